@@ -1,0 +1,360 @@
+// Fuzz target of the cleaning engine: arbitrary text cleaned under arbitrary
+// settings, with checks of what every cleaning must give.
+//
+// Input: one byte picks the built-in preset the settings start from; then one
+// choice for each of the 33 number settings and each of the 11 text settings,
+// in canonical order; the rest of the input is the text. A choice of 0 keeps
+// the preset's value, so 45 zero bytes followed by a text clean that text
+// under "Full Cleaning".
+
+#include "Cleaning_engine.h"
+#include "Cleaning_prefs.h"
+#include "setting_keys.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+constexpr std::array<std::string_view, 4> preset_names = {"Full Cleaning", "Light Cleaning", "Remove Formatting Only",
+                                                          "Acrobat PDF"};
+
+// Values at the edges of what the option pages accept and of a 32-bit number.
+constexpr std::array<std::int32_t, 12> boundary_numbers = {-1, 0, 1, 2, 3, 4, 8, 65, 999, 1000, INT_MAX, INT_MIN};
+
+// Pieces that mean something to a pass: word and sentence ends, reply marks,
+// list markers (the bullets as Windows-1252 bytes and in UTF-8), line ends.
+constexpr std::array<std::string_view, 32> text_pieces = {
+    " ",  "\t", ">",   "> ", ".",   "?",   "!", ",", ")", "\"", "'",  "(",  "-",  "*",    "o ",  "\x95",
+    "\xB7", "\xE2\x80\xA2", "\r", "\n", "\r\n", "\f", "-->", "+", "1.", "a)", "iv.", "A", "a", "  ", "teh", "e.g."};
+
+// A few misspellings, none of whose corrections is itself listed, so that
+// correcting them one after the other gives the same text in any order.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> small_misspellings = {{
+    {"teh", "the"}, {"tehn", "then"}, {"didnt", "didn't"}, {"recieve", "receive"}, {"u", "you"}, {"im", "I'm"},
+    {"wont", "won't"}}};
+// How many times longer than its misspelling a correction can be, in the
+// shipped list (at most 1.7) and in small_misspellings.
+constexpr double spelling_growth = 3;
+
+// Settings beyond this many bytes of output are cut back (see limit_output_size).
+constexpr double output_budget = 256.0 * 1024 * 1024;
+
+// Reads the input from the front; past its end every byte reads as 0.
+class Input_reader {
+public:
+    Input_reader(const std::uint8_t* data, std::size_t size) : data(data), size(size) {}
+
+    std::uint8_t byte() { return pos < size ? data[pos++] : 0; }
+
+    std::int32_t raw_number()
+    {
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i)
+            value = value << 8 | byte();
+        return static_cast<std::int32_t>(value);
+    }
+
+    std::string_view rest() const
+    {
+        return {reinterpret_cast<const char*>(data) + std::min(pos, size), size - std::min(pos, size)};
+    }
+
+private:
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t pos = 0;
+};
+
+// 0: keep; 1-12: a boundary value; 0xF0 and above: the next four bytes as is;
+// anything else: a small number.
+std::int32_t read_number(Input_reader& in, std::int32_t kept)
+{
+    const std::uint8_t choice = in.byte();
+    if (choice == 0)
+        return kept;
+    if (choice <= boundary_numbers.size())
+        return boundary_numbers[choice - 1];
+    if (choice >= 0xF0)
+        return in.raw_number();
+    return choice - 13;
+}
+
+// A length byte, then the bytes; a byte from 0xE0 up stands for a piece of text_pieces.
+std::string read_text(Input_reader& in)
+{
+    const std::size_t length = in.byte() % 17;
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) {
+        const std::uint8_t b = in.byte();
+        if (b >= 0xE0)
+            text += text_pieces[(b - 0xE0) % text_pieces.size()];
+        else
+            text += static_cast<char>(b);
+    }
+    return text;
+}
+
+std::int32_t num(const Settings_record& r, std::string_view key) { return *r.find_num(key); }
+const std::string& text(const Settings_record& r, std::string_view key) { return *r.find_text(key); }
+bool flag(const Settings_record& r, std::string_view key) { return num(r, key) != 0; }
+int clamped(const Settings_record& r, std::string_view key, int low, int high)
+{
+    return std::clamp<int>(num(r, key), low, high);
+}
+
+std::string find_key(int pair) { return "misc-find " + std::to_string(pair); }
+std::string replace_key(int pair) { return "misc-replace " + std::to_string(pair); }
+
+// How many times longer one run of the five find/replace pairs can make a text.
+double replacement_growth(const Settings_record& r)
+{
+    double growth = 1;
+    for (int pair = 0; pair < 5; ++pair) {
+        const std::size_t find = text(r, find_key(pair)).size();
+        if (find > 0)
+            growth *= std::max<std::size_t>(1, (text(r, replace_key(pair)).size() + find - 1) / find);
+    }
+    return growth;
+}
+
+// Worst-case bytes a cleaning under r can produce from a text of `size` bytes
+// and `lines` lines, counting the line list's own strings too.
+double output_size(const Settings_record& r, double size, double lines)
+{
+    const double tab = clamped(r, "spac-tab stops", 1, 999);
+    const double replaced = replacement_growth(r);
+    const bool tabs_to_blanks = num(r, "misc-tab replace") == 0;
+    const double indent = flag(r, "spac-adjust para indent") ? clamped(r, "spac-num spaces to indent", 0, 999) : 0;
+    const double blank_lines = flag(r, "spac-adjust para spacing") ? clamped(r, "spac-lines between paras", 0, 999) : 0;
+
+    // Text after both find/replace runs, tab expansion, indentation, sentence
+    // spacing (at most doubles) and spelling.
+    const double replaced_text = size * replaced * replaced;
+    const double body = (size * replaced * (tabs_to_blanks ? tab : 1) + lines * indent) * 2 * replaced * spelling_growth;
+    // Wrapping puts "\r\n" and the hanging indent before every word. A list
+    // item that keeps its own indentation hangs by its width: w characters of
+    // indentation, tabs included, before at most (n - w) / 2 words of a line of n.
+    double hang = 0;
+    double own_indent_hangs = 0;
+    if (num(r, "list-format") == 1) {
+        hang = std::max(clamped(r, "list-num indent spaces", 0, 999), static_cast<int>(indent)) + 16.0 +
+               text(r, "list-id custom").size();
+        if (!flag(r, "list-adjust indent"))
+            own_indent_hangs = replaced_text * replaced_text * tab / 8;
+    }
+    const double wrapped = body + (body / 2 + 1) * (2 + hang) + own_indent_hangs;
+    return wrapped + lines * (1 + blank_lines) * (sizeof(std::string) + 2);
+}
+
+// Settings such as 999 blank lines between paragraphs, 999-column tabs or
+// replacements longer than their find texts make outputs legitimately huge;
+// cuts them back until the worst case fits the memory the fuzzer has.
+void limit_output_size(Settings_record& r, std::string_view input)
+{
+    const double size = static_cast<double>(input.size());
+    const double lines = static_cast<double>(std::count(input.begin(), input.end(), '\n') + 1);
+    while (output_size(r, size, lines) > output_budget) {
+        if (replacement_growth(r) > 1) {
+            for (int pair = 0; pair < 5; ++pair) {
+                const std::string& find = text(r, find_key(pair));
+                const std::string& replacement = text(r, replace_key(pair));
+                if (replacement.size() > find.size())
+                    r.set_text(replace_key(pair), replacement.substr(0, find.size()));
+            }
+        } else if (int tab = clamped(r, "spac-tab stops", 1, 999); tab > 1) {
+            r.set_num("spac-tab stops", tab / 2);
+        } else if (int blank_lines = clamped(r, "spac-lines between paras", 0, 999); blank_lines > 0) {
+            r.set_num("spac-lines between paras", blank_lines / 2);
+        } else if (int indent = clamped(r, "spac-num spaces to indent", 0, 999); indent > 0) {
+            r.set_num("spac-num spaces to indent", indent / 2);
+        } else if (int list_indent = clamped(r, "list-num indent spaces", 0, 999); list_indent > 0) {
+            r.set_num("list-num indent spaces", list_indent / 2);
+        } else {
+            break;
+        }
+    }
+}
+
+[[noreturn]] void violated(const char* what)
+{
+    std::fprintf(stderr, "clean_fuzzer: %s\n", what);
+    std::abort();
+}
+
+// The input with every line feed written as CR LF and every other carriage return dropped.
+std::string crlf_lines(std::string_view text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += "\r\n";
+        else if (c != '\r')
+            out += c;
+    }
+    return out;
+}
+
+bool has_line_end_char(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+// Every carriage return is followed by a line feed and every line feed preceded by one.
+bool line_ends_paired(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))
+            return false;
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            return false;
+    }
+    return true;
+}
+
+// Width in columns: a tab goes to the next tab stop, a UTF-8 continuation byte counts 0.
+std::size_t width(std::string_view line, std::size_t tab)
+{
+    std::size_t col = 0;
+    for (char c : line) {
+        if (c == '\t')
+            col += tab - col % tab;
+        else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++col;
+    }
+    return col;
+}
+
+// Wrapping breaks lines only between words, so a line wider than max holds a
+// single word after its indentation.
+bool lines_fit(std::string_view text, std::size_t max, std::size_t tab)
+{
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find("\r\n", start);
+        const std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+        if (width(line, tab) > max) {
+            const std::string_view word = line.substr(std::min(line.find_first_not_of(" \t"), line.size()));
+            if (word.find_first_of(" \t") != std::string_view::npos)
+                return false;
+        }
+        if (end == std::string_view::npos)
+            return true;
+        start = end + 2;
+    }
+}
+
+void add_small_word_lists(Cleaning_engine& engine)
+{
+    engine.abbreviations = {"mr.", "dr.", "etc.", "vs."};
+    for (const auto& [word, correction] : small_misspellings)
+        engine.misspellings.add(word, correction);
+}
+
+// A carriage return inside a line of a word list would reach the output.
+bool has_stray_carriage_return(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    bool stray = false;
+    for (int c = std::fgetc(file), next; c != EOF && !stray; c = next) {
+        next = std::fgetc(file);
+        stray = c == '\r' && next != '\n';
+    }
+    std::fclose(file);
+    return stray;
+}
+
+// The text split into lines as the engine does it: at line feeds, carriage returns dropped.
+Line_list split_lines(std::string_view text)
+{
+    Line_list lines(1);
+    for (char c : text) {
+        if (c == '\n')
+            lines.emplace_back();
+        else if (c != '\r')
+            lines.back() += c;
+    }
+    return lines;
+}
+
+struct Fuzz_state {
+    Cleaning_prefs prefs;
+    Cleaning_engine engine{prefs};
+    Cleaning_prefs plain_prefs; // every pass off
+    Cleaning_engine plain_engine{plain_prefs};
+    Cleaning_engine small_lists_engine{plain_prefs};
+    bool word_lists_have_line_ends = false;
+
+    Fuzz_state()
+    {
+        const std::string folder = QUILLMEND_DATA_DIR;
+        if (engine.read_word_lists(folder)) {
+            std::fprintf(stderr, "clean_fuzzer: no word lists in %s, using a few built-in entries\n", folder.c_str());
+            add_small_word_lists(engine);
+        }
+        word_lists_have_line_ends =
+            has_stray_carriage_return(folder + "/abbr.dat") || has_stray_carriage_return(folder + "/spelling.dat");
+        add_small_word_lists(small_lists_engine);
+
+        Settings_record& plain = plain_prefs.current_prefs;
+        plain_prefs.copy_prefs(plain_prefs.get_preset(preset_names[0]), plain);
+        for (std::string_view key : number_setting_keys)
+            plain.set_num(key, 0);
+        plain.set_num("misc-tab replace", 4);
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static Fuzz_state state;
+    Input_reader in(data, size);
+
+    Settings_record& settings = state.prefs.current_prefs;
+    state.prefs.copy_prefs(state.prefs.get_preset(preset_names[in.byte() % preset_names.size()]), settings);
+    for (std::string_view key : number_setting_keys)
+        settings.set_num(key, read_number(in, num(settings, key)));
+    bool texts_have_line_ends = false;
+    for (std::string_view key : text_setting_keys) {
+        settings.set_text(key, read_text(in));
+        texts_have_line_ends |= has_line_end_char(text(settings, key));
+    }
+    const std::string_view input = in.rest();
+    limit_output_size(settings, input);
+
+    const std::string output = state.engine.clean_text(input);
+    if (!texts_have_line_ends && !state.word_lists_have_line_ends) {
+        if (!line_ends_paired(output))
+            violated("a carriage return or line feed without its partner in the output");
+        const std::size_t para_max = clamped(settings, "para-max chars on para line", 0, 999999);
+        const std::size_t list_max = clamped(settings, "list-max line length", 0, 999999);
+        const std::size_t max = num(settings, "list-format") == 1 ? std::max(para_max, list_max) : para_max;
+        if (para_max > 0 && !lines_fit(output, max, clamped(settings, "spac-tab stops", 1, 999)))
+            violated("a wrapped line holds several words beyond the maximum length");
+    }
+    if (!state.engine.clean_text("").empty())
+        violated("an empty text did not come back empty");
+
+    state.plain_prefs.current_prefs.set_num("spac-tab stops", num(settings, "spac-tab stops"));
+    if (state.plain_engine.clean_text(input) != crlf_lines(input))
+        violated("with every pass off the text changed beyond its line ends");
+
+    // Spelling correction in one walk over the text gives what correcting each
+    // listed misspelling in turn, as a whole word and ignoring case, gives.
+    Line_list corrected = split_lines(input);
+    Line_list expected = corrected;
+    state.small_lists_engine.correct_spelling(corrected);
+    for (const auto& [word, correction] : small_misspellings)
+        Cleaning_engine::replace_in_lines(expected, word, correction, false, true, true);
+    if (corrected != expected)
+        violated("spelling correction differs from correcting each misspelling in turn");
+    return 0;
+}

@@ -1,0 +1,24 @@
+// The command line of quillmend-clean: what it asks for, and the usage text.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+inline constexpr const char* default_preset_name = "Full Cleaning";
+
+struct Cli_options {
+    std::string preset = default_preset_name;
+    std::vector<std::string> assignments; // KEY=VALUE texts of --set, in the order given
+    std::optional<std::string> word_list_folder;
+    bool crlf = false;
+    bool list_settings = false;
+    bool help = false;
+    std::vector<std::string> files; // "-" is standard input
+};
+
+// Fills options from argv; false after a malformed command line, which has
+// already been described on standard error in one line.
+bool parse_cli_options(int argc, char* argv[], Cli_options& options);
+
+std::string cli_usage();

@@ -1,0 +1,88 @@
+// quillmend-clean: the cleaning engine as a filter. Cleans each input file
+// under a built-in preset and the settings given on the command line, and
+// writes the results to standard output.
+#include "Cleaning_engine.h"
+#include "Cleaning_prefs.h"
+#include "Cli_options.h"
+#include "Cli_settings.h"
+#include "Output_stream.h"
+#include "file_text.h"
+#include "program_paths.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int exit_done = 0;
+constexpr int exit_failed = 1;
+constexpr int exit_usage = 2;
+
+void print_error(const std::string& message) { std::fprintf(stderr, "quillmend-clean: %s\n", message.c_str()); }
+
+void report_unreadable(const std::string& path, int error)
+{
+    const std::string what = path == "-" ? std::string("standard input") : "'" + path + "'";
+    print_error("cannot read " + what + ": " + std::strerror(error));
+}
+
+int usage_error(const std::string& message)
+{
+    if (!message.empty())
+        print_error(message);
+    std::fputs(cli_usage().c_str(), stderr);
+    return exit_usage;
+}
+
+int finish(Output_stream& out, int status)
+{
+    if (const int error = out.finish()) {
+        print_error(std::string("cannot write standard output: ") + std::strerror(error));
+        return exit_failed;
+    }
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    Cli_options options;
+    if (!parse_cli_options(argc, argv, options))
+        return usage_error("");
+    Output_stream out(stdout, options.crlf);
+    if (options.help) {
+        out.write(cli_usage());
+        return finish(out, exit_done);
+    }
+
+    Cleaning_prefs prefs;
+    std::string error;
+    if (!apply_cli_settings(prefs, options.preset, options.assignments, error))
+        return usage_error(error);
+    if (options.list_settings) {
+        out.write(settings_listing(prefs.current_prefs));
+        return finish(out, exit_done);
+    }
+
+    Cleaning_engine engine(prefs);
+    if (const auto failure = engine.read_word_lists(options.word_list_folder.value_or(word_list_folder()))) {
+        report_unreadable(failure->path, failure->error);
+        return exit_failed;
+    }
+
+    const std::vector<std::string> files = options.files.empty() ? std::vector<std::string>{"-"} : options.files;
+    int status = exit_done;
+    std::string text;
+    for (const std::string& path : files) {
+        if (const int read_error = read_file_text(path, text)) {
+            report_unreadable(path, read_error);
+            status = exit_failed;
+            continue;
+        }
+        out.write_cleaned(engine.clean_text(text), !text.empty() && text.back() == '\n');
+    }
+    return finish(out, status);
+}

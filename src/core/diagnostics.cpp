@@ -1,0 +1,145 @@
+#include "diagnostics.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+std::FILE* g_log = nullptr;
+
+void present_on_stderr(Report_level, const std::string& caption, const std::string& message)
+{
+    std::string line = caption + ": " + message;
+    for (char& c : line)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+Report_presenter& presenter()
+{
+    static Report_presenter current = present_on_stderr;
+    return current;
+}
+
+void write_log(const std::string& text)
+{
+    if (!g_log)
+        return;
+    std::fputs(text.c_str(), g_log);
+    std::fflush(g_log);
+}
+
+void report(Report_level level, const char* log_prefix, const char* caption, const std::string& message)
+{
+    write_log(log_prefix + message + "\n");
+    presenter()(level, caption, message);
+}
+
+std::string with_system_text(const std::string& message, int code)
+{
+    std::string text = system_error_text(code);
+    if (code == 0 || text.empty())
+        return message;
+    return message + "  " + text;
+}
+
+} // namespace
+
+Report_presenter set_report_presenter(Report_presenter replacement)
+{
+    Report_presenter previous = presenter();
+    presenter() = replacement ? std::move(replacement) : Report_presenter(present_on_stderr);
+    return previous;
+}
+
+bool open_trace_log(const std::string& path)
+{
+    close_trace_log();
+    g_log = std::fopen(path.c_str(), "w");
+    return g_log != nullptr;
+}
+
+void close_trace_log()
+{
+    if (g_log)
+        std::fclose(g_log);
+    g_log = nullptr;
+}
+
+bool trace_log_open() { return g_log != nullptr; }
+
+void trace(const char* text)
+{
+    if (g_log)
+        write_log(text);
+}
+
+std::string source_file_name(const char* source_path)
+{
+    std::string path = source_path;
+    std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+void trace_location(const char* source_path, int line)
+{
+    if (g_log)
+        write_log(source_file_name(source_path) + ", " + std::to_string(line) + "\n");
+}
+
+std::string system_error_text(int code)
+{
+    // Codes the system has no name for get no text (strerror would say "Unknown error").
+    if (code == 0 || strerrorname_np(code) == nullptr)
+        return {};
+    return std::strerror(code);
+}
+
+void report_critical(const std::string& message) { report(Report_level::critical, "CRITICAL: ", "CRITICAL ERROR", message); }
+void report_error(const std::string& message) { report(Report_level::error, "ERROR: ", "OOPS!", message); }
+void report_warning(const std::string& message) { report(Report_level::warning, "WARNING: ", "WARNING", message); }
+
+void report_critical_code(const std::string& message, int code) { report_critical(with_system_text(message, code)); }
+void report_warning_code(const std::string& message, int code) { report_warning(with_system_text(message, code)); }
+void report_critical_last_error(const std::string& message) { report_critical_code(message, errno); }
+void report_warning_last_error(const std::string& message) { report_warning_code(message, errno); }
+
+void fatal_exit()
+{
+    trace("<<< EXITING DUE TO FATAL ERROR >>>\n");
+    close_trace_log();
+    std::quick_exit(1);
+}
+
+void internal_error(const char* source_path, int line)
+{
+    report_critical("An internal error has occured.  (Error Codes: " + source_file_name(source_path) + ", " +
+                    std::to_string(line) + ")\nIf the problem persists, contact Brightfold for assistance (" +
+                    QUILLMEND_SUPPORT_URL + ").");
+    fatal_exit();
+}
+
+bool console_enabled()
+{
+    static const bool enabled = [] {
+        const char* value = std::getenv("QUILLMEND_CONSOLE");
+        return value && std::strcmp(value, "1") == 0;
+    }();
+    return enabled;
+}
+
+void console_print(const char* format, ...)
+{
+    if (!console_enabled())
+        return;
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(stderr, format, args);
+    va_end(args);
+}

@@ -1,0 +1,52 @@
+// Trace log, reports to the user, fatal and internal-error exits, and the
+// developer console. Every run-time diagnostic of the program goes through here.
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Source file and line of the call, for trace_location and internal_error.
+#define QM_HERE __FILE__, __LINE__
+
+enum class Report_level { critical, error, warning };
+
+// Shows a report to the user. The desktop program installs message boxes;
+// tests install a recorder; the default writes one line to standard error.
+using Report_presenter =
+    std::function<void(Report_level level, const std::string& caption, const std::string& message)>;
+
+// Installs presenter (an empty one restores the default) and returns the previous one.
+Report_presenter set_report_presenter(Report_presenter presenter);
+
+// Trace log: opened once at start-up ("w": emptied), closed at exit or by fatal_exit.
+bool open_trace_log(const std::string& path);
+void close_trace_log();
+bool trace_log_open();
+
+void trace(const char* text);
+void trace_location(const char* source_path, int line);
+
+// The file name of a source path: the text after its last "/" or "\".
+std::string source_file_name(const char* source_path);
+
+// The system's text for an errno-style code, or "" when there is none.
+std::string system_error_text(int code);
+
+void report_critical(const std::string& message);
+void report_error(const std::string& message);
+void report_warning(const std::string& message);
+void report_critical_code(const std::string& message, int code);
+void report_warning_code(const std::string& message, int code);
+void report_critical_last_error(const std::string& message);
+void report_warning_last_error(const std::string& message);
+
+// Ends the process at once with exit code 1; nothing else is cleaned up.
+[[noreturn]] void fatal_exit();
+
+// Reports a state only a fault of the program can produce, then fatal_exit.
+[[noreturn]] void internal_error(const char* source_path, int line);
+
+// Developer commentary on standard error, only when QUILLMEND_CONSOLE=1:
+// it carries the user's text, which must not reach the desktop's logs.
+void console_print(const char* format, ...) __attribute__((format(printf, 1, 2)));
+bool console_enabled();

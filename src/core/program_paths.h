@@ -1,0 +1,9 @@
+// Where the program's own files are: the folder of the running executable, and
+// the folder of the word lists (beside the executable, else the installed
+// share/quillmend folder next to it).
+#pragma once
+
+#include <string>
+
+std::string program_folder();
+std::string word_list_folder();

@@ -1,0 +1,57 @@
+// The settings a cleaning run reads, taken once from the working copy at the
+// start of the run. Values a hand-edited store could make absurd are clamped
+// here, so no pass divides by zero, loops without end or exhausts memory.
+#pragma once
+
+#include <array>
+#include <string>
+
+class Cleaning_prefs;
+
+struct Clean_settings {
+    // Find/replace, reply marks, tabs
+    bool remove_reply_marks = false;
+    std::array<std::string, 5> find;
+    std::array<std::string, 5> replace;
+    bool case_sensitive = false;
+    bool match_whole_word = false;
+    int tab_replace = 4;  // 0..3 replace, anything else none
+    int tab_stops = 1;    // 1..999
+
+    // Paragraph joining
+    bool remove_line_breaks = false;
+    bool punct_ends_para = false;
+    int join_spaces_between_sents = 2;
+    bool blank_lines_separate_paras = true;
+    bool indented_makes_new_para = false;
+    int indent_for_new_para = 0;
+
+    // Spacing and capitals
+    bool adjust_para_indent = false;
+    int spaces_to_indent = 0;    // 0..999
+    bool adjust_para_spacing = false;
+    int lines_between_paras = 0; // 0..999
+    bool remove_extra_spaces = false;
+    bool clean_sentence_spacing = false;
+    int spaces_between_sents = 2;
+    bool cap_first_letter = false;
+    bool correct_two_initial_caps = false;
+    bool correct_spelling = false;
+
+    // Lists and wrapping
+    bool id_numbers = false;
+    bool id_letters = false;
+    bool id_roman = false;
+    bool id_dash = false;
+    bool id_star = false;
+    bool id_o = false;
+    bool id_bullet = false;
+    std::string id_custom;
+    int list_format = 0;
+    bool list_adjust_indent = false;
+    int list_indent = 0;        // 0..999
+    int list_max_length = 0;    // 0..999999
+    int para_max_length = 0;    // 0..999999, 0 unlimited
+
+    static Clean_settings read(const Cleaning_prefs& prefs);
+};

@@ -1,0 +1,86 @@
+// The cleaning engine: turns text into cleaned text under the current cleaning
+// settings, working on the text as a list of lines through a fixed sequence of
+// passes.
+#pragma once
+
+#include "Clean_settings.h"
+#include "Misspellings.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+class Cleaning_prefs;
+
+// The text as lines without their line ends; passes rewrite, remove and insert lines.
+using Line_list = std::vector<std::string>;
+
+// A word-list file that could not be read, and the errno of the failure.
+struct Word_list_failure {
+    std::string path;
+    int error = 0;
+};
+
+// Hash for string-keyed containers that may be searched with a string_view.
+struct Text_hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+class Cleaning_engine {
+public:
+    explicit Cleaning_engine(Cleaning_prefs& prefs);
+
+    // Cleans text under the current settings; lines come back joined with CRLF.
+    std::string clean_text(std::string_view text);
+    // The whole pipeline over lines, in place.
+    void clean_lines(Line_list& lines);
+
+    // Reads abbr.dat and spelling.dat from folder; on failure reports the file
+    // and ends the program.
+    void load_word_lists(const std::string& folder);
+    // The same, returning the file that could not be read instead of ending.
+    std::optional<Word_list_failure> read_word_lists(const std::string& folder);
+
+    // Copies the current settings into the working copy and takes the run's
+    // settings from it. The first step of every run.
+    void read_settings();
+
+    // Shared tests (under the settings of the last read_settings).
+    bool is_abbreviation(std::string_view word) const;
+    bool ends_sentence(std::string_view word) const;
+    int list_marker_length(std::string_view line) const;
+    static int indent_width(std::string_view text, int tab_stops);
+    // first < 0: the line keeps its own indentation.
+    std::string wrap_line(std::string_view line, int first, int hang, int max) const;
+    static std::string lower_ascii(std::string_view text);
+    static std::string replace_in_line(std::string_view text, std::string_view find, std::string_view replacement,
+                                       bool case_sensitive, bool whole_word, bool keep_capital);
+    static void replace_in_lines(Line_list& lines, std::string_view find, std::string_view replacement,
+                                 bool case_sensitive, bool whole_word, bool keep_capital);
+
+    // The passes, in pipeline order.
+    void remove_reply_marks(Line_list& lines) const;
+    void apply_find_replace(Line_list& lines, int run) const;
+    void replace_tabs(Line_list& lines) const;
+    void join_paragraphs(Line_list& lines) const;
+    void adjust_para_indent(Line_list& lines) const;
+    void adjust_para_spacing(Line_list& lines) const;
+    void clean_words(Line_list& lines) const;
+    void correct_spelling(Line_list& lines) const;
+    void space_list_markers(Line_list& lines) const;
+    void wrap_lines(Line_list& lines) const;
+
+    const Clean_settings& settings() const { return run_settings; }
+
+    // Abbreviations in lower case with their final "."; a listed word's "."
+    // does not end a sentence.
+    std::unordered_set<std::string, Text_hash, std::equal_to<>> abbreviations;
+    Misspellings misspellings;
+
+private:
+    Cleaning_prefs& prefs;
+    Clean_settings run_settings;
+};

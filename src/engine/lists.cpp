@@ -1,0 +1,126 @@
+// List recognition: whether a line is a list item and how long its marker is,
+// and the pass that puts exactly one blank after every marker.
+#include "Cleaning_engine.h"
+
+#include "text_chars.h"
+
+#include <array>
+
+namespace {
+
+bool is_roman_letter(char c) { return std::string_view("MDCLXVImdclxvi").find(c) != std::string_view::npos; }
+
+// Words made only of roman-numeral letters that are never numerals.
+bool is_roman_exception(std::string_view lowered)
+{
+    static constexpr std::array<std::string_view, 11> exceptions = {
+        "id", "mid", "mix", "mic", "dim", "dix", "did", "lid", "mild", "midi", "divx"};
+    for (std::string_view word : exceptions)
+        if (word == lowered)
+            return true;
+    return false;
+}
+
+bool is_closing(char c) { return c == ')' || c == '.'; }
+
+// Bullet characters, including those that text extracted from PDF files carries.
+bool starts_with_bullet(std::string_view s)
+{
+    static constexpr std::array<std::string_view, 9> bullets = {
+        "\u2022", "\u00B7", "\u25E6", "\u25AA", "\u25CF", "\u2023", "\u2043", "\u2219", "\uF0B7"};
+    for (std::string_view bullet : bullets)
+        if (s.starts_with(bullet))
+            return true;
+    return false;
+}
+
+// "-" and "*" are markers unless doubled: "-- " signature separators, "-----"
+// rules and "**bold**" are not list items.
+bool is_single_dash_or_star(std::string_view s) { return s[1] != '-' && s[1] != '*'; }
+
+// A run of roman-numeral letters followed by ")" or "." in one case, not one of
+// the exceptional words.
+bool is_roman_numeral_marker(std::string_view s, std::size_t closing)
+{
+    std::string_view m = s.substr(0, closing);
+    if (m.front() == '(')
+        m.remove_prefix(1);
+    bool all_upper = true;
+    bool all_lower = true;
+    std::string lowered;
+    for (char c : m) {
+        all_upper = all_upper && !is_lower(c);
+        all_lower = all_lower && !is_upper(c);
+        lowered += to_lower(c);
+    }
+    return (all_upper || all_lower) && !is_roman_exception(lowered);
+}
+
+} // namespace
+
+int Cleaning_engine::list_marker_length(std::string_view line) const
+{
+    const Clean_settings& set = run_settings;
+    const std::string_view s = trim_left(line);
+    if (!has_more_chars_than(s, 2))
+        return 0;
+    // s holds at least three characters, hence at least three bytes.
+    const std::size_t n = s.size();
+
+    if (!set.id_custom.empty() && s.starts_with(set.id_custom))
+        return static_cast<int>(char_count(set.id_custom));
+
+    if (set.id_numbers && (is_digit(s[0]) || (s[0] == '(' && is_digit(s[1])))) {
+        std::size_t i = 1;
+        while (i < n && is_digit(s[i]))
+            ++i;
+        if (i == n)
+            return 0; // digits only, such as a year
+        if (is_closing(s[i]) && i < 5)
+            return static_cast<int>(i + 1);
+    }
+
+    if (set.id_letters) {
+        if (is_closing(s[1]) && is_letter(s[0]))
+            return 2;
+        if (s[0] == '(' && has_more_chars_than(s, 3) && s[2] == ')' && is_letter(s[1]))
+            return 3;
+    }
+
+    if (set.id_roman && (is_roman_letter(s[0]) || (s[0] == '(' && is_roman_letter(s[1])))) {
+        std::size_t i = 1;
+        while (i < n && is_roman_letter(s[i]))
+            ++i;
+        if (i == n)
+            return 0; // a word of roman-numeral letters only, such as "civic"
+        if (is_closing(s[i]) && i < 11 && is_roman_numeral_marker(s, i))
+            return static_cast<int>(i + 1);
+    }
+
+    if (set.id_dash && s[0] == '-' && is_single_dash_or_star(s))
+        return 1;
+    if (set.id_star && s[0] == '*' && is_single_dash_or_star(s))
+        return 1;
+    if (set.id_o && s[0] == 'o' && is_blank_or_tab(s[1]))
+        return 1;
+    if (set.id_bullet && starts_with_bullet(s))
+        return 1;
+    return 0;
+}
+
+void Cleaning_engine::space_list_markers(Line_list& lines) const
+{
+    for (std::string& line : lines) {
+        const int k = list_marker_length(line);
+        if (k == 0)
+            continue;
+        // The whole leading white space stays, form feeds of page breaks included.
+        const std::size_t lead = leading_white_size(line);
+        const std::size_t marker_end = lead + bytes_of_chars(std::string_view(line).substr(lead), k);
+        const std::size_t rest = marker_end + leading_white_size(std::string_view(line).substr(marker_end));
+        if (rest == marker_end + 1 && line[marker_end] == ' ')
+            continue; // already exactly one blank
+        line.erase(marker_end, rest - marker_end);
+        line.insert(marker_end, 1, ' ');
+    }
+}

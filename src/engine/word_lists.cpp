@@ -1,0 +1,84 @@
+// Reading the two word lists: abbr.dat (abbreviations whose "." does not end a
+// sentence) and spelling.dat (a misspelling and its correction per line).
+#include "Cleaning_engine.h"
+
+#include "diagnostics.h"
+#include "text_chars.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// Calls use with every line of the file that is neither blank nor a comment,
+// trimmed at both ends. Returns errno of a failed open or read, else 0.
+int read_entries(const std::string& path, const std::function<void(std::string_view)>& use)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return errno;
+    std::string content;
+    char buffer[65536];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        content.append(buffer, got);
+    const int error = std::ferror(file) ? (errno ? errno : EIO) : 0;
+    std::fclose(file);
+    if (error)
+        return error;
+
+    std::string_view rest = content;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = trim_left(trim_right(rest.substr(0, end)));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (!line.empty() && line.front() != '#')
+            use(line);
+    }
+    return 0;
+}
+
+} // namespace
+
+std::optional<Word_list_failure> Cleaning_engine::read_word_lists(const std::string& folder)
+{
+    const std::string abbr_path = folder + "/abbr.dat";
+    int error = read_entries(abbr_path, [&](std::string_view entry) {
+        console_print("Added abbr: %.*s\n", static_cast<int>(entry.size()), entry.data());
+        abbreviations.emplace(entry);
+    });
+    if (error)
+        return Word_list_failure{abbr_path, error};
+
+    const std::string spelling_path = folder + "/spelling.dat";
+    error = read_entries(spelling_path, [&](std::string_view entry) {
+        // The word, blanks or tabs, and a correction that holds no blank or tab.
+        // A line of one field is ignored: mapping a word to itself would only
+        // change its capitals.
+        std::size_t gap = 0;
+        while (gap < entry.size() && !is_blank_or_tab(entry[gap]))
+            ++gap;
+        if (gap == entry.size())
+            return;
+        const std::string_view word = entry.substr(0, gap);
+        const std::string_view correction = trim_left(entry.substr(gap));
+        for (char c : correction)
+            if (is_blank_or_tab(c))
+                return;
+        console_print("Added misspelling: %.*s %.*s\n", static_cast<int>(word.size()), word.data(),
+                      static_cast<int>(correction.size()), correction.data());
+        misspellings.add(word, correction);
+    });
+    if (error)
+        return Word_list_failure{spelling_path, error};
+    return std::nullopt;
+}
+
+void Cleaning_engine::load_word_lists(const std::string& folder)
+{
+    if (std::optional<Word_list_failure> failure = read_word_lists(folder)) {
+        report_critical("Unable to open file \"" + failure->path + "\".  You may need to reinstall the program.");
+        fatal_exit();
+    }
+}

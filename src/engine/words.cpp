@@ -1,0 +1,73 @@
+// Word and sentence spacing, sentence capitals and the correction of words
+// that begin with two capitals.
+#include "Cleaning_engine.h"
+
+#include "text_chars.h"
+
+void Cleaning_engine::clean_words(Line_list& lines) const
+{
+    const Clean_settings& s = run_settings;
+    // Both carry over from one line to the next, and over blank lines.
+    bool capitalise_next = false;
+    bool sentence_seen = false;
+
+    std::string out;
+    for (std::string& line : lines) {
+        const std::size_t l_size = trimmed_right_size(line);
+        if (l_size == 0)
+            continue;
+        // The leading white space stays as it is, form feeds of page breaks included.
+        const std::size_t lead = leading_white_size(line);
+        out.assign(line, 0, lead);
+
+        std::size_t t_start = lead;
+        while (t_start < l_size) {
+            // A token is a word and the blanks and tabs after it.
+            std::size_t word_end = t_start;
+            while (word_end < l_size && !is_blank_or_tab(line[word_end]))
+                ++word_end;
+            std::size_t t_end = word_end;
+            while (t_end < l_size && is_blank_or_tab(line[t_end]))
+                ++t_end;
+
+            char* t = line.data() + t_start;
+            const std::size_t t_size = t_end - t_start;
+            // Two initial capitals: THe -> The (a two-letter word such as OK stays).
+            if (s.correct_two_initial_caps && t_size > 2 && is_upper(t[0]) && is_upper(t[1]) && is_lower(t[2]))
+                t[1] = to_lower(t[1]);
+            if (capitalise_next && s.cap_first_letter)
+                t[0] = to_upper(t[0]);
+            capitalise_next = false;
+
+            const std::string_view token(t, t_size);
+            const std::string_view w = trim_right(token);
+            if (ends_sentence(w)) {
+                sentence_seen = true;
+                capitalise_next = true;
+                if (s.clean_sentence_spacing) {
+                    out += w;
+                    out += s.spaces_between_sents == 2 ? "  " : " ";
+                } else {
+                    out += token;
+                }
+            } else if (s.remove_extra_spaces) {
+                out += w;
+                out += ' ';
+            } else {
+                out += token;
+            }
+            t_start = t_end;
+        }
+        out.resize(trimmed_right_size(out));
+        line.swap(out);
+    }
+
+    if (sentence_seen && s.cap_first_letter && !lines.empty()) {
+        std::string& first = lines.front();
+        std::size_t i = 0;
+        while (i < first.size() && (is_blank_or_tab(first[i]) || first[i] == '\n' || first[i] == '\r'))
+            ++i;
+        if (i < first.size())
+            first[i] = to_upper(first[i]);
+    }
+}

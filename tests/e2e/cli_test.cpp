@@ -1,0 +1,449 @@
+// End-to-end tests of the quillmend-clean filter: the built program is run
+// with arguments, standard input and files, and its standard output, standard
+// error and exit status are checked.
+#include "setting_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Run_result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string read_file(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_file(const fs::path& path, std::string_view text)
+{
+    std::ofstream out(path, std::ios::binary);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+std::vector<std::string> split_lines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        lines.emplace_back(text.substr(0, end));
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    return lines;
+}
+
+// The variables that would let the program reach the user's own folders or
+// print developer commentary are replaced; the messages are in English.
+std::vector<std::string> child_environment(const fs::path& dir)
+{
+    std::vector<std::string> env;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view variable = *entry;
+        const std::string_view name = variable.substr(0, variable.find('='));
+        if (name != "HOME" && name != "XDG_CONFIG_HOME" && name != "XDG_STATE_HOME" && name != "QUILLMEND_CONSOLE" &&
+            name != "LC_ALL" && name != "LANGUAGE")
+            env.emplace_back(variable);
+    }
+    env.push_back("HOME=" + (dir / "home").string());
+    env.push_back("XDG_CONFIG_HOME=" + (dir / "config").string());
+    env.push_back("XDG_STATE_HOME=" + (dir / "state").string());
+    env.push_back("LC_ALL=C");
+    return env;
+}
+
+class Clean_filter : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "quillmend-cli-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        words = dir / "words";
+        fs::create_directory(words);
+        write_file(words / "abbr.dat", "# abbreviations of the tests\nmr.\n");
+        write_file(words / "spelling.dat", "teh the\nrecieve receive\ndidnt didn't\n");
+    }
+
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path make_file(const std::string& name, std::string_view text)
+    {
+        write_file(dir / name, text);
+        return dir / name;
+    }
+
+    // Runs the program with args and input as standard input. Standard output
+    // goes to stdout_path when one is given (and is then not read back).
+    Run_result run(const std::vector<std::string>& args, std::string_view input = {},
+                   const std::string& stdout_path = {})
+    {
+        const fs::path in = make_file("stdin.txt", input);
+        const fs::path out = stdout_path.empty() ? dir / "stdout.txt" : fs::path(stdout_path);
+        const fs::path err = dir / "stderr.txt";
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+
+        std::vector<char*> argv{const_cast<char*>(QUILLMEND_CLEAN_PATH)};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        std::vector<std::string> env = child_environment(dir);
+        std::vector<char*> envp;
+        for (std::string& variable : env)
+            envp.push_back(variable.data());
+        envp.push_back(nullptr);
+
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, QUILLMEND_CLEAN_PATH, &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        Run_result result;
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot start " << QUILLMEND_CLEAN_PATH << ": " << std::strerror(spawned);
+            return result;
+        }
+        int wait_status = 0;
+        waitpid(pid, &wait_status, 0);
+        result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+        if (stdout_path.empty())
+            result.out = read_file(out);
+        result.err = read_file(err);
+        return result;
+    }
+
+    // Runs the program with the word lists of the test.
+    Run_result clean(std::vector<std::string> args, std::string_view input = {})
+    {
+        args.insert(args.begin(), {"-w", words.string()});
+        return run(args, input);
+    }
+
+    fs::path dir;
+    fs::path words;
+};
+
+// The settings listing's value of key, or "(missing)".
+std::string listed_value(const std::string& listing, std::string_view key)
+{
+    for (const std::string& line : split_lines(listing))
+        if (line.size() > key.size() && line.compare(0, key.size(), key) == 0 && line[key.size()] == '=')
+            return line.substr(key.size() + 1);
+    return "(missing)";
+}
+
+TEST_F(Clean_filter, CleansQuotedEmailReplyUnderFullCleaning)
+{
+    const Run_result result = clean({},
+                                    "> hello bob,  thanks for\n"
+                                    "> the notes.  i will\n"
+                                    "> recieve them tomorrow.\n"
+                                    ">\n"
+                                    "> THe plan:\n"
+                                    "> 1. first item that\n"
+                                    "> wraps here\n"
+                                    "> 2. second\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, "Hello bob, thanks for the notes.  I will receive them tomorrow.\n"
+                          "\n"
+                          "The plan:\n"
+                          "\n"
+                          "1. First item that wraps here\n"
+                          "\n"
+                          "2. Second\n");
+}
+
+TEST_F(Clean_filter, WritesLfOrCrLfLineEndsAndEndsWithALineEndWhenTheInputDid)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{}, "First line\nsecond line\n\n\nNext para.\n", "First line second line\n\nNext para.\n"},
+        {{"--crlf"}, "First line\nsecond line\n\n\nNext para.\n", "First line second line\r\n\r\nNext para.\r\n"},
+        // Paragraph spacing drops the input's final empty line; the line end comes back.
+        {{}, "hello world\n", "hello world\n"},
+        {{"--crlf"}, "hello world\r\n", "hello world\r\n"},
+        {{}, "hello world", "hello world"},
+        {{}, "", ""},
+        // Here the engine keeps the final empty line: no second line end is added.
+        {{"-p", "Remove Formatting Only"}, "a\r\nb\r\n", "a\nb\n"},
+        {{"-p", "Remove Formatting Only", "--crlf"}, "a\nb\n", "a\r\nb\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.input) + " " + testing::PrintToString(c.args));
+        const Run_result result = clean(c.args, c.input);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out, c.expected);
+    }
+}
+
+TEST_F(Clean_filter, CleansEachFileOnItsOwnInOrderWithDashForStandardInput)
+{
+    const fs::path first = make_file("first.txt", "one line\n");
+    const fs::path second = make_file("second.txt", "next line\n");
+    const Run_result result = clean({first, "-", second}, "from standard input\n");
+    EXPECT_EQ(result.status, 0);
+    // Cleaned together, the three lines would have been joined into one paragraph.
+    EXPECT_EQ(result.out, "one line\nfrom standard input\nnext line\n");
+}
+
+TEST_F(Clean_filter, SetChangesNumberAndTextSettings)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{}, "Intro line\n- one\n- two\n", "Intro line\n\n- one\n\n- two\n"},
+        {{"-s", "list-id '- '=0"}, "Intro line\n- one\n- two\n", "Intro line - one - two\n"},
+        {{"--set", "spac-lines between paras=0"}, "Intro line\n- one\n- two\n", "Intro line\n- one\n- two\n"},
+        // The key ends at the first "="; the value may hold more of them.
+        {{"-s", "misc-find 0=1+1=2", "-s", "misc-replace 0=two"}, "so 1+1=2 here\n", "so two here\n"},
+        {{"-s", "misc-find 0=1+1=2", "-s", "misc-replace 0="}, "so 1+1=2 here\n", "so here\n"},
+        {{"-s", "list-id custom=-->"}, "Intro line\n--> one\n--> two\n", "Intro line\n\n--> one\n\n--> two\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const Run_result result = clean(c.args, c.input);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, c.expected);
+    }
+}
+
+TEST_F(Clean_filter, WrapsJoinedParagraphAtTheSetMaximumLength)
+{
+    std::string input;
+    for (int word = 1; word <= 25; ++word)
+        input += "word" + std::string(word < 10 ? "0" : "") + std::to_string(word) + (word % 5 == 0 ? "\n" : " ");
+    const Run_result result = clean({"-s", "para-max chars on para line=65"}, input);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "word01 word02 word03 word04 word05 word06 word07 word08 word09\n"
+                          "word10 word11 word12 word13 word14 word15 word16 word17 word18\n"
+                          "word19 word20 word21 word22 word23 word24 word25\n");
+}
+
+TEST_F(Clean_filter, ListsTheSettingsInEffectInCanonicalOrder)
+{
+    const Run_result result = clean({"--list-settings"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    const std::vector<std::string> lines = split_lines(result.out);
+    ASSERT_EQ(lines.size(), number_setting_keys.size() + text_setting_keys.size());
+    std::size_t at = 0;
+    for (std::string_view key : number_setting_keys)
+        EXPECT_EQ(lines[at++].substr(0, key.size() + 1), std::string(key) + "=");
+    for (std::string_view key : text_setting_keys)
+        EXPECT_EQ(lines[at++], std::string(key) + "=");
+    EXPECT_EQ(lines.front(), "para-remove line breaks=1");
+    EXPECT_EQ(listed_value(result.out, "list-max line length"), "65");
+}
+
+TEST_F(Clean_filter, ListedSettingsArePresetThenSetsInOrderWhereverTheyStand)
+{
+    const Run_result result = clean({"-s", "spac-adjust para indent=0", "-s", "spac-tab stops=3", "--list-settings",
+                                     "-p", "Light Cleaning", "-s", "spac-tab stops=+7", "-s", "misc-find 1=a b=c"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(listed_value(result.out, "para-remove line breaks"), "0"); // from "Light Cleaning"
+    EXPECT_EQ(listed_value(result.out, "misc-remove reply marks"), "1"); // from "Light Cleaning"
+    EXPECT_EQ(listed_value(result.out, "spac-adjust para indent"), "0");
+    EXPECT_EQ(listed_value(result.out, "spac-tab stops"), "7");
+    EXPECT_EQ(listed_value(result.out, "misc-find 1"), "a b=c");
+
+    EXPECT_EQ(listed_value(clean({"-p", "Acrobat PDF", "--list-settings"}).out, "para-punct mark ends para"), "1");
+}
+
+TEST_F(Clean_filter, ListingSettingsReadsNoInput)
+{
+    const Run_result result = clean({"--list-settings", (dir / "missing.txt").string()});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(split_lines(result.out).size(), 44u);
+}
+
+TEST_F(Clean_filter, AcceptsSignedDecimalNumbersOfThirtyTwoBitsOnly)
+{
+    const std::vector<std::pair<std::string, std::string>> good = {
+        {"7", "7"}, {"+7", "7"}, {"-3", "-3"}, {"007", "7"}, {"-0", "0"},
+        {"2147483647", "2147483647"}, {"-2147483648", "-2147483648"},
+    };
+    for (const auto& [value, listed] : good) {
+        SCOPED_TRACE(value);
+        const Run_result result = clean({"-s", "spac-num spaces to indent=" + value, "--list-settings"});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(listed_value(result.out, "spac-num spaces to indent"), listed);
+    }
+    const std::vector<std::string> bad = {
+        "", "abc", "1.5", "12abc", " 5", "5 ", "+", "-", "--5", "0x10", "2147483648", "-2147483649",
+        "99999999999999999999",
+        "+-5", // was read as -5: the "-" was looked for after the "+" had been dropped
+    };
+    for (const std::string& value : bad) {
+        SCOPED_TRACE("'" + value + "'");
+        const Run_result result = clean({"-s", "spac-num spaces to indent=" + value, "--list-settings"});
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find("quillmend-clean: setting 'spac-num spaces to indent' needs a whole number, not '" +
+                                  value + "'\n"),
+                  std::string::npos)
+            << result.err;
+    }
+}
+
+TEST_F(Clean_filter, RejectsAWrongCommandLineWithOneLineAndTheUsage)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--bogus"}, "unrecognized option '--bogus'"},
+        {{"-x"}, "invalid option -- 'x'"},
+        {{"-p"}, "option requires an argument -- 'p'"},
+        {{"--set"}, "option '--set' requires an argument"},
+        {{"--crlf=yes"}, "option '--crlf' doesn't allow an argument"},
+        {{"-p", "No Such Preset"}, "unknown preset 'No Such Preset'"},
+        {{"-p", "full cleaning"}, "unknown preset 'full cleaning'"},
+        {{"-s", "no such key=1"}, "unknown setting 'no such key'"},
+        // The marker of a preset's kind is not a setting.
+        {{"-s", "preset type=1"}, "unknown setting 'preset type'"},
+        {{"-s", "spac-tab stops"}, "--set needs KEY=VALUE, not 'spac-tab stops'"},
+        {{"-s", "para-max chars on para line=sixty"},
+         "setting 'para-max chars on para line' needs a whole number, not 'sixty'"},
+    };
+    for (const auto& [args, message] : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const Run_result result = clean(args, "some input\n");
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "");
+        const std::size_t usage = result.err.find("Usage: quillmend-clean");
+        ASSERT_NE(usage, std::string::npos) << result.err;
+        EXPECT_EQ(result.err.substr(0, usage), "quillmend-clean: " + message + "\n");
+    }
+}
+
+TEST_F(Clean_filter, HelpPrintsTheUsageAndSucceeds)
+{
+    for (const std::string option : {"-h", "--help"}) {
+        SCOPED_TRACE(option);
+        const Run_result result = clean({option, "-p", "No Such Preset"}, "some input\n");
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out.rfind("Usage: quillmend-clean", 0), 0u) << result.out;
+        EXPECT_NE(result.out.find("--list-settings"), std::string::npos);
+    }
+}
+
+TEST_F(Clean_filter, ReportsAnUnreadableInputAndStillCleansTheOthers)
+{
+    const fs::path missing = dir / "missing.txt";
+    const fs::path folder = dir / "a folder";
+    fs::create_directory(folder);
+    const fs::path good = make_file("good.txt", "teh end\n");
+    const Run_result result = clean({missing, good, folder, "-"}, "from standard input\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "the end\nfrom standard input\n");
+    EXPECT_EQ(result.err, "quillmend-clean: cannot read '" + missing.string() + "': No such file or directory\n" +
+                              "quillmend-clean: cannot read '" + folder.string() + "': Is a directory\n");
+}
+
+TEST_F(Clean_filter, StopsBeforeCleaningWhenAWordListCannotBeRead)
+{
+    const fs::path input = make_file("input.txt", "some input\n");
+    const fs::path nowhere = dir / "no such folder";
+    Run_result result = run({"-w", nowhere, input});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "quillmend-clean: cannot read '" + (nowhere / "abbr.dat").string() +
+                              "': No such file or directory\n");
+
+    fs::remove(words / "spelling.dat");
+    result = clean({input});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "quillmend-clean: cannot read '" + (words / "spelling.dat").string() +
+                              "': No such file or directory\n");
+}
+
+TEST_F(Clean_filter, CorrectsWithTheWordListsOfTheGivenFolder)
+{
+    const std::string input = "I met Mr. smith. he didnt recieve it.\n";
+    EXPECT_EQ(clean({}, input).out, "I met Mr. smith.  He didn't receive it.\n");
+    write_file(words / "abbr.dat", "");
+    write_file(words / "spelling.dat", "");
+    EXPECT_EQ(clean({}, input).out, "I met Mr.  Smith.  He didnt recieve it.\n");
+}
+
+TEST_F(Clean_filter, FindsItsWordListsBesideTheProgramByDefault)
+{
+    const Run_result result = run({}, "some input\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, "some input\n");
+}
+
+TEST_F(Clean_filter, FailsWhenStandardOutputCannotBeWritten)
+{
+    const Run_result result = run({"-w", words.string()}, "some input\n", "/dev/full");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "quillmend-clean: cannot write standard output: No space left on device\n");
+}
+
+TEST_F(Clean_filter, PassesLargeInputsAndEveryByteThroughUnchanged)
+{
+    // Lines of every byte value but CR and LF, far longer than one read.
+    std::string line;
+    for (int byte = 0; byte < 256; ++byte)
+        if (byte != '\r' && byte != '\n')
+            line += static_cast<char>(byte);
+    std::string text;
+    for (int copy = 0; copy < 300; ++copy)
+        text += line;
+    text += '\n';
+    std::string input;
+    while (input.size() < 3'000'000)
+        input += text;
+    const fs::path file = make_file("large.txt", input);
+
+    Run_result result = clean({"-p", "Remove Formatting Only", file});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(result.out == input) << "output of " << result.out.size() << " bytes differs";
+    result = clean({"-p", "Remove Formatting Only"}, input);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_TRUE(result.out == input) << "output of " << result.out.size() << " bytes differs";
+}
+
+TEST_F(Clean_filter, LeavesNothingInTheUsersFolders)
+{
+    // The trace log and the settings store belong to the desktop program.
+    EXPECT_EQ(clean({}, "some input\n").status, 0);
+    EXPECT_FALSE(fs::exists(dir / "home"));
+    EXPECT_FALSE(fs::exists(dir / "config"));
+    EXPECT_FALSE(fs::exists(dir / "state"));
+}
+
+} // namespace
