@@ -1,0 +1,338 @@
+// The cleaning run as a whole: text to lines and back, the settings a run
+// takes, the order of the passes and the four built-in presets.
+#include "engine_fixture.h"
+
+#include <string>
+
+namespace {
+
+class Pipeline_test : public Engine_test {};
+
+struct Text_case {
+    const char* name;
+    std::string input;
+    std::string expected;
+};
+
+TEST_F(Pipeline_test, WithEverySwitchOffOnlyLineEndsChange)
+{
+    const Text_case cases[] = {
+        {"empty text", "", ""},
+        {"one line", "one line", "one line"},
+        {"line feeds", "a\nb\nc", "a\r\nb\r\nc"},
+        {"CRLF", "a\r\nb", "a\r\nb"},
+        {"lone CR joins its neighbours", "a\rb", "ab"},
+        {"CR before CRLF", "a\r\r\nb", "a\r\nb"},
+        {"only a CR", "\r", ""},
+        {"final line end keeps an empty last line", "a\r\n", "a\r\n"},
+        {"only line ends", "\n\n", "\r\n\r\n"},
+        {"untouched layout", "  two  blanks\t tab \n> quoted\n1. not a list\n- dash\n\n   \n",
+         "  two  blanks\t tab \r\n> quoted\r\n1. not a list\r\n- dash\r\n\r\n   \r\n"},
+        {"UTF-8 and invalid bytes", "caf\xc3\xa9 \xe2\x80\xa2 \xff\xc3( \x80\x95\xb7\x01\x7f",
+         "caf\xc3\xa9 \xe2\x80\xa2 \xff\xc3( \x80\x95\xb7\x01\x7f"},
+        {"form feed", "end\f\nnext", "end\f\r\nnext"},
+    };
+    for (const Text_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(engine.clean_text(c.input), c.expected);
+    }
+}
+
+TEST_F(Pipeline_test, EmptyTextStaysEmptyUnderEveryPreset)
+{
+    for (const char* preset : {"Full Cleaning", "Light Cleaning", "Remove Formatting Only", "Acrobat PDF"}) {
+        SCOPED_TRACE(preset);
+        use_preset(preset);
+        for (int tab_replace : {0, 1, 2, 3, 4}) {
+            SCOPED_TRACE(tab_replace);
+            set("misc-tab replace", tab_replace);
+            set("para-max chars on para line", 20);
+            set("list-format", 1);
+            EXPECT_EQ(engine.clean_text(""), "");
+        }
+    }
+}
+
+TEST_F(Pipeline_test, CleansAnEmptyLineListWithoutFailing)
+{
+    use_preset("Full Cleaning");
+    set("para-max chars on para line", 20);
+    set("list-format", 1);
+    Line_list lines;
+    engine.clean_lines(lines);
+    EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(Pipeline_test, WrappingPutsLineEndsInsideALine)
+{
+    set("para-max chars on para line", 5);
+    Line_list lines = {"aaaa bbbb", "cc"};
+    engine.clean_lines(lines);
+    EXPECT_EQ(lines, (Line_list{"aaaa\r\nbbbb", "cc"}));
+}
+
+TEST_F(Pipeline_test, RunTakesTheCurrentSettingsIntoTheWorkingCopy)
+{
+    use_preset("Full Cleaning");
+    set("misc-tab replace", 2);
+    set_text("misc-find 3", "x");
+    set_text("misc-replace 3", "y");
+    prefs.set_temp_num("misc-tab replace", 4);
+    prefs.set_temp_text("misc-find 3", "");
+
+    EXPECT_EQ(clean("a\tx"), "a,y");
+    EXPECT_EQ(prefs.temp_prefs, prefs.current_prefs);
+}
+
+TEST_F(Pipeline_test, EachRunReadsTheSettingsAnew)
+{
+    EXPECT_EQ(clean("a\tb"), "a\tb");
+    prefs.current_prefs.set_num("misc-tab replace", 2);
+    EXPECT_EQ(clean("a\tb"), "a,b");
+    prefs.current_prefs.set_num("misc-tab replace", 4);
+    EXPECT_EQ(clean("a\tb"), "a\tb");
+}
+
+TEST_F(Pipeline_test, ClampsOutOfRangeNumbers)
+{
+    struct Clamp_case {
+        const char* key;
+        int value;
+        int tab_replace;
+        std::string input;
+        std::string expected;
+    };
+    const std::string blanks_999(999, ' ');
+    const Clamp_case cases[] = {
+        {"spac-tab stops", 0, 0, "a\tb", "a b"},
+        {"spac-tab stops", -5, 0, "a\tb", "a b"},
+        {"spac-tab stops", 0, 1, "a b", "a\tb"},
+        {"spac-tab stops", 5000, 0, "\tb", blanks_999 + "b"},
+        {"spac-tab stops", 5000, 1, "a b", "a b"},
+    };
+    for (const Clamp_case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value) + ", tab replace " +
+                     std::to_string(c.tab_replace));
+        set(c.key, c.value);
+        set("misc-tab replace", c.tab_replace);
+        EXPECT_EQ(clean(c.input), c.expected);
+    }
+}
+
+TEST_F(Pipeline_test, ClampsIndentationAndParagraphSpacing)
+{
+    set("spac-adjust para indent", 1);
+    set("spac-num spaces to indent", -3);
+    EXPECT_EQ(clean("  x"), "x");
+    set("spac-num spaces to indent", 5000);
+    EXPECT_EQ(clean("x"), std::string(999, ' ') + "x");
+
+    set("spac-adjust para indent", 0);
+    set("spac-adjust para spacing", 1);
+    set("spac-lines between paras", -1);
+    EXPECT_EQ(clean("a\n\nb"), "a\nb");
+    set("spac-lines between paras", 2000);
+    EXPECT_EQ(clean("a\nb"), "a\n" + std::string(999, '\n') + "b");
+}
+
+TEST_F(Pipeline_test, NegativeParagraphWidthMeansUnlimited)
+{
+    set("para-max chars on para line", -7);
+    EXPECT_EQ(clean("aaaa bbbb cccc"), "aaaa bbbb cccc");
+}
+
+// Order of the passes.
+
+TEST_F(Pipeline_test, PairWhoseReplacementHoldsItsFindTextRunsOnce)
+{
+    set_text("misc-find 0", "cat");
+    set_text("misc-replace 0", "cats");
+    EXPECT_EQ(clean("a cat\ncat"), "a cats\ncats");
+}
+
+TEST_F(Pipeline_test, ReplacementHoldingTheFindTextInOtherCapitalsRunsOnce)
+{
+    // "Cat" -> "cats" used to run twice and turn "cat" into "catss".
+    set_text("misc-find 0", "Cat");
+    set_text("misc-replace 0", "cats");
+    EXPECT_EQ(clean("cat CAT"), "cats cats");
+
+    set("misc-case sensitive", 1);
+    EXPECT_EQ(clean("cat Cat"), "cat cats");
+}
+
+TEST_F(Pipeline_test, FindReplaceRunsAgainOnJoinedLines)
+{
+    set("para-remove line breaks", 1);
+    set_text("misc-find 1", "te h");
+    set_text("misc-replace 1", "the");
+    EXPECT_EQ(clean("foo te\nh bar"), "foo the bar");
+
+    set("para-remove line breaks", 0);
+    EXPECT_EQ(clean("foo te\nh bar"), "foo te\nh bar");
+}
+
+TEST_F(Pipeline_test, RemovesReplyMarksBeforeJoining)
+{
+    set("misc-remove reply marks", 1);
+    set("para-remove line breaks", 1);
+    EXPECT_EQ(clean("> line one\n> line two"), "line one line two");
+}
+
+TEST_F(Pipeline_test, ReplacesTabsBeforeJoining)
+{
+    set("misc-tab replace", 2);
+    set("para-remove line breaks", 1);
+    set("para-indented makes new para", 1);
+    set("para-num indent spaces for new para", 1);
+    EXPECT_EQ(clean("one\n\ttwo"), "one ,two");
+}
+
+TEST_F(Pipeline_test, SecondFindReplaceRunComesAfterCapitals)
+{
+    set("corr-cap first letter", 1);
+    set_text("misc-find 0", "cat");
+    set_text("misc-replace 0", "cats. dog");
+    EXPECT_EQ(clean("my cat"), "my cats. dog");
+}
+
+TEST_F(Pipeline_test, SpellingKeepsTheCapitalGivenBySentenceStart)
+{
+    set("corr-cap first letter", 1);
+    set("corr-correct spelling", 1);
+    add_misspelling("teh", "the");
+    EXPECT_EQ(clean("end. teh cat"), "End. The cat");
+}
+
+TEST_F(Pipeline_test, MarkerSpacingUndoesSentenceSpacingAfterAListMarker)
+{
+    set("spac-clean up sent spacing", 1);
+    set("spac-num spaces between sents", 2);
+    set("corr-cap first letter", 1);
+    EXPECT_EQ(clean("1. item"), "1.  Item");
+    set("list-id numbers", 1);
+    EXPECT_EQ(clean("1. item"), "1. Item");
+}
+
+TEST_F(Pipeline_test, WrapsAfterMarkerSpacing)
+{
+    set("list-id numbers", 1);
+    set("list-format", 1);
+    set("list-max line length", 8);
+    EXPECT_EQ(clean("1.     aaaa bbbb"), "1. aaaa\n   bbbb");
+}
+
+// The built-in presets on small real-world samples.
+
+const std::string mail_sample = "> Hi Bob,\n"
+                                ">\n"
+                                "> THanks for teh notes.  I read them\n"
+                                "> last night and they   look fine.\n"
+                                ">\n"
+                                "> Three things:\n"
+                                "> 1. check the totals\n"
+                                "> 2. fix the dates\n"
+                                ">\n"
+                                "> -- \n"
+                                "> Ann\n";
+
+const std::string pdf_sample = "Chapter 2\n"
+                               "\n"
+                               "The results of the study were clear. Most\n"
+                               "readers preferred the   shorter version.\n"
+                               "Further work is planned for next\n"
+                               "year.\n"
+                               "\f3. Methods\n"
+                               "\n"
+                               "We used two methods:\n"
+                               "\xe2\x80\xa2 surveys of teh readers\n"
+                               "\xe2\x80\xa2 interviews with\n"
+                               "editors";
+
+TEST_F(Pipeline_test, FullCleaningRebuildsAQuotedMail)
+{
+    use_preset("Full Cleaning");
+    add_misspelling("teh", "the");
+    EXPECT_EQ(clean(crlf(mail_sample)), "Hi Bob,\n"
+                                        "\n"
+                                        "Thanks for the notes.  I read them last night and they look fine.\n"
+                                        "\n"
+                                        "Three things:\n"
+                                        "\n"
+                                        "1. Check the totals\n"
+                                        "\n"
+                                        "2. Fix the dates\n"
+                                        "\n"
+                                        "-- Ann");
+}
+
+TEST_F(Pipeline_test, LightCleaningKeepsTheLinesOfAQuotedMail)
+{
+    use_preset("Light Cleaning");
+    add_misspelling("teh", "the");
+    EXPECT_EQ(clean(crlf(mail_sample)), "Hi Bob,\n"
+                                        "\n"
+                                        "Thanks for the notes.  I read them\n"
+                                        "last night and they look fine.\n"
+                                        "\n"
+                                        "Three things:\n"
+                                        "1.  Check the totals\n"
+                                        "2.  Fix the dates\n"
+                                        "\n"
+                                        "--\n"
+                                        "Ann\n");
+}
+
+TEST_F(Pipeline_test, RemoveFormattingOnlyChangesNothingButLineEnds)
+{
+    use_preset("Remove Formatting Only");
+    add_misspelling("teh", "the");
+    EXPECT_EQ(clean(mail_sample), mail_sample);
+    EXPECT_EQ(clean(pdf_sample), pdf_sample);
+}
+
+TEST_F(Pipeline_test, AcrobatPdfEndsParagraphsAtSentenceEnds)
+{
+    use_preset("Acrobat PDF");
+    add_misspelling("teh", "the");
+    EXPECT_EQ(clean(pdf_sample), "Chapter 2\n"
+                                 "\n"
+                                 "The results of the study were clear.  Most readers preferred the shorter version.\n"
+                                 "\n"
+                                 "Further work is planned for next year.\n"
+                                 "\n"
+                                 "3. Methods\n"
+                                 "\n"
+                                 "We used two methods:\n"
+                                 "\n"
+                                 "\xe2\x80\xa2 surveys of the readers\n"
+                                 "\n"
+                                 "\xe2\x80\xa2 interviews with editors");
+}
+
+TEST_F(Pipeline_test, FullCleaningJoinsAcrossSentenceEndsOfAPdf)
+{
+    use_preset("Full Cleaning");
+    add_misspelling("teh", "the");
+    EXPECT_EQ(clean(pdf_sample), "Chapter 2\n"
+                                 "\n"
+                                 "The results of the study were clear.  Most readers preferred the shorter version.  "
+                                 "Further work is planned for next year.\n"
+                                 "\n"
+                                 "3. Methods\n"
+                                 "\n"
+                                 "We used two methods:\n"
+                                 "\n"
+                                 "\xe2\x80\xa2 surveys of the readers\n"
+                                 "\n"
+                                 "\xe2\x80\xa2 interviews with editors");
+}
+
+TEST_F(Pipeline_test, FullCleaningLeavesUtf8AndInvalidBytesAlone)
+{
+    use_preset("Full Cleaning");
+    EXPECT_EQ(clean("caf\xc3\xa9 \xff\xfe na\xc3\xafve. \xe2\x80\x9cquoted\xe2\x80\x9d \xc3("),
+              "Caf\xc3\xa9 \xff\xfe na\xc3\xafve.  \xe2\x80\x9cquoted\xe2\x80\x9d \xc3(");
+}
+
+} // namespace

@@ -1,0 +1,195 @@
+// The word-list files abbr.dat and spelling.dat, and spelling correction.
+#include "engine_fixture.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+class Word_lists_test : public Engine_test {
+protected:
+    Word_lists_test()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quillmend-words-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            ADD_FAILURE() << "no temporary folder";
+        folder = pattern;
+    }
+    ~Word_lists_test() override { std::filesystem::remove_all(folder); }
+
+    void write(const std::string& name, const std::string& contents)
+    {
+        std::ofstream(folder + "/" + name, std::ios::binary) << contents;
+    }
+
+    void read_lists(const std::string& abbr, const std::string& spelling)
+    {
+        write("abbr.dat", abbr);
+        write("spelling.dat", spelling);
+        std::optional<Word_list_failure> failure = engine.read_word_lists(folder);
+        EXPECT_FALSE(failure.has_value()) << failure->path;
+    }
+
+    std::string folder;
+};
+
+TEST_F(Word_lists_test, ReadsAbbreviationsSkippingCommentsAndBlankLines)
+{
+    read_lists("# titles\n"
+               "\n"
+               "   mr.   \n"
+               "  # also a comment\n"
+               "\t\n"
+               "dr.\r\n"
+               "e.g.\n"
+               "Prof.\n"
+               "etc.",
+               "");
+    EXPECT_EQ(engine.abbreviations,
+              (decltype(engine.abbreviations){"mr.", "dr.", "e.g.", "Prof.", "etc."}));
+    EXPECT_TRUE(engine.misspellings.empty());
+}
+
+TEST_F(Word_lists_test, ReadsMisspellingsWithTheirCorrections)
+{
+    read_lists("",
+               "# misspelling correction\n"
+               "teh the\n"
+               "adn\t\tand\r\n"
+               "teh the end\n"
+               "TEH\n"
+               "  recieve   receive  \n"
+               "recieve receeve\n"
+               "#wierd weird\n"
+               "Acheive achieve\n"
+               "didnt didn't");
+    EXPECT_EQ(engine.misspellings.size(), 5U);
+    ASSERT_NE(engine.misspellings.find("teh"), nullptr);
+    EXPECT_EQ(*engine.misspellings.find("teh"), "the");
+    ASSERT_NE(engine.misspellings.find("recieve"), nullptr);
+    EXPECT_EQ(*engine.misspellings.find("recieve"), "receeve");
+    EXPECT_EQ(engine.misspellings.find("wierd"), nullptr);
+    set("corr-correct spelling", 1);
+    EXPECT_EQ(clean("teh adn recieve ACHEIVE TEH wierd didnt"), "the and receeve Achieve The wierd didn't");
+}
+
+TEST_F(Word_lists_test, FilesOfCommentsOnlyGiveEmptyLists)
+{
+    read_lists("# nothing\n\n", "   # nothing either\n");
+    EXPECT_TRUE(engine.abbreviations.empty());
+    EXPECT_TRUE(engine.misspellings.empty());
+    use_preset("Full Cleaning");
+    EXPECT_EQ(clean("teh cat. a dog"), "Teh cat.  A dog");
+}
+
+TEST_F(Word_lists_test, NamesTheMissingAbbreviationFile)
+{
+    std::optional<Word_list_failure> failure = engine.read_word_lists(folder);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->path, folder + "/abbr.dat");
+    EXPECT_EQ(failure->error, ENOENT);
+}
+
+TEST_F(Word_lists_test, NamesTheMissingSpellingFile)
+{
+    write("abbr.dat", "mr.\n");
+    std::optional<Word_list_failure> failure = engine.read_word_lists(folder);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->path, folder + "/spelling.dat");
+    EXPECT_EQ(failure->error, ENOENT);
+}
+
+TEST_F(Word_lists_test, LoadsBothFiles)
+{
+    write("abbr.dat", "mr.\n");
+    write("spelling.dat", "teh the\n");
+    engine.load_word_lists(folder);
+    EXPECT_EQ(engine.abbreviations.count("mr."), 1U);
+    EXPECT_EQ(engine.misspellings.size(), 1U);
+}
+
+std::string regex_quoted(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        if (std::string_view(".[]{}()\\*+?^$|").find(c) != std::string_view::npos)
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+TEST_F(Word_lists_test, MissingFileEndsTheProgramWithAReport)
+{
+    const std::string report = "Unable to open file \"" + regex_quoted(folder + "/abbr.dat") +
+                               "\"\\.  You may need to reinstall the program\\.";
+    EXPECT_EXIT(engine.load_word_lists(folder), testing::ExitedWithCode(1), report);
+
+    write("abbr.dat", "mr.\n");
+    const std::string spelling_report = "Unable to open file \"" + regex_quoted(folder + "/spelling.dat") + "\"";
+    EXPECT_EXIT(engine.load_word_lists(folder), testing::ExitedWithCode(1), spelling_report);
+}
+
+// Spelling correction.
+
+class Spelling_test : public Engine_test {
+protected:
+    Spelling_test()
+    {
+        set("corr-correct spelling", 1);
+        add_misspelling("teh", "the");
+        add_misspelling("adn", "and");
+        add_misspelling("didnt", "didn't");
+        add_misspelling("cafe", "caf\xc3\xa9");
+    }
+};
+
+TEST_F(Spelling_test, CorrectsWholeWordsWhateverTheirCapitals)
+{
+    expect_cleaned({
+        {"Teh cat", "The cat"},
+        {"TEH", "The"},
+        {"teh.", "the."},
+        {"teh...", "the..."},
+        {"teh? teh! teh", "the? the! the"},
+        {"\tteh\tadn", "\tthe\tand"},
+        {"teh adn teh", "the and the"},
+        {"I didnt go. Didnt you?", "I didn't go. Didn't you?"},
+        {"a cafe.", "a caf\xc3\xa9."},
+        {"teh, tehran (teh \"teh\" teh: xteh", "teh, tehran (teh \"teh\" teh: xteh"},
+        {"teh.teh", "the.teh"},
+        {"teh\nadn", "the\nand"},
+    });
+}
+
+TEST_F(Spelling_test, MatchesListedWordsAsTheFindTextWouldBeFound)
+{
+    add_misspelling("should'nt", "shouldn't");
+    add_misspelling("ect.", "etc.");
+    add_misspelling("tis", "'tis");
+    add_misspelling("gar\xc3\xa7on", "garcon");
+    expect_cleaned({
+        {"I should'nt go", "I shouldn't go"},
+        {"and ect. more", "and etc. more"},
+        {"and ect.", "and etc."},
+        {"and ect.. more", "and etc.. more"},
+        {"and ect more", "and ect more"},
+        {"Tis so", "'tis so"},
+        {"Gar\xc3\xa7on, GAR\xc3\x87ON gar\xc3\xa7on", "Gar\xc3\xa7on, GAR\xc3\x87ON garcon"},
+        {"Gar\xc3\xa7on!", "Garcon!"},
+        {"teh?x x?teh teh?teh a!teh", "the?x x?teh the?teh a!teh"},
+        {"teh\xc3\xa9 \xc3\xa9teh", "teh\xc3\xa9 \xc3\xa9teh"},
+        {"a verylongwordthatisnotlisted teh", "a verylongwordthatisnotlisted the"},
+    });
+}
+
+TEST_F(Spelling_test, DoesNothingWhenSwitchedOff)
+{
+    set("corr-correct spelling", 0);
+    EXPECT_EQ(clean("teh adn"), "teh adn");
+}
+
+} // namespace
