@@ -2,17 +2,24 @@
 // the working copy that cleanings and the option pages read and write.
 #pragma once
 
+#include "Registry.h"
 #include "Settings_record.h"
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Cleaning_prefs {
 public:
-    // Builds the four built-in presets.
+    // Builds the four built-in presets only, with no store behind them.
     Cleaning_prefs();
+    // Builds the built-in presets, then loads the user presets and the current
+    // settings from registry below "Software\\<company>\\Quillmender", healing
+    // damaged entries. Ends the program when the store cannot be used at all.
+    Cleaning_prefs(Registry& registry, std::string_view company);
     virtual ~Cleaning_prefs();
     Cleaning_prefs(const Cleaning_prefs&) = delete;
     Cleaning_prefs& operator=(const Cleaning_prefs&) = delete;
@@ -30,12 +37,32 @@ public:
     const Settings_record& get_preset(std::string_view name) const;
     bool preset_exists(std::string_view name) const;
 
+    // Reads all 44 settings from key (or its subkey) into record; false, with
+    // a warning and record emptied, when one cannot be read.
+    bool read_prefs_from_reg(Reg_key key, std::optional<std::string_view> subkey, Settings_record& record);
+    // Stores all 44 settings of record in key (or its subkey); false, with a
+    // warning, when one cannot be stored.
+    bool write_prefs_to_reg(const Settings_record& record, Reg_key key, std::optional<std::string_view> subkey);
+    void read_preset(const std::string& name);
+    // Saves the working copy as the user preset name, creating it if needed.
+    void copy_temp_to_preset(const std::string& name);
+    void remove_preset_from_mem(const std::string& name);
+    void remove_preset(const std::string& name);
+    // Names of the user and/or built-in presets, in a stable order.
+    std::vector<std::string> list_presets(bool include_user, bool include_builtin) const;
+
     Settings_record temp_prefs;    // the working copy
     Settings_record current_prefs; // the current settings
 
-protected:
-    std::map<std::string, Settings_record, std::less<>> presets;
+    Reg_key presets_key = reg_current_user; // open key of the user presets
+    Reg_key current_key = reg_current_user; // open key of the current settings
 
 private:
     void add_builtin_presets();
+    void load_from_registry(std::string_view company);
+    bool read_number(Reg_key key, std::string_view name, std::int32_t& value);
+    bool read_text(Reg_key key, std::string_view name, std::string& text);
+
+    std::map<std::string, Settings_record, std::less<>> presets;
+    Registry* registry = nullptr;
 };

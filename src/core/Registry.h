@@ -1,0 +1,70 @@
+// A hierarchical store of keys and typed values, modelled on the calls the
+// settings store makes. Keys are named by paths whose components are separated
+// by a backslash; key and value names compare without regard to ASCII case and
+// keep the case they were created with. Every call returns a status: 0 for
+// success, else an errno-style code whose system text the diagnostics append.
+#pragma once
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <string_view>
+
+// An open key; reg_current_user is the root that every path starts from.
+using Reg_key = std::int64_t;
+inline constexpr Reg_key reg_current_user = 0;
+
+// Value types.
+inline constexpr std::uint32_t reg_sz = 1;     // text: its bytes and a NUL
+inline constexpr std::uint32_t reg_binary = 3; // raw bytes
+inline constexpr std::uint32_t reg_dword = 4;  // 32-bit number, 4 bytes little-endian
+
+// A number as the 4 little-endian bytes of a REG_DWORD, and back.
+inline std::array<unsigned char, 4> dword_bytes(std::int32_t value)
+{
+    const auto v = static_cast<std::uint32_t>(value);
+    return {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v >> 16),
+            static_cast<unsigned char>(v >> 24)};
+}
+
+inline std::int32_t dword_value(const std::array<unsigned char, 4>& bytes)
+{
+    return static_cast<std::int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 |
+                                     static_cast<std::uint32_t>(bytes[3]) << 24);
+}
+
+// Statuses besides the failures of the store itself.
+inline constexpr int reg_not_found = ENOENT;     // no such key or value
+inline constexpr int reg_more_data = EOVERFLOW;  // the buffer is too small
+inline constexpr int reg_no_more_items = ENODATA; // enumeration is past the last subkey
+
+class Registry {
+public:
+    virtual ~Registry() = default;
+
+    // Creates the key at path below parent, with any missing keys on the way,
+    // or opens it when it is there; existed tells which.
+    virtual int create_key(Reg_key parent, std::string_view path, Reg_key& key, bool& existed) = 0;
+
+    // The name of the index-th subkey of key (in a stable order while the
+    // subkeys do not change). name_size: the buffer's size in bytes on entry,
+    // the name's length without its NUL on success. A name that does not fit
+    // with its NUL gives reg_more_data; an index past the last subkey gives
+    // reg_no_more_items.
+    virtual int enum_key(Reg_key key, std::uint32_t index, char* name, std::uint32_t& name_size) = 0;
+
+    // Reads the value called name of key. type (if given) receives its type;
+    // size: the buffer's size on entry, the value's size on return. With data
+    // null only the size is asked for. A value larger than the buffer gives
+    // reg_more_data (and its size); a missing value gives reg_not_found.
+    virtual int query_value(Reg_key key, std::string_view name, std::uint32_t* type, void* data,
+                            std::uint32_t& size) = 0;
+
+    // Creates or replaces the value called name of key.
+    virtual int set_value(Reg_key key, std::string_view name, std::uint32_t type, const void* data,
+                          std::uint32_t size) = 0;
+
+    // Deletes the key at path below parent with its values; a key that still
+    // has subkeys is not deleted (EACCES), a missing one gives reg_not_found.
+    virtual int delete_key(Reg_key parent, std::string_view path) = 0;
+};

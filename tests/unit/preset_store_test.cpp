@@ -1,0 +1,287 @@
+#include "Cleaning_prefs.h"
+#include "Profile.h"
+#include "Sqlite_registry.h"
+#include "diagnostics.h"
+#include "program_state.h"
+#include "setting_keys.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string presets_path = "Software\\Corvanta\\Quillmender\\Presets";
+const std::string current_path = "Software\\Corvanta\\Quillmender\\Current Cleaning Settings";
+
+// A settings store on a fresh database file, with the reports it shows recorded.
+class Preset_store_test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("qm_store_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        previous = set_report_presenter(
+            [this](Report_level, const std::string&, const std::string& message) { warnings.push_back(message); });
+        reopen_registry();
+    }
+    void TearDown() override
+    {
+        prefs.reset();
+        registry.reset();
+        set_report_presenter(previous);
+        std::filesystem::remove_all(folder);
+    }
+
+    void reopen_registry()
+    {
+        prefs.reset();
+        registry.reset();
+        ASSERT_EQ(Sqlite_registry::open((folder / "registry.db").string(), registry), 0);
+    }
+    Cleaning_prefs& load()
+    {
+        prefs = std::make_unique<Cleaning_prefs>(*registry, "Corvanta");
+        return *prefs;
+    }
+    Reg_key key(const std::string& path)
+    {
+        Reg_key k = reg_current_user;
+        bool existed = false;
+        EXPECT_EQ(registry->create_key(reg_current_user, path, k, existed), 0);
+        return k;
+    }
+    // Stores a preset the way an earlier version or a damaged disk left it:
+    // every value of "Full Cleaning" except the one named.
+    void store_preset_without(const std::string& name, std::string_view missing)
+    {
+        Cleaning_prefs builtins;
+        const Settings_record& full = builtins.get_preset("Full Cleaning");
+        const Reg_key preset = key(presets_path + "\\" + name);
+        for (std::string_view k : number_setting_keys)
+            if (k != missing) {
+                const auto bytes = dword_bytes(*full.find_num(k));
+                ASSERT_EQ(registry->set_value(preset, k, reg_dword, bytes.data(), bytes.size()), 0);
+            }
+        for (std::string_view k : text_setting_keys) {
+            if (k != missing) {
+                ASSERT_EQ(registry->set_value(preset, k, reg_sz, "", 1), 0);
+            }
+        }
+    }
+    void store_preset(const std::string& name) { store_preset_without(name, ""); }
+    bool subkey_exists(const std::string& path)
+    {
+        Reg_key parent = key(presets_path);
+        std::vector<std::string> names;
+        char name[256];
+        for (std::uint32_t i = 0;; ++i) {
+            std::uint32_t size = sizeof name;
+            if (registry->enum_key(parent, i, name, size) != 0)
+                break;
+            names.emplace_back(name, size);
+        }
+        return std::find(names.begin(), names.end(), path) != names.end();
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<Sqlite_registry> registry;
+    std::unique_ptr<Cleaning_prefs> prefs;
+    std::vector<std::string> warnings;
+    Report_presenter previous;
+};
+
+TEST_F(Preset_store_test, FirstRunStoresFullCleaningAsTheCurrentSettings)
+{
+    Cleaning_prefs& p = load();
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(p.current_prefs.size(), 44u);
+    Settings_record expected;
+    p.copy_prefs(p.get_preset("Full Cleaning"), expected);
+    EXPECT_EQ(p.current_prefs, expected);
+    EXPECT_TRUE(p.list_presets(true, false).empty());
+    EXPECT_EQ(p.list_presets(false, true).size(), 4u);
+
+    // What the first run stored is what the next run reads.
+    reopen_registry();
+    EXPECT_EQ(load().current_prefs, expected);
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(Preset_store_test, SavedPresetSurvivesARestartWithItsValues)
+{
+    const std::vector<std::string> names = {"Mail", "it's \"quoted\" 100%", "'); DROP TABLE keys; --",
+                                            "Stra\xc3\x9f" "e und Caf\xc3\xa9", std::string(80, 'x')};
+    {
+        Cleaning_prefs& p = load();
+        p.copy_prefs(p.current_prefs, p.temp_prefs);
+        p.set_temp_num("para-max chars on para line", 72);
+        p.set_temp_text("misc-find 3", "colour");
+        p.set_temp_text("misc-replace 3", "color\xe2\x80\x94 'x'");
+        for (const std::string& name : names)
+            p.copy_temp_to_preset(name);
+        // Saving again under a user preset's name overwrites it.
+        p.set_temp_num("spac-tab stops", 8);
+        p.copy_temp_to_preset("Mail");
+    }
+    reopen_registry();
+    Cleaning_prefs& p = load();
+    EXPECT_TRUE(warnings.empty());
+    std::vector<std::string> sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<std::string> listed = p.list_presets(true, false);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, sorted);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const Settings_record& preset = p.get_preset(name);
+        EXPECT_EQ(preset.size(), 45u);
+        EXPECT_EQ(*preset.find_num(preset_type_key), 1);
+        EXPECT_EQ(*preset.find_num("para-max chars on para line"), 72);
+        EXPECT_EQ(*preset.find_text("misc-replace 3"), "color\xe2\x80\x94 'x'");
+        EXPECT_EQ(*preset.find_num("spac-tab stops"), name == "Mail" ? 8 : 4);
+    }
+}
+
+TEST_F(Preset_store_test, PresetLackingANumberWithFallBackIsRepairedInPlace)
+{
+    store_preset_without("Old", "corr-correct spelling");
+    Cleaning_prefs& p = load();
+    EXPECT_TRUE(warnings.empty());
+    ASSERT_TRUE(p.preset_exists("Old"));
+    EXPECT_EQ(*p.get_preset("Old").find_num("corr-correct spelling"), 1);
+    std::array<unsigned char, 4> bytes{};
+    std::uint32_t size = bytes.size();
+    ASSERT_EQ(registry->query_value(key(presets_path + "\\Old"), "corr-correct spelling", nullptr, bytes.data(), size), 0);
+    EXPECT_EQ(dword_value(bytes), 1);
+}
+
+TEST_F(Preset_store_test, DamagedPresetIsReportedOnceAndRemovedWhileTheOthersLoad)
+{
+    store_preset("A first");
+    store_preset_without("B damaged", "misc-find 2");
+    store_preset("C after");
+    store_preset_without("D no number", "spac-tab stops");
+    store_preset("E last");
+    Cleaning_prefs& p = load();
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0].rfind("Unable to read preference 'misc-find 2'.  ", 0), 0u) << warnings[0];
+    EXPECT_EQ(warnings[1].rfind("Unable to read preference 'spac-tab stops'.  ", 0), 0u) << warnings[1];
+    EXPECT_FALSE(p.preset_exists("B damaged"));
+    EXPECT_FALSE(p.preset_exists("D no number"));
+    for (const char* name : {"A first", "C after", "E last"})
+        EXPECT_TRUE(p.preset_exists(name)) << name;
+    EXPECT_FALSE(subkey_exists("B damaged"));
+    EXPECT_FALSE(subkey_exists("D no number"));
+
+    // Healed: the next start has nothing to report.
+    warnings.clear();
+    reopen_registry();
+    load();
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(Preset_store_test, DamagedCurrentSettingsBecomeFullCleaningWithOneWarning)
+{
+    {
+        Cleaning_prefs& p = load();
+        p.copy_prefs(p.get_preset("Remove Formatting Only"), p.current_prefs);
+        p.write_prefs_to_reg(p.current_prefs, p.current_key, std::nullopt);
+    }
+    reopen_registry();
+    // Drop one value by rebuilding the key without it.
+    ASSERT_EQ(registry->delete_key(reg_current_user, current_path), 0);
+    const Reg_key current = key(current_path);
+    Cleaning_prefs builtins;
+    const Settings_record& formatting = builtins.get_preset("Remove Formatting Only");
+    for (std::string_view k : number_setting_keys)
+        if (k != "spac-tab stops") {
+            const auto bytes = dword_bytes(*formatting.find_num(k));
+            registry->set_value(current, k, reg_dword, bytes.data(), bytes.size());
+        }
+    for (std::string_view k : text_setting_keys)
+        registry->set_value(current, k, reg_sz, "", 1);
+
+    Cleaning_prefs& p = load();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind("Unable to read preference 'spac-tab stops'.", 0), 0u);
+    Settings_record expected;
+    p.copy_prefs(p.get_preset("Full Cleaning"), expected);
+    EXPECT_EQ(p.current_prefs, expected);
+}
+
+TEST_F(Preset_store_test, TooLongPresetNameEndsTheEnumerationWithAWarning)
+{
+    store_preset("Before");
+    store_preset(std::string(81, 'z')); // after "Before" in any order by name or by age
+    Cleaning_prefs& p = load();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind("Unable to read all presets.", 0), 0u);
+    EXPECT_TRUE(p.preset_exists("Before"));
+}
+
+TEST_F(Preset_store_test, RemovingAPresetWhoseSubkeyIsGoneWarnsAndForgetsIt)
+{
+    store_preset("Gone");
+    store_preset("Kept");
+    Cleaning_prefs& p = load();
+    ASSERT_EQ(registry->delete_key(key(presets_path), "Gone"), 0);
+    p.remove_preset("Gone");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "Unable to completely remove preset \"Gone\".  No such file or directory");
+    EXPECT_FALSE(p.preset_exists("Gone"));
+
+    p.remove_preset("Kept");
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_FALSE(subkey_exists("Kept"));
+    EXPECT_TRUE(p.list_presets(true, false).empty());
+}
+
+TEST_F(Preset_store_test, SelectingAPresetStoresItAsTheCurrentSettings)
+{
+    g_prefs = &load();
+    select_preset("Light Cleaning");
+    EXPECT_EQ(g_current_preset_name, "Light Cleaning");
+    select_preset(no_preset_name);
+    EXPECT_EQ(g_current_preset_name, "(no preset)");
+    EXPECT_EQ(*g_prefs->current_prefs.find_num("para-remove line breaks"), 0); // kept
+    g_prefs = nullptr;
+
+    reopen_registry();
+    Cleaning_prefs& p = load();
+    Settings_record expected;
+    p.copy_prefs(p.get_preset("Light Cleaning"), expected);
+    EXPECT_EQ(p.current_prefs, expected);
+}
+
+TEST_F(Preset_store_test, FirstRunValuesFillOnlyMissingOrProbeValues)
+{
+    Profile profile(*registry, "Corvanta");
+    EXPECT_TRUE(profile.WriteProfileInt("Settings", "Enable Hotkey", 0));
+    EXPECT_TRUE(profile.WriteProfileInt("Settings", "Hide Editor", 99)); // the probe value counts as missing
+    profile.write_first_run_settings();
+    struct Case {
+        const char* entry;
+        int expected;
+    };
+    for (const Case& c : {Case{"Unsaved Doc Warning", 1}, Case{"Enable Hotkey", 0}, Case{"Run at Startup", 0},
+                          Case{"Sys Tray Icon", 1}, Case{"Hide Editor", 0}, Case{"Auto Paste to Editor", 1}})
+        EXPECT_EQ(profile.GetProfileInt("Settings", c.entry, -1), c.expected) << c.entry;
+    EXPECT_EQ(profile.GetProfileString("Settings", "Cleaning Sound", ""), "Standard Beep");
+
+    EXPECT_TRUE(profile.WriteProfileString("Settings", "Cleaning Sound", "Hand"));
+    profile.write_first_run_settings();
+    EXPECT_EQ(profile.GetProfileString("Settings", "Cleaning Sound", ""), "Hand");
+    EXPECT_EQ(profile.GetProfileInt("Settings", "Font Size", 2147483647), 2147483647);
+    EXPECT_EQ(profile.GetProfileString("Settings", "Current Preset", "Full Cleaning"), "Full Cleaning");
+}
+
+} // namespace
