@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 4> builtin_preset_names = {
-    "Full Cleaning", "Light Cleaning", "Remove Formatting Only", "Acrobat PDF"};
-
 struct Builtin_number {
     std::string_view key;
     std::array<std::int32_t, 4> values; // in the order of builtin_preset_names

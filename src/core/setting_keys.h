@@ -66,6 +66,15 @@ inline constexpr std::array<Setting_fallback, 5> setting_fallbacks = {{
     {"corr-correct spelling", 1},
 }};
 
+// The built-in presets, in the order every preset list shows them; the first
+// is what the program starts with on its first run.
+inline constexpr std::array<std::string_view, 4> builtin_preset_names = {
+    "Full Cleaning", "Light Cleaning", "Remove Formatting Only", "Acrobat PDF"};
+
+// The company key under which the program keeps its settings:
+// Software\<company>\Quillmender.
+inline constexpr std::string_view registry_company_key = "Corvanta";
+
 // Marks a preset's record: 0 built in, 1 saved by the user. Never stored or copied.
 inline constexpr std::string_view preset_type_key = "preset type";
 

@@ -6,6 +6,7 @@
 #include "Clean_settings.h"
 #include "Misspellings.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,8 +68,18 @@ public:
     void replace_tabs(Line_list& lines) const;
     void join_paragraphs(Line_list& lines) const;
     void adjust_para_indent(Line_list& lines) const;
-    void adjust_para_spacing(Line_list& lines) const;
-    void clean_words(Line_list& lines) const;
+    // after_paragraph: a paragraph stands before these lines (earlier in the
+    // text); set once one has been seen.
+    void adjust_para_spacing(Line_list& lines, bool& after_paragraph) const;
+    // Sentence state that carries from line to line, and over blank lines.
+    struct Sentence_state {
+        bool capitalise_next = false; // the next word begins a sentence
+        bool sentence_seen = false;   // a sentence end was found
+    };
+    void clean_words(Line_list& lines, Sentence_state& state) const;
+    // Capitalises the first letter of the text's first line, as clean_words
+    // does once the text holds a sentence end.
+    static void capitalise_first_line(std::string& line);
     void correct_spelling(Line_list& lines) const;
     void space_list_markers(Line_list& lines) const;
     void wrap_lines(Line_list& lines) const;
@@ -81,6 +92,13 @@ public:
     Misspellings misspellings;
 
 private:
+    // The pipeline over the text piece by piece: next_piece appends the next
+    // lines of the text to its list and returns false with the last piece;
+    // emit receives the cleaned lines in order.
+    // wrap_line into out, whose memory is reused from line to line.
+    void wrap_into(std::string_view line, int first, int hang, int max, std::string& out) const;
+    void run_pipeline(const std::function<bool(Line_list&)>& next_piece, const std::function<void(Line_list&)>& emit);
+
     Cleaning_prefs& prefs;
     Clean_settings run_settings;
 };

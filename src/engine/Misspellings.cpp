@@ -4,13 +4,11 @@
 
 #include <algorithm>
 
-std::size_t Misspellings::Fnv_hash::operator()(std::string_view text) const
+std::size_t Misspellings::hash_of(std::string_view word)
 {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (char c : text) {
-        hash ^= static_cast<unsigned char>(to_lower(c));
-        hash *= 1099511628211ull;
-    }
+    std::size_t hash = hash_start;
+    for (char c : word)
+        hash = hash_next(hash, c);
     return hash;
 }
 
@@ -27,16 +25,16 @@ void Misspellings::add(std::string_view word, std::string_view correction)
     std::string key(word);
     for (char& c : key)
         c = to_lower(c);
-    const std::size_t hash = Fnv_hash{}(key);
+    const std::size_t hash = hash_of(key);
     for (std::size_t bit : {hash % filter_bits, (hash >> 32) % filter_bits})
         filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
     longest_word = std::max(longest_word, key.size());
     corrections.insert_or_assign(std::move(key), std::string(correction));
 }
 
-const std::string* Misspellings::find(std::string_view word) const
+const std::string* Misspellings::find(std::string_view word, std::size_t hash) const
 {
-    if (!may_contain(Fnv_hash{}(word)))
+    if (!may_contain(hash))
         return nullptr;
     lowered.assign(word);
     for (char& c : lowered)

@@ -15,18 +15,28 @@ public:
     // Enters word (matched without regard to ASCII case); a later correction
     // of the same word replaces the earlier one.
     void add(std::string_view word, std::string_view correction);
-    // The correction of word, whatever its ASCII case, or nullptr.
-    const std::string* find(std::string_view word) const;
+    // The correction of word, whatever its ASCII case, or nullptr; hash is
+    // hash_of(word), which callers build a character at a time as they read.
+    const std::string* find(std::string_view word, std::size_t hash) const;
+    const std::string* find(std::string_view word) const { return find(word, hash_of(word)); }
+
+    // A hash that ignores ASCII case: hash_start, then hash_next for every byte.
+    static constexpr std::size_t hash_start = 14695981039346656037ull;
+    static std::size_t hash_next(std::size_t hash, char c)
+    {
+        const char lowered = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+        return (hash ^ static_cast<unsigned char>(lowered)) * 1099511628211ull;
+    }
+    static std::size_t hash_of(std::string_view word);
 
     bool empty() const { return corrections.empty(); }
     std::size_t size() const { return corrections.size(); }
     std::size_t longest() const { return longest_word; }
 
 private:
-    // Hashes the lowered text, so a word need not be lowered to be looked up.
     struct Fnv_hash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view text) const;
+        std::size_t operator()(std::string_view text) const { return hash_of(text); }
     };
     static constexpr std::size_t filter_bits = 1 << 20;
 

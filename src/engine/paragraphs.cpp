@@ -93,6 +93,9 @@ void Cleaning_engine::join_paragraphs(Line_list& lines) const
                 break;
 
             const std::string_view rest = trim_left(m);
+            // Paragraphs are gathered from many lines: room for several at once.
+            if (current.capacity() < 4 * (l_size + rest.size()))
+                current.reserve(4 * (l_size + rest.size()));
             current.resize(l_size);
             current += ' ';
             if (ends && s.join_spaces_between_sents == 2)

@@ -6,12 +6,6 @@
 
 namespace {
 
-// Whole-word matching: what may stand before and after a match.
-bool is_boundary_before(char c) { return is_blank_or_tab(c); }
-bool is_boundary_after(char c)
-{
-    return is_blank_or_tab(c) || c == '\n' || c == '\r' || c == '.' || c == '?' || c == '!';
-}
 
 bool contains(std::string_view text, std::string_view part, bool case_sensitive)
 {
@@ -59,9 +53,9 @@ std::string Cleaning_engine::replace_in_line(std::string_view text, std::string_
             break;
         if (whole_word) {
             // Before the match: the text as changed so far.
-            const bool before_ok = p == copied ? (out.empty() || is_boundary_before(out.back()))
-                                               : is_boundary_before(text[p - 1]);
-            const bool after_ok = p + f == text.size() || is_boundary_after(text[p + f]);
+            const bool before_ok = p == copied ? (out.empty() || is_blank_or_tab(out.back()))
+                                               : is_blank_or_tab(text[p - 1]);
+            const bool after_ok = p + f == text.size() || is_match_end(text[p + f]);
             if (!before_ok || !after_ok) {
                 start = p + f;
                 if (start >= text.size())

@@ -18,7 +18,7 @@ void Cleaning_engine::adjust_para_indent(Line_list& lines) const
     }
 }
 
-void Cleaning_engine::adjust_para_spacing(Line_list& lines) const
+void Cleaning_engine::adjust_para_spacing(Line_list& lines, bool& after_paragraph) const
 {
     const std::size_t between = run_settings.lines_between_paras;
     std::size_t paragraphs = 0;
@@ -26,13 +26,14 @@ void Cleaning_engine::adjust_para_spacing(Line_list& lines) const
         paragraphs += trimmed_right_size(line) != 0;
 
     Line_list spaced;
-    spaced.reserve(paragraphs == 0 ? 0 : paragraphs + (paragraphs - 1) * between);
+    spaced.reserve(paragraphs * (between + 1));
     for (std::string& line : lines) {
         if (trimmed_right_size(line) == 0)
             continue;
-        if (!spaced.empty())
+        if (after_paragraph)
             spaced.resize(spaced.size() + between);
         spaced.push_back(std::move(line));
+        after_paragraph = true;
     }
     lines = std::move(spaced);
 }

@@ -6,13 +6,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// Where a whole word may end: the same boundaries as whole-word find/replace.
-bool ends_word_before(char c) { return is_blank_or_tab(c) || c == '\n' || c == '\r' || c == '.' || c == '?' || c == '!'; }
-
-} // namespace
-
 // Equivalent to replacing each listed misspelling in turn as a whole word,
 // ignoring case, but with one hash lookup per candidate instead of one scan of
 // the text per list entry. A match can only begin where a run of characters
@@ -32,24 +25,26 @@ void Cleaning_engine::correct_spelling(Line_list& lines) const
         while (run < n) {
             while (run < n && is_blank_or_tab(line[run]))
                 ++run;
-            std::size_t run_end = run;
-            while (run_end < n && !is_blank_or_tab(line[run_end]))
-                ++run_end;
-            if (run == run_end)
-                break;
-
             // Candidates end before a boundary inside the run, or at the run's end.
-            const std::size_t limit = std::min(run_end, run + misspellings.longest());
             const std::string* correction = nullptr;
             std::size_t match_end = 0;
-            for (std::size_t end = run + 1; end <= limit; ++end) {
-                if (end != run_end && !ends_word_before(line[end]))
+            std::size_t hash = Misspellings::hash_start;
+            std::size_t i = run;
+            for (const std::size_t limit = std::min(n, run + misspellings.longest());
+                 i < limit && !is_blank_or_tab(line[i]); ++i) {
+                hash = Misspellings::hash_next(hash, line[i]);
+                if (i + 1 < n && !is_match_end(line[i + 1]))
                     continue;
-                if (const std::string* listed = misspellings.find(std::string_view(line).substr(run, end - run))) {
+                if (const std::string* listed = misspellings.find(std::string_view(line).substr(run, i + 1 - run), hash)) {
                     correction = listed;
-                    match_end = end;
+                    match_end = i + 1;
                 }
             }
+            while (i < n && !is_blank_or_tab(line[i]))
+                ++i;
+            const std::size_t run_end = i;
+            if (run == run_end)
+                break;
             if (correction) {
                 if (!changed) {
                     out.clear();

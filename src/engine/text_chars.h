@@ -11,6 +11,13 @@ inline bool is_blank_or_tab(char c) { return c == ' ' || c == '\t'; }
 // Blank, tab, line feed, vertical tab, form feed, carriage return.
 inline bool is_white(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
+// Whole-word matching: a match begins after a blank or a tab (or at the line's
+// start) and ends before one of these (or at the line's end).
+inline bool is_match_end(char c)
+{
+    return is_blank_or_tab(c) || c == '\n' || c == '\r' || c == '.' || c == '?' || c == '!';
+}
+
 inline bool is_upper(char c) { return c >= 'A' && c <= 'Z'; }
 inline bool is_lower(char c) { return c >= 'a' && c <= 'z'; }
 inline bool is_letter(char c) { return is_upper(c) || is_lower(c); }

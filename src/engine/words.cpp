@@ -4,12 +4,11 @@
 
 #include "text_chars.h"
 
-void Cleaning_engine::clean_words(Line_list& lines) const
+void Cleaning_engine::clean_words(Line_list& lines, Sentence_state& state) const
 {
     const Clean_settings& s = run_settings;
-    // Both carry over from one line to the next, and over blank lines.
-    bool capitalise_next = false;
-    bool sentence_seen = false;
+    bool& capitalise_next = state.capitalise_next;
+    bool& sentence_seen = state.sentence_seen;
 
     std::string out;
     for (std::string& line : lines) {
@@ -61,13 +60,13 @@ void Cleaning_engine::clean_words(Line_list& lines) const
         out.resize(trimmed_right_size(out));
         line.swap(out);
     }
+}
 
-    if (sentence_seen && s.cap_first_letter && !lines.empty()) {
-        std::string& first = lines.front();
-        std::size_t i = 0;
-        while (i < first.size() && (is_blank_or_tab(first[i]) || first[i] == '\n' || first[i] == '\r'))
-            ++i;
-        if (i < first.size())
-            first[i] = to_upper(first[i]);
-    }
+void Cleaning_engine::capitalise_first_line(std::string& line)
+{
+    std::size_t i = 0;
+    while (i < line.size() && (is_blank_or_tab(line[i]) || line[i] == '\n' || line[i] == '\r'))
+        ++i;
+    if (i < line.size())
+        line[i] = to_upper(line[i]);
 }
