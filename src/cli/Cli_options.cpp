@@ -5,7 +5,7 @@
 namespace {
 
 // Values of the options that have no one-letter form.
-enum : int { opt_crlf = 256, opt_list_settings };
+enum : int { opt_crlf = 256, opt_list_settings, opt_list_presets };
 
 const option long_options[] = {
     {"preset", required_argument, nullptr, 'p'},
@@ -13,6 +13,7 @@ const option long_options[] = {
     {"word-lists", required_argument, nullptr, 'w'},
     {"crlf", no_argument, nullptr, opt_crlf},
     {"list-settings", no_argument, nullptr, opt_list_settings},
+    {"list-presets", no_argument, nullptr, opt_list_presets},
     {"help", no_argument, nullptr, 'h'},
     {nullptr, 0, nullptr, 0},
 };
@@ -55,6 +56,9 @@ bool parse_cli_options(int argc, char* argv[], Cli_options& options)
         case opt_list_settings:
             options.list_settings = true;
             break;
+        case opt_list_presets:
+            options.list_presets = true;
+            break;
         case 'h':
             options.help = true;
             break;
@@ -69,18 +73,24 @@ std::string cli_usage()
     return "Usage: quillmend-clean [OPTION]... [FILE]...\n"
            "Cleans each FILE on its own (standard input when there is none, or for \"-\")\n"
            "and writes the cleaned texts to standard output, in order.\n"
+           "By default the current cleaning settings of the Quillmend desktop program are\n"
+           "used (\"Full Cleaning\" before it has stored any); they are only read, never\n"
+           "changed.\n"
            "\n"
-           "  -p, --preset NAME      start from the built-in preset NAME: \"Full Cleaning\"\n"
-           "                         (the default), \"Light Cleaning\",\n"
-           "                         \"Remove Formatting Only\" or \"Acrobat PDF\"\n"
+           "  -p, --preset NAME      start from the preset NAME instead: a built-in preset\n"
+           "                         or one saved in the desktop program (see --list-presets)\n"
            "  -s, --set KEY=VALUE    change one setting after the preset; may be repeated\n"
            "                         (the key ends at the first \"=\"; see --list-settings)\n"
            "  -w, --word-lists DIR   read abbr.dat and spelling.dat from DIR\n"
            "                         (default: beside the program, else ../share/quillmend)\n"
            "      --crlf             end output lines with CR LF instead of LF\n"
            "      --list-settings    print the settings in effect as KEY=VALUE lines and exit\n"
+           "      --list-presets     print the names of the presets, one a line, and exit\n"
            "  -h, --help             print this help and exit\n"
            "\n"
-           "Exit status: 0 done, 1 a file could not be read or the output not written,\n"
-           "2 a wrong command line.\n";
+           "The desktop program's settings are in $XDG_CONFIG_HOME/quillmend/registry.db\n"
+           "(default ~/.config/quillmend/registry.db).\n"
+           "\n"
+           "Exit status: 0 done, 1 a file or the settings could not be read or the output\n"
+           "not written, 2 a wrong command line.\n";
 }

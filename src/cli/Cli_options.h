@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
-inline constexpr const char* default_preset_name = "Full Cleaning";
-
 struct Cli_options {
-    std::string preset = default_preset_name;
+    std::optional<std::string> preset; // none: the current settings of the desktop program
     std::vector<std::string> assignments; // KEY=VALUE texts of --set, in the order given
     std::optional<std::string> word_list_folder;
     bool crlf = false;
     bool list_settings = false;
+    bool list_presets = false;
     bool help = false;
     std::vector<std::string> files; // "-" is standard input
 };

@@ -56,14 +56,16 @@ bool apply_assignment(Settings_record& record, std::string_view assignment, std:
 
 } // namespace
 
-bool apply_cli_settings(Cleaning_prefs& prefs, const std::string& preset, const std::vector<std::string>& assignments,
-                        std::string& error)
+bool apply_cli_settings(Cleaning_prefs& prefs, const std::optional<std::string>& preset,
+                        const std::vector<std::string>& assignments, std::string& error)
 {
-    if (!prefs.preset_exists(preset)) {
-        error = "unknown preset '" + preset + "'";
-        return false;
+    if (preset) {
+        if (!prefs.preset_exists(*preset)) {
+            error = "unknown preset '" + *preset + "'";
+            return false;
+        }
+        prefs.copy_prefs(prefs.get_preset(*preset), prefs.current_prefs);
     }
-    prefs.copy_prefs(prefs.get_preset(preset), prefs.current_prefs);
     for (const std::string& assignment : assignments)
         if (!apply_assignment(prefs.current_prefs, assignment, error))
             return false;

@@ -1,18 +1,20 @@
-// The cleaning settings of a quillmend-clean run: a built-in preset changed by
-// the KEY=VALUE assignments of the command line.
+// The cleaning settings of a quillmend-clean run: the current settings or a
+// preset, changed by the KEY=VALUE assignments of the command line.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 class Cleaning_prefs;
 class Settings_record;
 
-// Makes prefs.current_prefs the preset's settings with the assignments applied
-// in order. False, with a one-line description in error, when the preset or a
-// key is unknown or a number setting is given something that is not a number.
-bool apply_cli_settings(Cleaning_prefs& prefs, const std::string& preset, const std::vector<std::string>& assignments,
-                        std::string& error);
+// Applies the assignments in order to prefs.current_prefs, after making it the
+// preset's settings when a preset is given. False, with a one-line description
+// in error, when the preset or a key is unknown or a number setting is given
+// something that is not a number.
+bool apply_cli_settings(Cleaning_prefs& prefs, const std::optional<std::string>& preset,
+                        const std::vector<std::string>& assignments, std::string& error);
 
 // The 44 settings of record as KEY=VALUE lines, in canonical order.
 std::string settings_listing(const Settings_record& record);

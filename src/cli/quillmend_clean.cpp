@@ -1,11 +1,14 @@
 // quillmend-clean: the cleaning engine as a filter. Cleans each input file
-// under a built-in preset and the settings given on the command line, and
-// writes the results to standard output.
+// under the desktop program's current settings or a preset, changed by the
+// settings given on the command line, and writes the results to standard
+// output. The desktop program's settings are only read.
 #include "Cleaning_engine.h"
 #include "Cleaning_prefs.h"
 #include "Cli_options.h"
 #include "Cli_settings.h"
 #include "Output_stream.h"
+#include "User_settings.h"
+#include "config_paths.h"
 #include "file_text.h"
 #include "program_paths.h"
 
@@ -58,7 +61,18 @@ int main(int argc, char* argv[])
         return finish(out, exit_done);
     }
 
-    Cleaning_prefs prefs;
+    User_settings settings;
+    const std::string store = registry_path();
+    if (const int load_error = settings.load(store)) {
+        print_error("cannot read the settings store '" + store + "': " + std::strerror(load_error));
+        return exit_failed;
+    }
+    if (options.list_presets) {
+        for (const std::string& name : settings.preset_names())
+            out.write(name + "\n");
+        return finish(out, exit_done);
+    }
+    Cleaning_prefs& prefs = settings.prefs();
     std::string error;
     if (!apply_cli_settings(prefs, options.preset, options.assignments, error))
         return usage_error(error);

@@ -128,32 +128,73 @@ int Sqlite_registry::open(const std::string& path, std::unique_ptr<Sqlite_regist
         return error;
     if (int error = make_private_file(path))
         return error;
+    std::unique_ptr<Sqlite_registry> store;
+    if (int error = connect(path.c_str(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, store))
+        return error;
+    // synchronous=NORMAL in WAL mode: a commit is in the WAL file when the call
+    // returns, so it survives any crash of the process; only a power loss can
+    // take back the last commits (never corrupting the file), as the Windows
+    // registry's lazy flush can. It spares an fsync on each of the many small
+    // writes that storing a record makes.
+    if (int error = store->execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"))
+        return error;
+    if (int error = store->prepare())
+        return error;
+    out = std::move(store);
+    return 0;
+}
+
+int Sqlite_registry::open_snapshot(const std::string& path, std::unique_ptr<Sqlite_registry>& out)
+{
+    std::unique_ptr<Sqlite_registry> file;
+    if (int error = connect(path.c_str(), SQLITE_OPEN_READONLY, file))
+        return error;
+    std::unique_ptr<Sqlite_registry> copy;
+    if (int error = connect(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, copy))
+        return error;
+    if (int error = file->copy_into(*copy))
+        return error;
+    file.reset();
+    // A file with no tables yet (an empty one) gets them in the copy.
+    if (int error = copy->prepare())
+        return error;
+    out = std::move(copy);
+    return 0;
+}
+
+int Sqlite_registry::connect(const char* name, int flags, std::unique_ptr<Sqlite_registry>& out)
+{
     sqlite3* db = nullptr;
-    const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened = sqlite3_open_v2(name, &db, flags, nullptr);
     if (!db)
         return ENOMEM;
     std::unique_ptr<Sqlite_registry> store(new Sqlite_registry(db));
     if (opened != SQLITE_OK)
         return store->status(opened);
     sqlite3_busy_timeout(db, busy_timeout_ms);
-    // synchronous=NORMAL in WAL mode: a commit is in the WAL file when the call
-    // returns, so it survives any crash of the process; only a power loss can
-    // take back the last commits (never corrupting the file), as the Windows
-    // registry's lazy flush can. It spares an fsync on each of the many small
-    // writes that storing a record makes.
-    int result = sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
-    if (result == SQLITE_OK)
-        result = sqlite3_exec(db, schema_sql, nullptr, nullptr, nullptr);
-    if (result != SQLITE_OK) {
-        const int error = store->status(result);
-        if (!sqlite3_get_autocommit(db))
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        return error;
-    }
-    if (int error = store->prepare_statements())
-        return error;
     out = std::move(store);
     return 0;
+}
+
+int Sqlite_registry::execute(const char* sql)
+{
+    const int result = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK)
+        return 0;
+    const int error = status(result);
+    if (!sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return error;
+}
+
+int Sqlite_registry::copy_into(Sqlite_registry& target)
+{
+    sqlite3_backup* backup = sqlite3_backup_init(target.db_, "main", db_, "main");
+    if (!backup)
+        return target.status(sqlite3_errcode(target.db_));
+    const int copied = sqlite3_backup_step(backup, -1); // all pages in one step
+    sqlite3_backup_finish(backup);
+    return copied == SQLITE_DONE ? 0 : status(copied);
 }
 
 Sqlite_registry::Sqlite_registry(sqlite3* db) : db_(db), paths_{""}, handles_{{"", reg_current_user}} {}
@@ -165,8 +206,10 @@ Sqlite_registry::~Sqlite_registry()
     sqlite3_close(db_);
 }
 
-int Sqlite_registry::prepare_statements()
+int Sqlite_registry::prepare()
 {
+    if (int error = execute(schema_sql))
+        return error;
     static_assert(std::size(statement_sql) == statement_count);
     for (int i = 0; i < statement_count; ++i) {
         const int result = sqlite3_prepare_v3(db_, statement_sql[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i], nullptr);

@@ -20,6 +20,11 @@ public:
     // Opens the store at path, creating its folder (mode 0700) and the file
     // (mode 0600) when they are missing. Returns 0 or an errno-style code.
     static int open(const std::string& path, std::unique_ptr<Sqlite_registry>& out);
+    // Opens a private copy of the store at path: the file is opened read-only,
+    // copied into memory and closed again, and every call is served from the
+    // copy, so writes never reach the file. A missing file gives ENOENT and is
+    // not created. Returns 0 or an errno-style code.
+    static int open_snapshot(const std::string& path, std::unique_ptr<Sqlite_registry>& out);
 
     ~Sqlite_registry() override;
     Sqlite_registry(const Sqlite_registry&) = delete;
@@ -51,7 +56,14 @@ private:
     };
 
     explicit Sqlite_registry(sqlite3* db);
-    int prepare_statements();
+    // Opens the database name with the sqlite3_open_v2 flags given.
+    static int connect(const char* name, int flags, std::unique_ptr<Sqlite_registry>& out);
+    // Runs sql; a failure leaves no transaction open.
+    int execute(const char* sql);
+    // Makes the tables that are missing and prepares the statements.
+    int prepare();
+    // Copies the whole database into target, which must be empty.
+    int copy_into(Sqlite_registry& target);
     int status(int sqlite_result) const;
 
     // Resets the statement and binds its text parameters (?1, ?2, ...).

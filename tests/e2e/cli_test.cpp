@@ -1,6 +1,8 @@
 // End-to-end tests of the quillmend-clean filter: the built program is run
 // with arguments, standard input and files, and its standard output, standard
 // error and exit status are checked.
+#include "Cleaning_prefs.h"
+#include "Sqlite_registry.h"
 #include "setting_keys.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -142,9 +145,71 @@ protected:
         return run(args, input);
     }
 
+    // Where the program looks for the desktop program's settings.
+    fs::path store_path() const { return dir / "config" / "quillmend" / "registry.db"; }
+
+    // Runs edit on the settings store the program will read, loaded by the
+    // desktop program's own store code, and closes the store again.
+    template <typename Edit>
+    void edit_store(Edit edit)
+    {
+        std::unique_ptr<Sqlite_registry> registry;
+        ASSERT_EQ(Sqlite_registry::open(store_path().string(), registry), 0);
+        Cleaning_prefs prefs(*registry, "Corvanta");
+        edit(prefs, *registry);
+    }
+
     fs::path dir;
     fs::path words;
 };
+
+const std::string presets_path = "Software\\Corvanta\\Quillmender\\Presets";
+const std::string current_path = "Software\\Corvanta\\Quillmender\\Current Cleaning Settings";
+const std::vector<std::string> builtin_presets = {"Full Cleaning", "Light Cleaning", "Remove Formatting Only",
+                                                  "Acrobat PDF"};
+
+std::string joined_lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+// Makes the desktop program's working copy the settings of preset.
+void start_from(Cleaning_prefs& prefs, std::string_view preset)
+{
+    prefs.copy_prefs(prefs.get_preset(preset), prefs.temp_prefs);
+}
+
+// Makes the working copy the current settings and stores them, as the
+// desktop program's Cleaning Options dialog does on OK.
+void make_current(Cleaning_prefs& prefs)
+{
+    prefs.copy_prefs(prefs.temp_prefs, prefs.current_prefs);
+    ASSERT_TRUE(prefs.write_prefs_to_reg(prefs.current_prefs, prefs.current_key, std::nullopt));
+}
+
+// Stores record under key_path without the value missing, replacing what was
+// there: what an older version of the desktop program or a damaged disk leaves.
+void store_record_without(Registry& registry, const Settings_record& record, const std::string& key_path,
+                          std::string_view missing)
+{
+    registry.delete_key(reg_current_user, key_path);
+    Reg_key key = reg_current_user;
+    bool existed = false;
+    ASSERT_EQ(registry.create_key(reg_current_user, key_path, key, existed), 0);
+    for (std::string_view name : number_setting_keys)
+        if (name != missing) {
+            const auto bytes = dword_bytes(*record.find_num(name));
+            ASSERT_EQ(registry.set_value(key, name, reg_dword, bytes.data(), bytes.size()), 0);
+        }
+    for (std::string_view name : text_setting_keys)
+        if (name != missing) {
+            const std::string& text = *record.find_text(name);
+            ASSERT_EQ(registry.set_value(key, name, reg_sz, text.c_str(), static_cast<std::uint32_t>(text.size() + 1)), 0);
+        }
+}
 
 // The settings listing's value of key, or "(missing)".
 std::string listed_value(const std::string& listing, std::string_view key)
@@ -355,6 +420,7 @@ TEST_F(Clean_filter, HelpPrintsTheUsageAndSucceeds)
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(result.out.rfind("Usage: quillmend-clean", 0), 0u) << result.out;
         EXPECT_NE(result.out.find("--list-settings"), std::string::npos);
+        EXPECT_NE(result.out.find("--list-presets"), std::string::npos);
     }
 }
 
@@ -435,6 +501,176 @@ TEST_F(Clean_filter, PassesLargeInputsAndEveryByteThroughUnchanged)
     result = clean({"-p", "Remove Formatting Only"}, input);
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(result.out == input) << "output of " << result.out.size() << " bytes differs";
+}
+
+TEST_F(Clean_filter, WithoutAStoreStartsFromFullCleaningAndCreatesNoStore)
+{
+    const Run_result settings = clean({"--list-settings"});
+    EXPECT_EQ(settings.status, 0);
+    EXPECT_EQ(settings.err, "");
+    EXPECT_EQ(settings.out, clean({"-p", "Full Cleaning", "--list-settings"}).out);
+    const Run_result presets = clean({"--list-presets"});
+    EXPECT_EQ(presets.status, 0);
+    EXPECT_EQ(presets.out, joined_lines(builtin_presets));
+    EXPECT_FALSE(fs::exists(dir / "config"));
+    EXPECT_FALSE(fs::exists(dir / "home"));
+}
+
+TEST_F(Clean_filter, StartsFromTheDesktopProgramsCurrentSettings)
+{
+    edit_store([](Cleaning_prefs& prefs, Registry&) {
+        start_from(prefs, "Light Cleaning");
+        prefs.set_temp_text("misc-find 0", "colour");
+        prefs.set_temp_text("misc-replace 0", "color");
+        make_current(prefs);
+    });
+    const std::string input = "first line of\ntext here.  the colour\n";
+    struct Case {
+        std::vector<std::string> args;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{}, "First line of\ntext here.  The color\n"}, // "Light Cleaning" keeps the line breaks
+        {{"-s", "para-remove line breaks=1"}, "First line of text here.  The color\n"},
+        {{"-p", "Full Cleaning"}, "First line of text here.  The colour\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const Run_result result = clean(c.args, input);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out, c.expected);
+    }
+}
+
+TEST_F(Clean_filter, PresetOptionTakesThePresetsSavedInTheDesktopProgram)
+{
+    edit_store([](Cleaning_prefs& prefs, Registry&) {
+        start_from(prefs, "Remove Formatting Only");
+        prefs.set_temp_text("misc-find 0", "colour");
+        prefs.set_temp_text("misc-replace 0", "color");
+        prefs.set_temp_num("misc-match whole word", 1);
+        prefs.copy_temp_to_preset("Colours");
+    });
+    Run_result result = clean({"-p", "Colours"}, "the colour of colours\n");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, "the color of colours\n");
+
+    result = clean({"-p", "colours"}, "the colour of colours\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err.substr(0, result.err.find('\n')), "quillmend-clean: unknown preset 'colours'");
+}
+
+TEST_F(Clean_filter, ListsTheBuiltInPresetsInTheirFixedOrderThenTheUsersPresets)
+{
+    edit_store([](Cleaning_prefs& prefs, Registry&) {
+        start_from(prefs, "Light Cleaning");
+        for (const char* name : {"zebra", "Mine", "Acrobat PDF copy", "Caf\xC3\xA9 notes"})
+            prefs.copy_temp_to_preset(name);
+    });
+    std::vector<std::string> expected = builtin_presets;
+    edit_store([&](Cleaning_prefs& prefs, Registry&) {
+        for (const std::string& name : prefs.list_presets(true, false))
+            expected.push_back(name);
+    });
+    ASSERT_EQ(expected.size(), 8u);
+
+    const Run_result result = clean({"--list-presets", (dir / "missing.txt").string()});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, joined_lines(expected));
+}
+
+TEST_F(Clean_filter, ReportsDamagedEntriesOfTheStoreAndNeverRepairsThem)
+{
+    struct Case {
+        const char* what;
+        std::string key_path;
+        std::string_view missing;
+        bool reported;
+        std::vector<std::string> user_presets; // listed after the built-in presets
+        std::string tab_stops;                 // of the settings used by default
+    };
+    const std::vector<Case> cases = {
+        {"preset without a text", presets_path + "\\Damaged", "misc-find 2", true, {"Good"}, "3"},
+        // Filled in with the value's fall-back, silently, as in the desktop program.
+        {"preset without a number that has a fall-back", presets_path + "\\Damaged", "corr-correct spelling", false,
+         {"Damaged", "Good"}, "3"},
+        // Replaced by "Full Cleaning".
+        {"current settings without a number", current_path, "spac-tab stops", true, {"Good"}, "4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir / "config");
+        edit_store([&](Cleaning_prefs& prefs, Registry& registry) {
+            start_from(prefs, "Light Cleaning");
+            prefs.set_temp_num("spac-tab stops", 3);
+            make_current(prefs);
+            prefs.set_temp_num("spac-tab stops", 5);
+            prefs.copy_temp_to_preset("Good");
+            store_record_without(registry, prefs.temp_prefs, c.key_path, c.missing);
+        });
+        const std::string stored = read_file(store_path());
+
+        const std::vector<Run_result> runs = {clean({"--list-presets"}), clean({"--list-settings"}),
+                                              clean({"-p", "Good", "--list-settings"})};
+        for (const Run_result& result : runs) {
+            EXPECT_EQ(result.status, 0);
+            const std::vector<std::string> warnings = split_lines(result.err);
+            if (c.reported) {
+                ASSERT_EQ(warnings.size(), 1u) << result.err;
+                EXPECT_NE(warnings[0].find("'" + std::string(c.missing) + "'"), std::string::npos) << result.err;
+            } else {
+                EXPECT_EQ(result.err, "");
+            }
+        }
+        std::vector<std::string> presets = builtin_presets;
+        presets.insert(presets.end(), c.user_presets.begin(), c.user_presets.end());
+        EXPECT_EQ(runs[0].out, joined_lines(presets));
+        EXPECT_EQ(listed_value(runs[1].out, "spac-tab stops"), c.tab_stops);
+        EXPECT_EQ(listed_value(runs[2].out, "spac-tab stops"), "5");
+
+        // Nothing was written: the file is as it was and its journal holds nothing.
+        EXPECT_TRUE(read_file(store_path()) == stored);
+        const fs::path journal = store_path().string() + "-wal";
+        EXPECT_TRUE(!fs::exists(journal) || fs::file_size(journal) == 0);
+    }
+}
+
+TEST_F(Clean_filter, EndsWithOneLineWhenTheStoreCannotBeRead)
+{
+    enum class Damage { not_a_store, folder, unreadable };
+    struct Case {
+        Damage damage;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {Damage::not_a_store, "Input/output error"},
+        {Damage::folder, "Is a directory"},
+        {Damage::unreadable, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        if (c.damage == Damage::unreadable && ::geteuid() == 0)
+            continue; // root reads every file
+        fs::remove_all(dir / "config");
+        fs::create_directories(store_path().parent_path());
+        if (c.damage == Damage::folder) {
+            fs::create_directory(store_path());
+        } else {
+            write_file(store_path(), std::string(4096, 'Z'));
+            if (c.damage == Damage::unreadable)
+                fs::permissions(store_path(), fs::perms::none);
+        }
+        for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"--list-presets"}}) {
+            const Run_result result = clean(args, "some input\n");
+            EXPECT_EQ(result.status, 1);
+            EXPECT_EQ(result.out, "");
+            EXPECT_EQ(result.err, "quillmend-clean: cannot read the settings store '" + store_path().string() +
+                                      "': " + c.reason + "\n");
+        }
+    }
 }
 
 TEST_F(Clean_filter, LeavesNothingInTheUsersFolders)

@@ -372,6 +372,73 @@ TEST_F(SqliteRegistry, ASecondStoreOnTheSameFileSeesTheFirstOnesWrites)
     EXPECT_EQ(subkeys(*store, seen_by_second), (std::vector<std::string>{"Child1", "Child2"}));
 }
 
+TEST_F(SqliteRegistry, SnapshotServesTheStoreAsItWasButItsWritesNeverReachTheFile)
+{
+    const Reg_key shared = create(reg_current_user, "Software\\Shared");
+    ASSERT_EQ(set_text(*store, shared, "v", "in the file"), 0);
+    create(reg_current_user, "Software\\Doomed");
+
+    // Taken while the store is open, with its writes still in the WAL journal.
+    std::unique_ptr<Sqlite_registry> snapshot;
+    ASSERT_EQ(Sqlite_registry::open_snapshot(path, snapshot), 0);
+    Reg_key in_copy = -1;
+    bool existed = false;
+    ASSERT_EQ(snapshot->create_key(reg_current_user, "software\\shared", in_copy, existed), 0);
+    EXPECT_TRUE(existed);
+    EXPECT_EQ(bytes_of(*snapshot, in_copy, "v"), "in the file");
+
+    ASSERT_EQ(set_text(*snapshot, in_copy, "v", "in the copy"), 0);
+    ASSERT_EQ(snapshot->create_key(in_copy, "Added", in_copy, existed), 0);
+    ASSERT_EQ(snapshot->delete_key(reg_current_user, "Software\\Doomed"), 0);
+    Reg_key software = -1;
+    ASSERT_EQ(snapshot->create_key(reg_current_user, "Software", software, existed), 0);
+    EXPECT_EQ(subkeys(*snapshot, software), std::vector<std::string>{"Shared"});
+
+    // The store goes on without the copy's changes, and the copy without the store's.
+    ASSERT_EQ(set_text(*store, shared, "later", "x"), 0);
+    EXPECT_EQ(bytes_of(*snapshot, in_copy, "later"), "<" + std::to_string(reg_not_found) + ">");
+    store.reset();
+    ASSERT_EQ(Sqlite_registry::open(path, store), 0);
+    EXPECT_EQ(bytes_of(*store, create(reg_current_user, "Software\\Shared"), "v"), "in the file");
+    EXPECT_EQ(subkeys(*store, create(reg_current_user, "Software")), (std::vector<std::string>{"Doomed", "Shared"}));
+}
+
+TEST_F(SqliteRegistry, SnapshotOfAStoreThatIsNotThereOrNotAStoreFailsAndCreatesNothing)
+{
+    store.reset();
+    fs::remove_all(folder / "quillmend");
+    std::unique_ptr<Sqlite_registry> snapshot;
+    EXPECT_EQ(Sqlite_registry::open_snapshot(path, snapshot), ENOENT); // no folder
+    EXPECT_FALSE(fs::exists(folder / "quillmend"));
+    fs::create_directory(folder / "quillmend");
+    EXPECT_EQ(Sqlite_registry::open_snapshot(path, snapshot), ENOENT); // no file
+    EXPECT_TRUE(fs::is_empty(folder / "quillmend"));
+
+    fs::create_directory(path);
+    EXPECT_EQ(Sqlite_registry::open_snapshot(path, snapshot), EISDIR);
+    fs::remove(path);
+    std::ofstream(path, std::ios::binary) << std::string(4096, 'Z');
+    EXPECT_EQ(Sqlite_registry::open_snapshot(path, snapshot), EIO);
+    EXPECT_EQ(snapshot, nullptr);
+}
+
+TEST_F(SqliteRegistry, SnapshotOfAnEmptyFileIsAnEmptyStoreAndTheFileStaysEmpty)
+{
+    store.reset();
+    fs::remove_all(folder / "quillmend");
+    fs::create_directory(folder / "quillmend");
+    std::ofstream(path, std::ios::binary).close();
+    std::unique_ptr<Sqlite_registry> snapshot;
+    ASSERT_EQ(Sqlite_registry::open_snapshot(path, snapshot), 0);
+    EXPECT_TRUE(subkeys(*snapshot, reg_current_user).empty());
+    Reg_key key = -1;
+    bool existed = true;
+    ASSERT_EQ(snapshot->create_key(reg_current_user, "K", key, existed), 0);
+    EXPECT_FALSE(existed);
+    EXPECT_EQ(set_text(*snapshot, key, "v", "x"), 0);
+    EXPECT_EQ(fs::file_size(path), 0u);
+}
+
 // Runs body in a child process and returns its pid; the child's exit status is
 // 0 when body returned true. The child never returns into the test.
 template <typename Body>

@@ -1,0 +1,33 @@
+#include "User_settings.h"
+
+#include "Cleaning_prefs.h"
+#include "Sqlite_registry.h"
+#include "setting_keys.h"
+
+#include <cerrno>
+#include <string_view>
+
+User_settings::User_settings() = default;
+User_settings::~User_settings() = default;
+
+int User_settings::load(const std::string& path)
+{
+    const int error = Sqlite_registry::open_snapshot(path, snapshot_);
+    if (error == ENOENT) {
+        prefs_ = std::make_unique<Cleaning_prefs>();
+        prefs_->copy_prefs(prefs_->get_preset(builtin_preset_names.front()), prefs_->current_prefs);
+        return 0;
+    }
+    if (error)
+        return error;
+    prefs_ = std::make_unique<Cleaning_prefs>(*snapshot_, registry_company_key);
+    return 0;
+}
+
+std::vector<std::string> User_settings::preset_names() const
+{
+    std::vector<std::string> names(builtin_preset_names.begin(), builtin_preset_names.end());
+    for (std::string& name : prefs_->list_presets(true, false))
+        names.push_back(std::move(name));
+    return names;
+}
