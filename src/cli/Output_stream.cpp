@@ -8,21 +8,36 @@ void Output_stream::write(std::string_view text)
         error = errno != 0 ? errno : EIO;
 }
 
-void Output_stream::write_cleaned(std::string cleaned, bool input_ended_line)
+void Output_stream::write_cleaned(std::string_view piece)
 {
-    if (!crlf) {
-        // CR LF to LF in place: the text only shrinks.
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < cleaned.size(); ++i)
-            if (cleaned[i] != '\r' || i + 1 == cleaned.size() || cleaned[i + 1] != '\n')
-                cleaned[kept++] = cleaned[i];
-        cleaned.resize(kept);
+    if (piece.empty())
+        return;
+    ended_line = piece.back() == '\n';
+    if (crlf) {
+        write(piece);
+        return;
     }
+    // CR LF becomes LF; any other CR stays.
+    converted.clear();
+    for (std::size_t pos = 0;;) {
+        const std::size_t cr = piece.find('\r', pos);
+        converted.append(piece.substr(pos, cr - pos));
+        if (cr == std::string_view::npos)
+            break;
+        if (cr + 1 == piece.size() || piece[cr + 1] != '\n')
+            converted += '\r';
+        pos = cr + 1;
+    }
+    write(converted);
+}
+
+void Output_stream::end_cleaned(bool input_ended_line)
+{
     // Paragraph spacing drops trailing blank lines; the line end keeps
     // consecutive outputs from running together.
-    if (input_ended_line && (cleaned.empty() || cleaned.back() != '\n'))
-        cleaned += crlf ? "\r\n" : "\n";
-    write(cleaned);
+    if (input_ended_line && !ended_line)
+        write(crlf ? "\r\n" : "\n");
+    ended_line = false;
 }
 
 int Output_stream::finish()

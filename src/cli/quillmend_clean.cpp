@@ -9,7 +9,7 @@
 #include "Output_stream.h"
 #include "User_settings.h"
 #include "config_paths.h"
-#include "file_text.h"
+#include "Input_text.h"
 #include "program_paths.h"
 
 #include <cstdio>
@@ -89,14 +89,16 @@ int main(int argc, char* argv[])
 
     const std::vector<std::string> files = options.files.empty() ? std::vector<std::string>{"-"} : options.files;
     int status = exit_done;
-    std::string text;
+    Input_text input;
     for (const std::string& path : files) {
-        if (const int read_error = read_file_text(path, text)) {
+        if (const int read_error = input.read(path)) {
             report_unreadable(path, read_error);
             status = exit_failed;
             continue;
         }
-        out.write_cleaned(engine.clean_text(text), !text.empty() && text.back() == '\n');
+        const std::string_view text = input.text();
+        engine.clean_text(text, [&](std::string_view piece) { out.write_cleaned(piece); });
+        out.end_cleaned(!text.empty() && text.back() == '\n');
     }
     return finish(out, status);
 }

@@ -36,6 +36,9 @@ public:
 
     // Cleans text under the current settings; lines come back joined with CRLF.
     std::string clean_text(std::string_view text);
+    // The same, handing the cleaned text to write a piece at a time, so that
+    // the whole result need not be held at once. A CR LF is never split.
+    void clean_text(std::string_view text, const std::function<void(std::string_view)>& write);
     // The whole pipeline over lines, in place.
     void clean_lines(Line_list& lines);
 

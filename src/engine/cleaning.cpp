@@ -48,6 +48,14 @@ void Cleaning_engine::read_settings()
 
 std::string Cleaning_engine::clean_text(std::string_view text)
 {
+    std::string result;
+    result.reserve(text.size() + text.size() / 8 + 16);
+    clean_text(text, [&](std::string_view piece) { result += piece; });
+    return result;
+}
+
+void Cleaning_engine::clean_text(std::string_view text, const std::function<void(std::string_view)>& write)
+{
     std::size_t start = 0;
     // A line feed ends a line; a carriage return is dropped wherever it stands.
     auto next_piece = [&](Line_list& lines) {
@@ -65,19 +73,19 @@ std::string Cleaning_engine::clean_text(std::string_view text)
         return true;
     };
 
-    std::string result;
-    result.reserve(text.size() + text.size() / 8 + 16);
+    std::string piece;
     bool first = true;
     auto emit = [&](Line_list& lines) {
+        piece.clear();
         for (const std::string& line : lines) {
             if (!first)
-                result += "\r\n";
-            result += line;
+                piece += "\r\n";
+            piece += line;
             first = false;
         }
+        write(piece);
     };
     run_pipeline(next_piece, emit);
-    return result;
 }
 
 void Cleaning_engine::clean_lines(Line_list& lines)
