@@ -6,6 +6,9 @@
 #include <string_view>
 
 class Cleaning_prefs;
+class CMainFrame;
+class CQuillmenderEditView;
+class D_preset_combo_box;
 
 extern Cleaning_prefs* g_prefs;
 // The preset the current settings came from, or "(no preset)" after hand edits.
@@ -18,6 +21,12 @@ extern int g_auto_clean_allowed;
 extern int g_options_open;
 // The folder of the executable, without a trailing separator.
 extern std::string g_program_folder;
+
+// The desktop program's main frame, editor view and toolbar preset selector,
+// defined and set by the desktop program when it creates them.
+extern CMainFrame* g_main_frame;
+extern CQuillmenderEditView* g_edit_view;
+extern D_preset_combo_box* g_preset_combo;
 
 // Makes the preset name current: its settings become the current settings and
 // are stored at once. "(no preset)" only renames.

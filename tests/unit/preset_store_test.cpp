@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -216,6 +218,91 @@ TEST_F(Preset_store_test, DamagedCurrentSettingsBecomeFullCleaningWithOneWarning
     Settings_record expected;
     p.copy_prefs(p.get_preset("Full Cleaning"), expected);
     EXPECT_EQ(p.current_prefs, expected);
+}
+
+TEST_F(Preset_store_test, ValuesOfTheWrongSizeAreRepairedOrRejectedAsTheirKeyAllows)
+{
+    struct Case {
+        const char* what;
+        std::string_view key;
+        std::string bytes;
+        bool loads;
+        int number;        // the number read, when the key is a number
+        const char* text;  // the text read, when the key is a text
+    };
+    const Case cases[] = {
+        // A number too large for its 4 bytes: a key with a fall-back gets it back.
+        {"long fall-back number", "corr-cap first letter", std::string(8, '\x07'), true, 1, nullptr},
+        {"long number", "spac-tab stops", std::string(8, '\x07'), false, 0, nullptr},
+        // A shorter number is taken as far as it goes.
+        {"short number", "spac-tab stops", std::string(1, '\x08'), true, 8, nullptr},
+        // A text without its NUL ends with the stored bytes; one with an inner NUL ends there.
+        {"text without NUL", "misc-find 1", "teh", true, 0, "teh"},
+        {"text with inner NUL", "misc-find 1", std::string("ab\0cd", 5), true, 0, "ab"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        warnings.clear();
+        store_preset("P");
+        ASSERT_EQ(registry->set_value(key(presets_path + "\\P"), c.key, reg_binary, c.bytes.data(),
+                                      static_cast<std::uint32_t>(c.bytes.size())), 0);
+        Cleaning_prefs& p = load();
+        EXPECT_EQ(p.preset_exists("P"), c.loads);
+        EXPECT_EQ(warnings.size(), c.loads ? 0u : 1u);
+        if (c.loads && c.text) {
+            EXPECT_EQ(*p.get_preset("P").find_text(c.key), c.text);
+        } else if (c.loads) {
+            EXPECT_EQ(*p.get_preset("P").find_num(c.key), c.number);
+        }
+        prefs.reset();
+    }
+}
+
+TEST_F(Preset_store_test, TwoCopiesOfTheProgramSavingAtOnceLoseNothing)
+{
+    load(); // the first run's values are in place before the copies start
+    prefs.reset();
+    constexpr int rounds = 40;
+    std::vector<pid_t> children;
+    for (int copy = 0; copy < 2; ++copy) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            // Each copy saves its own presets and rewrites the current settings.
+            std::unique_ptr<Sqlite_registry> own;
+            int failures = Sqlite_registry::open((folder / "registry.db").string(), own);
+            int reports = 0;
+            set_report_presenter([&](Report_level, const std::string&, const std::string&) { ++reports; });
+            Cleaning_prefs p(*own, "Corvanta");
+            p.copy_prefs(p.current_prefs, p.temp_prefs);
+            for (int round = 0; round < rounds; ++round) {
+                p.set_temp_num("para-max chars on para line", copy * 1000 + round);
+                p.copy_temp_to_preset("copy " + std::to_string(copy) + " round " + std::to_string(round));
+                p.copy_prefs(p.temp_prefs, p.current_prefs);
+                failures += !p.write_prefs_to_reg(p.current_prefs, p.current_key, std::nullopt);
+            }
+            ::_exit(failures + reports == 0 ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+
+    reopen_registry();
+    Cleaning_prefs& p = load();
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(p.list_presets(true, false).size(), 2u * rounds);
+    for (int copy = 0; copy < 2; ++copy)
+        for (int round = 0; round < rounds; ++round)
+            EXPECT_EQ(*p.get_preset("copy " + std::to_string(copy) + " round " + std::to_string(round))
+                           .find_num("para-max chars on para line"),
+                      copy * 1000 + round);
+    // The current settings are one copy's last complete write, or a mixture of
+    // both copies' values, never a damaged record.
+    EXPECT_EQ(p.current_prefs.size(), 44u);
 }
 
 TEST_F(Preset_store_test, TooLongPresetNameEndsTheEnumerationWithAWarning)
