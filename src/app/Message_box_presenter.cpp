@@ -1,0 +1,21 @@
+#include "Message_box_presenter.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+void show_report(Report_level level, const std::string& caption, const std::string& message)
+{
+    // An error answers something typed into the active window; the other
+    // reports stand above the whole program.
+    QWidget* owner = level == Report_level::error ? QApplication::activeWindow() : nullptr;
+    QMessageBox box(level == Report_level::error ? QMessageBox::Critical : QMessageBox::Warning,
+                    QString::fromStdString(caption), QString::fromStdString(message), QMessageBox::Ok, owner);
+    box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace
+
+void install_message_box_presenter() { set_report_presenter(show_report); }

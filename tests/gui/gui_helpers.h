@@ -1,0 +1,30 @@
+// Helpers for GUI tests: answering the modal dialogs a command opens.
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Runs answer on the next modal dialog as soon as it is open (the dialog's
+// own event loop is running then). Gives up after a few seconds, so a missed
+// dialog fails the test instead of hanging it.
+inline void when_modal_opens(std::function<void(QWidget*)> answer)
+{
+    auto* timer = new QTimer;
+    auto* waited = new int(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, waited, answer] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            delete waited;
+            answer(modal);
+        } else if (++*waited > 500) {
+            timer->stop();
+            timer->deleteLater();
+            delete waited;
+        }
+    });
+    timer->start(10);
+}
