@@ -45,8 +45,14 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> small_mis
 // shipped list (at most 1.7) and in small_misspellings.
 constexpr double spelling_growth = 3;
 
-// Settings beyond this many bytes of output are cut back (see limit_output_size).
+// Settings beyond this many bytes of output are cut back (see limit_output_size);
+// a text cleaned twice, in pieces and whole, gets less.
 constexpr double output_budget = 256.0 * 1024 * 1024;
+constexpr double twice_cleaned_budget = 16.0 * 1024 * 1024;
+
+// The engine cleans a long text in pieces of 64 KB; one input in 32 is
+// repeated to this size, so that it spans pieces.
+constexpr std::size_t long_text_size = 72 * 1024;
 
 // Reads the input from the front; past its end every byte reads as 0.
 class Input_reader {
@@ -158,11 +164,11 @@ double output_size(const Settings_record& r, double size, double lines)
 // Settings such as 999 blank lines between paragraphs, 999-column tabs or
 // replacements longer than their find texts make outputs legitimately huge;
 // cuts them back until the worst case fits the memory the fuzzer has.
-void limit_output_size(Settings_record& r, std::string_view input)
+void limit_output_size(Settings_record& r, std::string_view input, double budget)
 {
     const double size = static_cast<double>(input.size());
     const double lines = static_cast<double>(std::count(input.begin(), input.end(), '\n') + 1);
-    while (output_size(r, size, lines) > output_budget) {
+    while (output_size(r, size, lines) > budget) {
         if (replacement_growth(r) > 1) {
             for (int pair = 0; pair < 5; ++pair) {
                 const std::string& find = text(r, find_key(pair));
@@ -231,13 +237,15 @@ std::size_t width(std::string_view line, std::size_t tab)
 }
 
 // Wrapping breaks lines only between words, so a line wider than max holds a
-// single word after its indentation.
+// single word after its indentation. Blanks and tabs at the end of a line are
+// not measured: a trailing tab may reach past max.
 bool lines_fit(std::string_view text, std::size_t max, std::size_t tab)
 {
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find("\r\n", start);
-        const std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+        std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+        line = line.substr(0, line.find_last_not_of(" \t") + 1);
         if (width(line, tab) > max) {
             const std::string_view word = line.substr(std::min(line.find_first_not_of(" \t"), line.size()));
             if (word.find_first_of(" \t") != std::string_view::npos)
@@ -284,6 +292,45 @@ Line_list split_lines(std::string_view text)
     return lines;
 }
 
+// The passes in pipeline order, each over the whole text at once: what the
+// engine must give when it cleans a long text piece by piece.
+std::string clean_whole(Cleaning_engine& engine, std::string_view text)
+{
+    engine.read_settings();
+    const Clean_settings& s = engine.settings();
+    Line_list lines = split_lines(text);
+    if (s.remove_reply_marks)
+        engine.remove_reply_marks(lines);
+    engine.apply_find_replace(lines, 1);
+    if (s.tab_replace >= 0 && s.tab_replace <= 3)
+        engine.replace_tabs(lines);
+    if (s.remove_line_breaks)
+        engine.join_paragraphs(lines);
+    if (s.adjust_para_indent)
+        engine.adjust_para_indent(lines);
+    if (s.adjust_para_spacing) {
+        bool after_paragraph = false;
+        engine.adjust_para_spacing(lines, after_paragraph);
+    }
+    if (s.remove_extra_spaces || s.clean_sentence_spacing || s.cap_first_letter || s.correct_two_initial_caps) {
+        Cleaning_engine::Sentence_state sentences;
+        engine.clean_words(lines, sentences);
+        if (sentences.sentence_seen && s.cap_first_letter && !lines.empty())
+            Cleaning_engine::capitalise_first_line(lines.front());
+    }
+    engine.apply_find_replace(lines, 2);
+    if (s.correct_spelling)
+        engine.correct_spelling(lines);
+    engine.space_list_markers(lines);
+    if (s.para_max_length != 0 || s.list_format == 1)
+        engine.wrap_lines(lines);
+
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        out += (i > 0 ? "\r\n" : "") + lines[i];
+    return out;
+}
+
 struct Fuzz_state {
     Cleaning_prefs prefs;
     Cleaning_engine engine{prefs};
@@ -327,10 +374,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         settings.set_text(key, read_text(in));
         texts_have_line_ends |= has_line_end_char(text(settings, key));
     }
-    const std::string_view input = in.rest();
-    limit_output_size(settings, input);
+    std::string_view input = in.rest();
+    std::string long_text;
+    const bool spans_pieces = !input.empty() && input.size() % 32 == 0;
+    if (spans_pieces) {
+        while (long_text.size() < long_text_size)
+            long_text += input;
+        input = long_text;
+    }
+    limit_output_size(settings, input, spans_pieces ? twice_cleaned_budget : output_budget);
 
     const std::string output = state.engine.clean_text(input);
+    if (spans_pieces && output != clean_whole(state.engine, input))
+        violated("a text cleaned piece by piece differs from the passes run over the whole text");
     if (!texts_have_line_ends && !state.word_lists_have_line_ends) {
         if (!line_ends_paired(output))
             violated("a carriage return or line feed without its partner in the output");

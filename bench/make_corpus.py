@@ -1,0 +1,137 @@
+#!/usr/bin/env python3
+"""Writes SIZE_BYTES of damaged plain text to OUT, the same bytes on every run.
+
+The text looks like mail and documents that went through e-mail and PDF
+conversion: paragraphs hard-wrapped at 60-75 columns, quoted replies ("> ",
+"> > "), numbered and dash lists whose items wrap, double blanks, blank lines
+between paragraphs, a few sentences that start in lower case and a few common
+misspellings. ASCII only.
+
+usage: make_corpus.py SIZE_BYTES OUT
+"""
+
+import random
+import sys
+
+WORDS = """
+the of and to in a is that for it as was with be by on not he this are or his
+from at which but have an they you were her she there been one all we their has
+would when if so no will can more about what up out them into than some could
+only other time these two may then first any like now over such our after most
+also made many before must through back years where much your way well down
+should because each just those people how too little state good very make world
+still own see men work long get here between both life being under never day same
+another know while last might us great old year off come since against go came
+right used take three report meeting budget project team review draft schedule
+office customer order invoice payment account system update version release
+server network install file folder printer manager request answer question list
+item point plan section figure table page chapter price cost value market sales
+council committee member members proposal decision agenda minutes notes details
+""".split()
+
+# Misspellings the shipped spelling list corrects.
+MISSPELLINGS = """
+recieve teh seperate definately occured untill wich accomodate begining beleive
+goverment neccessary occurence tommorow wierd truely concious existance
+independant enviroment thier freind
+""".split()
+
+ABBREVIATIONS = ["e.g.", "i.e.", "etc.", "Mr.", "Dr.", "approx.", "vs."]
+
+
+class Corpus:
+    def __init__(self, seed):
+        self.rng = random.Random(seed)
+
+    def word(self):
+        r = self.rng.random()
+        if r < 0.006:
+            return self.rng.choice(MISSPELLINGS)
+        if r < 0.012:
+            return self.rng.choice(ABBREVIATIONS)
+        return self.rng.choice(WORDS)
+
+    def sentence(self):
+        words = [self.word() for _ in range(self.rng.randint(5, 20))]
+        # Most sentences start with a capital; some lost it on the way.
+        if self.rng.random() > 0.08:
+            words[0] = words[0][:1].upper() + words[0][1:]
+        if self.rng.random() < 0.15:
+            words[self.rng.randrange(len(words))] += ","
+        return " ".join(words) + self.rng.choice(".....?!")
+
+    def paragraph_text(self, sentences):
+        text = ""
+        for i in range(sentences):
+            if i:
+                text += "  " if self.rng.random() < 0.4 else " "
+            text += self.sentence()
+        # A few double blanks between words.
+        words = text.split(" ")
+        return " ".join(w + (" " if self.rng.random() < 0.02 else "") for w in words)
+
+    @staticmethod
+    def wrap(text, width, first="", rest=""):
+        """Hard-wraps text at width columns, the way a mail program does."""
+        lines, line = [], first
+        for word in text.split(" "):
+            if word == "":  # keep double blanks inside a line
+                line += " "
+                continue
+            if len(line) + len(word) > width and line.strip():
+                lines.append(line.rstrip(" "))
+                line = rest
+            line += word + " "
+        lines.append(line.rstrip(" "))
+        return lines
+
+    def paragraph(self, width):
+        return self.wrap(self.paragraph_text(self.rng.randint(2, 7)), width)
+
+    def quoted(self, width):
+        depth = self.rng.choice(["> ", "> ", "> > "])
+        lines = []
+        for n in range(self.rng.randint(1, 3)):
+            if n:
+                lines.append(depth.rstrip())
+            lines += [depth + l for l in self.wrap(self.paragraph_text(self.rng.randint(1, 4)), width - len(depth))]
+        return lines
+
+    def list_block(self, width):
+        numbered = self.rng.random() < 0.5
+        hang = self.rng.choice(["", "   "])
+        lines = []
+        for n in range(1, self.rng.randint(2, 7)):
+            marker = f"{n}. " if numbered else "- "
+            lines += self.wrap(self.paragraph_text(self.rng.randint(1, 2)), width, marker, hang)
+        return lines
+
+    def block(self):
+        width = self.rng.randint(60, 75)
+        r = self.rng.random()
+        if r < 0.6:
+            return self.paragraph(width)
+        if r < 0.8:
+            return self.quoted(width)
+        return self.list_block(width)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__.strip().splitlines()[-1])
+    size, out = int(sys.argv[1]), sys.argv[2]
+    corpus = Corpus(seed=20240613)
+    chunks, total = [], 0
+    while total < size:
+        text = "\n".join(corpus.block()) + "\n\n"
+        chunks.append(text)
+        total += len(text)
+    data = "".join(chunks)[:size]
+    # End on a whole line.
+    data = data[: data.rfind("\n") + 1]
+    with open(out, "w", encoding="ascii", newline="\n") as f:
+        f.write(data)
+
+
+if __name__ == "__main__":
+    main()
