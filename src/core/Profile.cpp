@@ -1,6 +1,7 @@
 #include "Profile.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 
 Profile::Profile(Registry& registry, std::string_view company)
@@ -11,7 +12,10 @@ Profile::Profile(Registry& registry, std::string_view company)
 bool Profile::open_section(std::string_view section, Reg_key& key) const
 {
     bool existed = false;
-    return registry.create_key(reg_current_user, base + std::string(section), key, existed) == 0;
+    const int status = registry.create_key(reg_current_user, base + std::string(section), key, existed);
+    if (status != 0)
+        errno = status;
+    return status == 0;
 }
 
 int Profile::GetProfileInt(std::string_view section, std::string_view entry, int default_value) const
@@ -30,7 +34,14 @@ bool Profile::WriteProfileInt(std::string_view section, std::string_view entry, 
 {
     Reg_key key = reg_current_user;
     const std::array<unsigned char, 4> bytes = dword_bytes(value);
-    return open_section(section, key) && registry.set_value(key, entry, reg_dword, bytes.data(), bytes.size()) == 0;
+    if (!open_section(section, key))
+        return false;
+    // A failure leaves its status in errno, for a warning that explains it.
+    if (const int status = registry.set_value(key, entry, reg_dword, bytes.data(), bytes.size())) {
+        errno = status;
+        return false;
+    }
+    return true;
 }
 
 std::string Profile::GetProfileString(std::string_view section, std::string_view entry,

@@ -121,9 +121,11 @@ void internal_error(const char* source_path, int line)
 {
     report_critical("An internal error has occured.  (Error Codes: " + source_file_name(source_path) + ", " +
                     std::to_string(line) + ")\nIf the problem persists, contact Brightfold for assistance (" +
-                    QUILLMEND_SUPPORT_URL + ").");
+                    support_address() + ").");
     fatal_exit();
 }
+
+const char* support_address() { return QUILLMEND_SUPPORT_URL; }
 
 bool console_enabled()
 {

@@ -46,6 +46,9 @@ void report_warning_last_error(const std::string& message);
 // Reports a state only a fault of the program can produce, then fatal_exit.
 [[noreturn]] void internal_error(const char* source_path, int line);
 
+// The address of the support web page.
+const char* support_address();
+
 // Developer commentary on standard error, only when QUILLMEND_CONSOLE=1:
 // it carries the user's text, which must not reach the desktop's logs.
 void console_print(const char* format, ...) __attribute__((format(printf, 1, 2)));

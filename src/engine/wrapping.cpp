@@ -23,7 +23,11 @@ void Cleaning_engine::wrap_into(std::string_view line, int first, int hang, int 
         line = indented;
     }
     const std::size_t limit = std::max(max, 0);
-    const std::size_t hang_size = std::min<std::size_t>(std::max(hang, 0), limit);
+    // A hanging indent never exceeds the maximum length, nor a width any
+    // screen can show: a line indented by hundreds of thousands of blanks must
+    // not make every continuation line as long.
+    constexpr std::size_t widest_hang = 1024;
+    const std::size_t hang_size = std::min({static_cast<std::size_t>(std::max(hang, 0)), limit, widest_hang});
 
     out.clear();
     out.reserve(line.size() + line.size() / 16);

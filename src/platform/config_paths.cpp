@@ -16,15 +16,22 @@ std::string home_folder()
     return user && user->pw_dir ? user->pw_dir : "";
 }
 
-} // namespace
-
-std::string config_home()
+// An XDG base folder: the variable when it holds an absolute path, else the default below home.
+std::string xdg_folder(const char* variable, const char* below_home)
 {
-    const char* configured = std::getenv("XDG_CONFIG_HOME");
+    const char* configured = std::getenv(variable);
     if (configured && configured[0] == '/')
         return configured;
-    return home_folder() + "/.config";
+    return home_folder() + below_home;
 }
+
+} // namespace
+
+std::string config_home() { return xdg_folder("XDG_CONFIG_HOME", "/.config"); }
+
+std::string state_home() { return xdg_folder("XDG_STATE_HOME", "/.local/state"); }
+
+std::string trace_log_path() { return state_home() + "/quillmend/qm_log.txt"; }
 
 std::string registry_path()
 {

@@ -6,5 +6,11 @@
 // $XDG_CONFIG_HOME, or $HOME/.config when it is unset, empty or not absolute.
 std::string config_home();
 
+// $XDG_STATE_HOME, or $HOME/.local/state likewise.
+std::string state_home();
+
+// The trace log of the desktop program: <state home>/quillmend/qm_log.txt.
+std::string trace_log_path();
+
 // The registry store: <config home>/quillmend/registry.db.
 std::string registry_path();

@@ -6,6 +6,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <ostream>
+
+// Lets test failures show QStrings as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 // Runs answer on the next modal dialog as soon as it is open (the dialog's
 // own event loop is running then). Gives up after a few seconds, so a missed

@@ -1,0 +1,68 @@
+#include "D_about.h"
+
+#include "dialog_pictures.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The program's name drawn large, as its logo.
+QLabel* logo()
+{
+    auto* label = new QLabel("Quillmend");
+    label->setObjectName("139");
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 2.2);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(30, 70, 140));
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+D_about::D_about(QWidget* parent) : QDialog(parent)
+{
+    use_white_background(*this);
+
+    auto* name_and_version = new QVBoxLayout;
+    name_and_version->addStretch();
+    name_and_version->addWidget(logo());
+    name_and_version->addWidget(new QLabel("Version 2.0"));
+    name_and_version->addStretch();
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(picture_label(program_picture(), "149"));
+    body->addSpacing(16);
+    body->addLayout(name_and_version, 1);
+
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    auto* ok_button = new QPushButton("OK");
+    ok_button->setObjectName("1");
+    ok_button->setDefault(true);
+    connect(ok_button, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok_button);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body);
+    layout->addWidget(line);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+int D_about::run(const QString& title)
+{
+    setWindowTitle(title);
+    return exec();
+}

@@ -1,0 +1,15 @@
+// About: the program's picture, name and version.
+#pragma once
+
+#include <QDialog>
+
+class QString;
+
+class D_about : public QDialog {
+    Q_OBJECT
+public:
+    explicit D_about(QWidget* parent = nullptr);
+
+    // Runs the dialog modally with title as its caption.
+    int run(const QString& title);
+};

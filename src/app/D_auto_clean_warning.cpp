@@ -1,0 +1,64 @@
+#include "D_auto_clean_warning.h"
+
+#include "Profile.h"
+#include "dialog_pictures.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+QPixmap auto_clean_picture()
+{
+    const QIcon fallback = QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation);
+    return QIcon::fromTheme("dialog-information", fallback).pixmap(48, 48);
+}
+
+QLabel* paragraph(const char* text)
+{
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    label->setMinimumWidth(380);
+    return label;
+}
+
+} // namespace
+
+D_auto_clean_warning::D_auto_clean_warning(Profile& profile, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle("Auto Clean is Enabled");
+
+    auto* dont_show = new QCheckBox("Don't show this message again.");
+    dont_show->setObjectName("1077");
+    // The box starts unchecked at every showing; the setting is only written here.
+    connect(dont_show, &QCheckBox::clicked, this, [&profile](bool checked) {
+        profile.WriteProfileInt("Settings", "Show Auto Clean Warning", checked ? 0 : 1);
+    });
+
+    auto* ok_button = new QPushButton("OK");
+    ok_button->setObjectName("1");
+    ok_button->setDefault(true);
+    connect(ok_button, &QPushButton::clicked, this, &QDialog::accept);
+    auto* help_button = new QPushButton("Help");
+    help_button->setObjectName("57670");
+    help_button->setAutoDefault(false);
+    connect(help_button, &QPushButton::clicked, this, &D_auto_clean_warning::help_requested);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(10);
+    texts->addWidget(paragraph("The Auto Clean setting is currently turned on.  This can be a great time saver, "
+                               "because the cleaning is done in the background, every time you cut or copy text."));
+    texts->addWidget(paragraph("When cutting, copying, and pasting graphics which include text, this can sometimes "
+                               "cause the graphical part to be removed.  Auto Clean should be turned off when you "
+                               "don't want Quillmend to modify text that you cut or copy."));
+    texts->addWidget(paragraph("Auto Clean may be turned on or off from the \"Options\" menu or system tray menu.  "
+                               "For more information, click on the \"Help\" button with the mouse."));
+    texts->addWidget(dont_show);
+
+    lay_out_picture_dialog(*this, picture_label(auto_clean_picture(), "152"), texts, {ok_button, help_button});
+}

@@ -1,0 +1,49 @@
+#include "D_welcome.h"
+
+#include "Profile.h"
+#include "dialog_pictures.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+D_welcome::D_welcome(Profile& profile, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle("Welcome!");
+    use_white_background(*this);
+
+    auto* heading = new QLabel("Welcome to Quillmend!");
+    QFont heading_font = heading->font();
+    heading_font.setBold(true);
+    heading_font.setPointSizeF(heading_font.pointSizeF() * 1.3);
+    heading->setFont(heading_font);
+
+    auto* question = new QLabel("Would you like to see an overview on how to get started with this program?");
+    question->setWordWrap(true);
+    question->setMinimumWidth(280);
+
+    auto* dont_ask = new QCheckBox("Don't ask me again.");
+    dont_ask->setObjectName("1074");
+    // The box starts unchecked at every showing; the setting is only written here.
+    connect(dont_ask, &QCheckBox::clicked, this, [&profile](bool checked) {
+        profile.WriteProfileInt("Settings", "Show Welcome Screen", checked ? 0 : 1);
+    });
+
+    auto* yes_button = new QPushButton("Yes");
+    yes_button->setObjectName("6");
+    yes_button->setDefault(true);
+    connect(yes_button, &QPushButton::clicked, this, [this] { done(yes); });
+    auto* no_button = new QPushButton("No");
+    no_button->setObjectName("7");
+    connect(no_button, &QPushButton::clicked, this, [this] { done(no); });
+
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(heading);
+    texts->addSpacing(6);
+    texts->addWidget(question);
+    texts->addStretch();
+    texts->addWidget(dont_ask);
+
+    lay_out_picture_dialog(*this, picture_label(program_picture(), "149"), texts, {yes_button, no_button});
+}

@@ -1,0 +1,18 @@
+// Offered at every start until the user declines it for good: asks whether
+// to show the overview of how to get started.
+#pragma once
+
+#include <QDialog>
+
+class Profile;
+
+class D_welcome : public QDialog {
+    Q_OBJECT
+public:
+    // What exec() returns: the button pressed, or cancelled for Escape and the close box.
+    enum Answer { cancelled = QDialog::Rejected, yes = 6, no = 7 };
+
+    // "Don't ask me again." writes "Show Welcome Screen" into profile the
+    // moment it is clicked.
+    explicit D_welcome(Profile& profile, QWidget* parent = nullptr);
+};

@@ -1,0 +1,388 @@
+#include "MainFrm.h"
+
+#include "D_font_size.h"
+#include "Profile.h"
+#include "QuillmenderEditView.h"
+#include "program_state.h"
+#include "toolbar_icons.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <span>
+
+CMainFrame* g_main_frame = nullptr;
+
+namespace {
+
+constexpr const char* section = "Settings";
+
+// A menu item or command: id 0 is a separator. keys lists the shortcuts,
+// the first one shown in the menu; prompt is the status-bar text, then after
+// "\n" the tooltip.
+struct Command {
+    int id;
+    const char* text;
+    const char* keys;
+    const char* prompt;
+};
+
+constexpr Command separator{0, "", "", ""};
+
+const Command file_menu[] = {
+    {57600, "&New", "Ctrl+N", "Create a new document\nNew"},
+    {57601, "&Open...", "Ctrl+O", "Open an existing document\nOpen"},
+    {57603, "&Save", "Ctrl+S", "Save the active document\nSave"},
+    {57604, "Save &As...", "", "Save the active document with a new name\nSave As"},
+    separator,
+    {57607, "&Print...", "Ctrl+P", "Send the current document to the printer\nPrint"},
+    separator,
+    {57665, "E&xit", "", "Quit the application; prompts to save documents\nExit"},
+};
+
+const Command edit_menu[] = {
+    {57643, "&Undo", "Ctrl+Z; Alt+Backspace", "Undo the last action\nUndo"},
+    separator,
+    {57635, "Cu&t", "Ctrl+X; Shift+Del", "Cut the selection and put it on the Clipboard\nCut"},
+    {57634, "&Copy", "Ctrl+C; Ctrl+Ins", "Copy the selection and put it on the Clipboard\nCopy"},
+    {57637, "&Paste", "Ctrl+V; Shift+Ins", "Insert Clipboard contents\nPaste"},
+    {32773, "Select &All", "Ctrl+A", "Select all text"},
+    separator,
+    {32772, "C&lean Selected", "Ctrl+L", "Clean the selected text\nClean Selected"},
+    {32774, "Clean &Everything", "Ctrl+E", "Clean all text in the document\nClean All"},
+    {32801, "Clean Clipboard Text", "Ctrl+Alt+C",
+     "Cleans the text that was last cut or copied.\nClean Clipboard Text"},
+    separator,
+    {57636, "Find...", "Ctrl+F", "Find the specified text\nFind"},
+    {57641, "Replace...", "Ctrl+H", "Replace specific text with different text\nReplace"},
+};
+
+const Command view_menu[] = {
+    {59392, "&Toolbar", "", "Show or hide the toolbar\nToggle ToolBar"},
+    {59393, "&Status Bar", "", "Show or hide the status bar\nToggle StatusBar"},
+};
+
+constexpr int other_font_size_id = 32784;
+
+struct Font_size_item {
+    int id;
+    const char* text;
+    int points; // 0 for "Other...", which asks
+};
+
+const Font_size_item font_size_items[] = {
+    {32779, "8", 8},   {10, "10", 10},    {32780, "12", 12},   {32781, "14", 14},
+    {32782, "18", 18}, {32783, "24", 24}, {other_font_size_id, "Other...", 0},
+};
+
+const Command options_menu[] = {
+    {32775, "Auto Clean", "", "If set, automatically clean text cut or copied from other programs\nAuto Clean"},
+    {32777, "Cleaning Options...", "", ""},
+    {32799, "Program Options...", "", ""},
+};
+
+const Command help_menu[] = {
+    {32786, "Getting Started", "", ""},
+    {57667, "&Help Topics", "", "List Help topics\nHelp Topics"},
+    {57669, "Context-Sensitive Help", "Shift+F1", "Display help for clicked on buttons, menus and windows\nHelp"},
+    {32810, "Help on the Web", "", ""},
+    separator,
+    {57664, "&About Quillmend...", "", "Display program information, version number and copyright\nAbout"},
+};
+
+// Commands with a key but no menu item: help for the current task.
+const Command key_only_commands[] = {
+    {57670, "Help", "F1", "Display help for current task or command\nHelp"},
+};
+
+// Toolbar 128, left to right; 0 is a separator.
+const int toolbar_buttons[] = {32775, 0,     57600, 57601, 57603, 57607, 0,     57643, 57635,
+                               57634, 57637, 0,     32774, 32772, 32801, 0,     57667, 57669};
+
+// The action of command, named by its id.
+QAction* new_action(const Command& command, QObject* owner)
+{
+    auto* made = new QAction(QString::fromUtf8(command.text), owner);
+    made->setObjectName(QString::number(command.id));
+    made->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(command.keys)));
+    const QString prompt = QString::fromUtf8(command.prompt);
+    made->setStatusTip(prompt.section('\n', 0, 0));
+    if (prompt.contains('\n'))
+        made->setToolTip(prompt.section('\n', 1));
+    return made;
+}
+
+// A status pane sized for text, empty until its indicator is on.
+QLabel* indicator_pane(const QString& sized_for)
+{
+    auto* pane = new QLabel;
+    pane->setAlignment(Qt::AlignCenter);
+    pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(sized_for) + 12);
+    return pane;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(Profile& profile, CQuillmenderEditView* view) : profile(profile), view(view)
+{
+    g_main_frame = this;
+    setCentralWidget(view);
+    build_menus();
+    build_toolbar();
+    build_status_bar();
+    connect_view();
+    set_document_title("Untitled");
+
+    show_toolbar = profile.GetProfileInt(section, "Show Toolbar", 1);
+    show_status_bar = profile.GetProfileInt(section, "Show Status Bar", 1);
+    tool_bar->setVisible(show_toolbar != 0);
+    statusBar()->setVisible(show_status_bar != 0);
+    action(59392)->setChecked(show_toolbar != 0);
+    action(59393)->setChecked(show_status_bar != 0);
+    place_from_settings();
+}
+
+CMainFrame::~CMainFrame()
+{
+    profile.WriteProfileInt(section, "Show Toolbar", show_toolbar);
+    profile.WriteProfileInt(section, "Show Status Bar", show_status_bar);
+    if (g_main_frame == this)
+        g_main_frame = nullptr;
+}
+
+QAction* CMainFrame::action(int id) const
+{
+    const auto found = actions.find(id);
+    return found == actions.end() ? nullptr : found->second;
+}
+
+void CMainFrame::build_menus()
+{
+    auto make_action = [this](const Command& command) {
+        QAction* made = new_action(command, this);
+        actions[command.id] = made;
+        return made;
+    };
+    auto fill = [&make_action](QMenu* menu, std::span<const Command> items) {
+        for (const Command& item : items) {
+            if (item.id == 0)
+                menu->addSeparator();
+            else
+                menu->addAction(make_action(item));
+        }
+    };
+    fill(menuBar()->addMenu("&File"), file_menu);
+    fill(menuBar()->addMenu("&Edit"), edit_menu);
+    QMenu* view_items = menuBar()->addMenu("&View");
+    fill(view_items, view_menu);
+    QMenu* font_sizes = view_items->addMenu("Font Size");
+    for (const Font_size_item& item : font_size_items)
+        font_sizes->addAction(make_action({item.id, item.text, "", ""}));
+    fill(menuBar()->addMenu("Options"), options_menu);
+    fill(menuBar()->addMenu("&Help"), help_menu);
+    for (const Command& command : key_only_commands)
+        addAction(make_action(command));
+
+    action(59392)->setCheckable(true);
+    action(59393)->setCheckable(true);
+    action(32775)->setCheckable(true);
+    connect(action(59392), &QAction::triggered, this, [this](bool on) {
+        show_toolbar = on ? 1 : 0;
+        tool_bar->setVisible(on);
+    });
+    connect(action(59393), &QAction::triggered, this, [this](bool on) {
+        show_status_bar = on ? 1 : 0;
+        statusBar()->setVisible(on);
+    });
+    for (const Font_size_item& item : font_size_items) {
+        action(item.id)->setCheckable(true);
+        if (item.points == 0)
+            connect(action(item.id), &QAction::triggered, this, &CMainFrame::on_other_font_size);
+        else
+            connect(action(item.id), &QAction::triggered, this,
+                    [this, item] { on_font_size(item.id, item.points); });
+    }
+}
+
+void CMainFrame::build_toolbar()
+{
+    tool_bar = new QToolBar("Toolbar", this);
+    tool_bar->setObjectName("toolbar");
+    tool_bar->setMovable(false);
+    tool_bar->setFloatable(false);
+    tool_bar->setIconSize(QSize(16, 16));
+    for (int id : toolbar_buttons) {
+        if (id == 0) {
+            tool_bar->addSeparator();
+            continue;
+        }
+        action(id)->setIcon(toolbar_icon(id));
+        tool_bar->addAction(action(id));
+    }
+    addToolBar(Qt::TopToolBarArea, tool_bar);
+}
+
+void CMainFrame::build_status_bar()
+{
+    // The message pane shows "Ready" until a prompt replaces it.
+    statusBar()->addWidget(new QLabel("Ready"), 1);
+    auto_pane = indicator_pane("AUTO");
+    caps_pane = indicator_pane("CAP");
+    num_pane = indicator_pane("NUM");
+    scroll_pane = indicator_pane("SCRL");
+    for (QLabel* pane : {auto_pane, caps_pane, num_pane, scroll_pane})
+        statusBar()->addPermanentWidget(pane);
+}
+
+void CMainFrame::connect_view()
+{
+    connect(action(32774), &QAction::triggered, view, &CQuillmenderEditView::OnCleanEverything);
+    connect(action(32772), &QAction::triggered, view, &CQuillmenderEditView::OnCleanSelected);
+    connect(action(57634), &QAction::triggered, view, &CQuillmenderEditView::OnEditCopy);
+    connect(action(57635), &QAction::triggered, view, &CQuillmenderEditView::OnEditCut);
+    connect(action(32773), &QAction::triggered, view, &CQuillmenderEditView::OnEditSelectAll);
+    connect(action(57643), &QAction::triggered, view, &QPlainTextEdit::undo);
+    connect(action(57637), &QAction::triggered, view, &QPlainTextEdit::paste);
+
+    connect(view, &QPlainTextEdit::textChanged, this, &CMainFrame::update_edit_commands);
+    connect(view, &QPlainTextEdit::selectionChanged, this, &CMainFrame::update_edit_commands);
+    connect(view, &QPlainTextEdit::undoAvailable, this, &CMainFrame::update_edit_commands);
+    connect(view, &QPlainTextEdit::copyAvailable, this, &CMainFrame::update_edit_commands);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &CMainFrame::update_edit_commands);
+    update_edit_commands();
+}
+
+void CMainFrame::update_edit_commands()
+{
+    const bool selection = view->has_selection();
+    const bool has_text = !view->document()->isEmpty();
+    action(32774)->setEnabled(view->can_clean_everything());
+    action(32772)->setEnabled(selection);
+    action(57635)->setEnabled(selection);
+    action(57634)->setEnabled(selection);
+    action(57643)->setEnabled(view->document()->isUndoAvailable());
+    action(57637)->setEnabled(view->canPaste());
+    action(57636)->setEnabled(has_text);
+    action(57641)->setEnabled(has_text);
+}
+
+QRect CMainFrame::place_window(int x, int y, int w, int h, int R, int B)
+{
+    x = std::max(x, 0);
+    y = std::max(y, 0);
+    // The first start (the defaults) on a work area larger than 640 x 480 centres the window.
+    if (x == 0 && y == 0 && w == 640 && h == 420 && R > 640 && B > 480) {
+        x = R / 2 - 320;
+        y = B / 2 - 210;
+    }
+    if (x + w > R || y + h > B) {
+        x = 0;
+        y = 0;
+        if (w > R || h > B) {
+            w = R;
+            h = B;
+        }
+    }
+    return QRect(x, y, w, h);
+}
+
+void CMainFrame::place_from_settings()
+{
+    const QRect work_area = QGuiApplication::primaryScreen()->availableGeometry();
+    setGeometry(place_window(profile.GetProfileInt(section, "Window X", 0),
+                             profile.GetProfileInt(section, "Window Y", 0),
+                             profile.GetProfileInt(section, "Window Width", 640),
+                             profile.GetProfileInt(section, "Window Height", 420),
+                             work_area.x() + work_area.width(), work_area.y() + work_area.height()));
+}
+
+void CMainFrame::restore_window_state()
+{
+    if (profile.GetProfileInt(section, "Window Maximized", 0) != 0)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    int points = profile.GetProfileInt(section, "Font Size", 2147483647);
+    if (points < 1 || points > 500)
+        points = 10;
+    for (const Font_size_item& item : font_size_items) {
+        if (item.points == points) {
+            on_font_size(item.id, points);
+            return;
+        }
+    }
+    view->set_font_size(points);
+    check_font_item(other_font_size_id);
+}
+
+void CMainFrame::on_font_size(int id, int points)
+{
+    view->set_font_size(points);
+    check_font_item(id);
+}
+
+void CMainFrame::on_other_font_size()
+{
+    D_font_size dialog(this);
+    int points = view->font_size();
+    g_auto_clean_allowed = 0;
+    g_options_open = 1;
+    const int result = dialog.run(points);
+    g_options_open = 0;
+    g_auto_clean_allowed = 1;
+    if (result == QDialog::Accepted) {
+        view->set_font_size(points);
+        check_font_item(other_font_size_id);
+    } else {
+        // Triggering the item toggled its check mark: put the marks back.
+        check_font_item(checked_font_item);
+    }
+}
+
+void CMainFrame::check_font_item(int id)
+{
+    checked_font_item = id;
+    for (const Font_size_item& item : font_size_items)
+        action(item.id)->setChecked(item.id == id);
+}
+
+void CMainFrame::set_auto_indicator(bool on)
+{
+    auto_pane->setText(on ? "AUTO" : "");
+}
+
+void CMainFrame::set_lock_indicators(bool caps, bool num, bool scroll)
+{
+    caps_pane->setText(caps ? "CAP" : "");
+    num_pane->setText(num ? "NUM" : "");
+    scroll_pane->setText(scroll ? "SCRL" : "");
+}
+
+void CMainFrame::set_document_title(const QString& name)
+{
+    setWindowTitle(name + "[*] - Quillmend");
+}
+
+void CMainFrame::save_placement()
+{
+    const QRect normal = normalGeometry();
+    profile.WriteProfileInt(section, "Window X", normal.x());
+    profile.WriteProfileInt(section, "Window Y", normal.y());
+    profile.WriteProfileInt(section, "Window Width", normal.width());
+    profile.WriteProfileInt(section, "Window Height", normal.height());
+    profile.WriteProfileInt(section, "Window Maximized", isMaximized() && !isMinimized() ? 1 : 0);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (query_close && !query_close()) {
+        event->ignore();
+        return;
+    }
+    save_placement();
+    event->accept();
+}

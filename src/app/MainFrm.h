@@ -1,0 +1,79 @@
+// The main window: the editor view framed by the menu bar, the toolbar and the
+// status bar with its "AUTO" pane. It remembers its placement, the visibility
+// of its bars and the editor's font size, and offers the font-size commands.
+#pragma once
+
+#include <QMainWindow>
+#include <QRect>
+
+#include <functional>
+#include <map>
+
+class CQuillmenderEditView;
+class Profile;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Builds the menus, the bars and the status panes, places the window as
+    // saved and sets g_main_frame.
+    CMainFrame(Profile& profile, CQuillmenderEditView* view);
+    // Saves "Show Toolbar" and "Show Status Bar".
+    ~CMainFrame() override;
+
+    // The command with that id (its object name is the id), or null.
+    QAction* action(int id) const;
+    QToolBar* toolbar() const { return tool_bar; }
+
+    // Start-up, once the frame is shown: maximises if it was maximised when
+    // closed and applies the saved font size.
+    void restore_window_state();
+    // "AUTO" in its status pane, or nothing.
+    void set_auto_indicator(bool on);
+    void set_lock_indicators(bool caps, bool num, bool scroll);
+    // Caption "<name> - Quillmend"; the modified marker follows setWindowModified.
+    void set_document_title(const QString& name);
+
+    // Where a window saved at x, y with size w x h goes on a work area whose
+    // right and bottom edges (exclusive) are R and B.
+    static QRect place_window(int x, int y, int w, int h, int R, int B);
+
+    // Asked before the window closes (the unsaved-document question); false keeps it open.
+    std::function<bool()> query_close;
+
+protected:
+    // Saves the normal placement and the maximised state when the window closes.
+    void closeEvent(QCloseEvent* event) override;
+    // No menu of bars on a right click: the View menu shows and hides them.
+    QMenu* createPopupMenu() override { return nullptr; }
+
+private:
+    void build_menus();
+    void build_toolbar();
+    void build_status_bar();
+    void connect_view();
+    void place_from_settings();
+    void save_placement();
+
+    void on_font_size(int id, int points);
+    void on_other_font_size();
+    // Checks the font-size item id and unchecks the other six.
+    void check_font_item(int id);
+    void update_edit_commands();
+
+    Profile& profile;
+    CQuillmenderEditView* view;
+    std::map<int, QAction*> actions;
+    QToolBar* tool_bar = nullptr;
+    QLabel* auto_pane = nullptr;
+    QLabel* caps_pane = nullptr;
+    QLabel* num_pane = nullptr;
+    QLabel* scroll_pane = nullptr;
+    int show_toolbar = 1;
+    int show_status_bar = 1;
+    int checked_font_item = 0;
+};

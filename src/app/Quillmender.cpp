@@ -1,0 +1,191 @@
+#include "Quillmender.h"
+
+#include "Cleaning_prefs.h"
+#include "D_about.h"
+#include "D_auto_clean_warning.h"
+#include "D_welcome.h"
+#include "MainFrm.h"
+#include "Profile.h"
+#include "QuillmenderDoc.h"
+#include "QuillmenderEditView.h"
+#include "Sqlite_registry.h"
+#include "Text_printer.h"
+#include "config_paths.h"
+#include "diagnostics.h"
+#include "program_paths.h"
+#include "program_state.h"
+#include "setting_keys.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+
+#include <filesystem>
+
+namespace {
+
+// Opens the trace log in the state folder, making the folder (private) first.
+bool open_log(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::filesystem::create_directories(folder, error);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    return open_trace_log(path);
+}
+
+// A page of the help shipped with the program, in the desktop's browser.
+void open_help_page(const char* page)
+{
+    const std::filesystem::path folder = std::filesystem::path(word_list_folder()) / "help";
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString((folder / page).string())));
+}
+
+} // namespace
+
+CQuillmenderApp::CQuillmenderApp() = default;
+
+CQuillmenderApp::~CQuillmenderApp() { delete frame; }
+
+bool CQuillmenderApp::InitInstance(const QStringList& arguments)
+{
+    g_program_folder = program_folder();
+    const std::string log_path = trace_log_path();
+    if (!open_log(log_path)) {
+        QMessageBox::warning(nullptr, QStringLiteral("CRITICAL ERROR"),
+                             QStringLiteral("Unable to open file \"%1\".").arg(QString::fromStdString(log_path)));
+        return false;
+    }
+    trace("Initializing...\n");
+
+    if (const int status = Sqlite_registry::open(registry_path(), registry)) {
+        report_critical_code("Unable to access preset area.", status);
+        fatal_exit();
+    }
+    profile = std::make_unique<Profile>(*registry, registry_company_key);
+    profile->write_first_run_settings();
+    g_auto_clean_allowed = 1;
+
+    g_prefs = new Cleaning_prefs(*registry, registry_company_key);
+    g_prefs->copy_prefs(g_prefs->current_prefs, g_prefs->temp_prefs);
+    g_current_preset_name = profile->GetProfileString("Settings", "Current Preset", "Full Cleaning");
+    if (g_current_preset_name != no_preset_name && !g_prefs->preset_exists(g_current_preset_name))
+        g_current_preset_name = no_preset_name;
+
+    edit_view = new CQuillmenderEditView(*g_prefs, *profile);
+    frame = new CMainFrame(*profile, edit_view);
+    doc = new CQuillmenderDoc(*edit_view, *profile, frame);
+    connect_commands();
+    const bool opened = arguments.size() > 1 ? doc->OnOpenDocument(arguments.at(1)) : doc->OnNewDocument();
+    if (!opened)
+        return false;
+
+    frame->show();
+    edit_view->setFocus();
+    g_edit_view = edit_view;
+    frame->restore_window_state();
+    edit_view->initialize_editor(word_list_folder());
+    edit_view->set_tab_stops(g_prefs->get_temp_num("spac-tab stops"));
+    show_due_dialogs();
+    if (profile->GetProfileInt("Settings", "Hide Editor", 0) != 0)
+        frame->showMinimized();
+    trace("Initialization Complete.\n");
+    return true;
+}
+
+void CQuillmenderApp::show_due_dialogs()
+{
+    if (profile->GetProfileInt("Settings", "Show Welcome Screen", 1) != 0) {
+        g_auto_clean_allowed = 0;
+        D_welcome welcome(*profile, frame);
+        const int answer = welcome.exec();
+        g_auto_clean_allowed = 1;
+        if (answer == D_welcome::yes)
+            OnGettingStarted();
+    }
+    if (edit_view->auto_clean() && profile->GetProfileInt("Settings", "Show Auto Clean Warning", 1) != 0) {
+        D_auto_clean_warning warning(*profile);
+        connect(&warning, &D_auto_clean_warning::help_requested, this, [] { open_help_page("auto-clean.html"); });
+        warning.exec();
+    }
+}
+
+void CQuillmenderApp::connect_commands()
+{
+    connect(frame->action(57600), &QAction::triggered, this, &CQuillmenderApp::OnFileNew);
+    connect(frame->action(57601), &QAction::triggered, this, &CQuillmenderApp::OnFileOpen);
+    connect(frame->action(57603), &QAction::triggered, doc, &CQuillmenderDoc::OnFileSave);
+    connect(frame->action(57604), &QAction::triggered, doc, &CQuillmenderDoc::OnFileSaveAs);
+    connect(frame->action(57607), &QAction::triggered, this, &CQuillmenderApp::OnFilePrint);
+    connect(frame->action(57665), &QAction::triggered, frame, &QWidget::close);
+    connect(frame->action(57664), &QAction::triggered, this, &CQuillmenderApp::OnAppAbout);
+    connect(frame->action(32786), &QAction::triggered, this, &CQuillmenderApp::OnGettingStarted);
+    connect(frame->action(57667), &QAction::triggered, this, &CQuillmenderApp::OnGettingStarted);
+    connect(frame->action(32810), &QAction::triggered, this, &CQuillmenderApp::OnHelpOnTheWeb);
+    connect(doc, &CQuillmenderDoc::title_changed, frame, &CMainFrame::set_document_title);
+    connect(edit_view->document(), &QTextDocument::modificationChanged, frame, &QWidget::setWindowModified);
+    frame->query_close = [this] { return doc->SaveModified(); };
+}
+
+void CQuillmenderApp::OnFileNew()
+{
+    if (doc->SaveModified())
+        doc->OnNewDocument();
+}
+
+void CQuillmenderApp::OnFileOpen()
+{
+    g_auto_clean_allowed = 0;
+    const QString file = QFileDialog::getOpenFileName(frame, QStringLiteral("Open"), QFileInfo(doc->path_name()).path(),
+                                                      QStringLiteral("Text Files (*.txt);;All Files (*)"));
+    g_auto_clean_allowed = 1;
+    if (!file.isEmpty() && doc->SaveModified())
+        doc->OnOpenDocument(file);
+}
+
+void CQuillmenderApp::OnFilePrint()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(doc->title());
+    g_auto_clean_allowed = 0;
+    QPrintDialog dialog(&printer, frame);
+    const bool confirmed = dialog.exec() == QDialog::Accepted;
+    g_auto_clean_allowed = 1;
+    if (!confirmed)
+        return;
+    const Text_printer text_printer(edit_view->font(), g_prefs->get_temp_num("spac-tab stops"));
+    if (!text_printer.print(edit_view->document_text(), printer))
+        report_warning("Unable to print the document.");
+}
+
+void CQuillmenderApp::OnAppAbout()
+{
+    trace_location(QM_HERE);
+    g_auto_clean_allowed = 0;
+    D_about about(frame);
+    about.run(QStringLiteral("About Quillmend"));
+    g_auto_clean_allowed = 1;
+    trace_location(QM_HERE);
+}
+
+void CQuillmenderApp::OnGettingStarted() { open_help_page("getting-started.html"); }
+
+void CQuillmenderApp::OnHelpOnTheWeb() { QDesktopServices::openUrl(QUrl(QString::fromUtf8(support_address()))); }
+
+int CQuillmenderApp::ExitInstance()
+{
+    // The windows save their own settings as they go.
+    delete frame;
+    frame = nullptr;
+    edit_view = nullptr;
+    g_edit_view = nullptr;
+    trace("CQuillmenderApp::ExitInstance()\n");
+    close_trace_log();
+    if (profile)
+        profile->WriteProfileString("Settings", "Current Preset", g_current_preset_name);
+    return 0;
+}

@@ -1,0 +1,51 @@
+// The application: start-up in its fixed order (trace log, program settings,
+// the settings store, document, main window and editor, the dialogs that are
+// due), the application's commands, and shutdown.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class CMainFrame;
+class CQuillmenderDoc;
+class CQuillmenderEditView;
+class Profile;
+class Sqlite_registry;
+
+class CQuillmenderApp : public QObject {
+    Q_OBJECT
+
+public:
+    CQuillmenderApp();
+    ~CQuillmenderApp() override;
+
+    // False when the program cannot run (the caller then calls ExitInstance).
+    bool InitInstance(const QStringList& arguments);
+    // Closes the windows (they save their own settings), the trace log, and
+    // saves the current preset's name; returns the exit code.
+    int ExitInstance();
+
+    CMainFrame* main_frame() const { return frame; }
+    CQuillmenderEditView* view() const { return edit_view; }
+    CQuillmenderDoc* document() const { return doc; }
+
+public slots:
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrint();
+    void OnAppAbout();
+    void OnGettingStarted();
+    void OnHelpOnTheWeb();
+
+private:
+    void connect_commands();
+    void show_due_dialogs();
+
+    std::unique_ptr<Sqlite_registry> registry;
+    std::unique_ptr<Profile> profile;
+    CMainFrame* frame = nullptr;
+    CQuillmenderEditView* edit_view = nullptr;
+    CQuillmenderDoc* doc = nullptr;
+};

@@ -1,0 +1,110 @@
+#include "QuillmenderDoc.h"
+
+#include "Profile.h"
+#include "QuillmenderEditView.h"
+#include "diagnostics.h"
+#include "program_state.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+const QString file_filter = QStringLiteral("Text Files (*.txt);;All Files (*)");
+
+// The program's own dialogs hold Auto Clean off while they are open.
+template <class Dialog> auto without_auto_clean(Dialog&& dialog)
+{
+    g_auto_clean_allowed = 0;
+    auto result = dialog();
+    g_auto_clean_allowed = 1;
+    return result;
+}
+
+} // namespace
+
+CQuillmenderDoc::CQuillmenderDoc(CQuillmenderEditView& view, Profile& profile, QWidget* window)
+    : view(view), profile(profile), window(window)
+{
+}
+
+QString CQuillmenderDoc::title() const { return path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path).fileName(); }
+
+void CQuillmenderDoc::set_path(const QString& new_path)
+{
+    path = new_path;
+    emit title_changed(title());
+}
+
+bool CQuillmenderDoc::OnNewDocument()
+{
+    view.set_document_text(QString());
+    format = Text_format{};
+    set_path(QString());
+    return true;
+}
+
+bool CQuillmenderDoc::OnOpenDocument(const QString& file)
+{
+    const Text_file::Opened opened = Text_file::open(file);
+    if (opened.status != Text_file::Open_status::opened) {
+        QMessageBox::warning(window, QStringLiteral("Quillmend"), opened.message);
+        return false;
+    }
+    view.set_document_text(opened.text);
+    format = opened.format;
+    set_path(QFileInfo(file).absoluteFilePath());
+    return true;
+}
+
+bool CQuillmenderDoc::save_to(const QString& target)
+{
+    const Text_file::Saved saved = Text_file::save(target, view.document_text(), format);
+    if (!saved.ok) {
+        // The text stays in the editor and the old file as it was.
+        QMessageBox::warning(window, QStringLiteral("Quillmend"),
+                             QStringLiteral("Unable to save \"%1\".  %2").arg(target, saved.error));
+        return false;
+    }
+    format = saved.format;
+    view.document()->setModified(false);
+    set_path(QFileInfo(target).absoluteFilePath());
+    return true;
+}
+
+bool CQuillmenderDoc::OnFileSave()
+{
+    if (path.isEmpty())
+        return OnFileSaveAs();
+    return save_to(path);
+}
+
+bool CQuillmenderDoc::OnFileSaveAs()
+{
+    const QString proposed = path.isEmpty() ? QStringLiteral("Untitled.txt") : path;
+    const QString target = without_auto_clean(
+        [&] { return QFileDialog::getSaveFileName(window, QStringLiteral("Save As"), proposed, file_filter); });
+    return !target.isEmpty() && save_to(target);
+}
+
+bool CQuillmenderDoc::SaveModified()
+{
+    if (!view.document()->isModified())
+        return true;
+    if (profile.GetProfileInt("Settings", "Unsaved Doc Warning", 1) == 0) {
+        view.document()->setModified(false);
+        return true;
+    }
+    // The window may be hidden in the tray: bring it into view before asking.
+    window->show();
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->raise();
+    window->activateWindow();
+    const auto answer = QMessageBox::question(window, QStringLiteral("Quillmend"),
+                                              QStringLiteral("Save changes to %1?").arg(title()),
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes)
+        return OnFileSave();
+    return answer == QMessageBox::No;
+}

@@ -1,0 +1,45 @@
+// The one text document: its file, the format that file was stored in, and
+// the New, Open, Save and Save As commands. The text itself lives in the
+// editor view.
+#pragma once
+
+#include "Text_file.h"
+
+#include <QObject>
+#include <QString>
+
+class CQuillmenderEditView;
+class Profile;
+class QWidget;
+
+class CQuillmenderDoc : public QObject {
+    Q_OBJECT
+
+public:
+    CQuillmenderDoc(CQuillmenderEditView& view, Profile& profile, QWidget* window);
+
+    // "Untitled" for a new document, else the file's name.
+    QString title() const;
+    const QString& path_name() const { return path; }
+
+    bool OnNewDocument();
+    // Opens path as the document; false (after telling the user) when it cannot be.
+    bool OnOpenDocument(const QString& path);
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    // Asked before the document is closed or replaced: true when it may go.
+    bool SaveModified();
+
+signals:
+    void title_changed(const QString& title);
+
+private:
+    bool save_to(const QString& target);
+    void set_path(const QString& new_path);
+
+    CQuillmenderEditView& view;
+    Profile& profile;
+    QWidget* window;
+    QString path;
+    Text_format format;
+};

@@ -1,0 +1,190 @@
+#include "QuillmenderEditView.h"
+
+#include "Profile.h"
+#include "diagnostics.h"
+#include "program_state.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <cerrno>
+
+CQuillmenderEditView* g_edit_view = nullptr;
+
+namespace {
+
+// The editor's text with "\n" for its paragraph separators.
+QString with_line_feeds(QString text) { return text.replace(QChar::ParagraphSeparator, u'\n'); }
+
+// The engine's result with the editor's line ends: each CR LF becomes LF.
+QString editor_text(const std::string& cleaned)
+{
+    std::string text;
+    text.reserve(cleaned.size());
+    for (std::size_t i = 0; i < cleaned.size(); ++i)
+        if (cleaned[i] != '\r' || i + 1 == cleaned.size() || cleaned[i + 1] != '\n')
+            text += cleaned[i];
+    return QString::fromStdString(text);
+}
+
+void report_text_limit()
+{
+    report_warning("Unable to complete this operation.  The maximum amount of text (64 kilobytes on Windows 95 & 98 "
+                   "systems) has been exceeded.");
+}
+
+} // namespace
+
+CQuillmenderEditView::CQuillmenderEditView(Cleaning_prefs& prefs, Profile& profile, QWidget* parent)
+    : QPlainTextEdit(parent), engine(prefs), profile(profile)
+{
+    // Lines wrap at the window's edge: there is no horizontal scrolling.
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    set_font_size(font_points);
+}
+
+CQuillmenderEditView::~CQuillmenderEditView()
+{
+    trace_location(QM_HERE);
+    if (!profile.WriteProfileInt("Settings", "Font Size", font_points))
+        report_warning_last_error("Unable to save current font size.");
+    if (!profile.WriteProfileInt("Settings", "AutoClean", auto_clean_on ? 1 : 0))
+        report_warning_last_error("Unable to save AutoClean setting.");
+    trace_location(QM_HERE);
+}
+
+void CQuillmenderEditView::initialize_editor(const std::string& word_list_folder)
+{
+    trace_location(QM_HERE);
+    // 0 is off; 1, any other value and no value at all are on.
+    auto_clean_on = profile.GetProfileInt("Settings", "AutoClean", 2147483647) != 0;
+    engine.load_word_lists(word_list_folder);
+    trace_location(QM_HERE);
+}
+
+void CQuillmenderEditView::set_font_size(int points)
+{
+    trace_location(QM_HERE);
+    QFont font("Courier New");
+    font.setStyleHint(QFont::Monospace);
+    font.setFixedPitch(true);
+    font.setPointSize(points);
+    setFont(font);
+    font_points = points;
+    set_tab_stops(tab_characters);
+    trace_location(QM_HERE);
+}
+
+void CQuillmenderEditView::set_tab_stops(int characters)
+{
+    tab_characters = characters;
+    setTabStopDistance(characters * fontMetrics().horizontalAdvance(u' '));
+}
+
+bool CQuillmenderEditView::can_clean_everything() const { return document()->characterCount() > 1; }
+
+bool CQuillmenderEditView::has_selection() const { return textCursor().hasSelection(); }
+
+QString CQuillmenderEditView::document_text() const { return with_line_feeds(document()->toRawText()); }
+
+void CQuillmenderEditView::set_document_text(const QString& text)
+{
+    setPlainText(text);
+    document()->setModified(false);
+}
+
+qsizetype CQuillmenderEditView::file_bytes(const QString& text) { return text.toUtf8().size(); }
+
+// The text limit counts the text's UTF-8 bytes, a line end as one byte. A
+// UTF-16 unit takes at most three bytes, so short texts need no counting.
+bool CQuillmenderEditView::fits(qsizetype removed_bytes, qsizetype added_bytes) const
+{
+    const qsizetype units = document()->characterCount();
+    if (units * 3 + added_bytes <= max_text_bytes)
+        return true;
+    return file_bytes(document_text()) - removed_bytes + added_bytes <= max_text_bytes;
+}
+
+bool CQuillmenderEditView::replace_range(int start, int end, const QString& text)
+{
+    QTextCursor cursor(document());
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    if (!fits(file_bytes(cursor.selectedText()), file_bytes(text))) {
+        report_text_limit();
+        return false;
+    }
+    cursor.beginEditBlock();
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    return true;
+}
+
+void CQuillmenderEditView::OnCleanEverything()
+{
+    trace_location(QM_HERE);
+    const QString cleaned = editor_text(engine.clean_text(document_text().toStdString()));
+    replace_range(0, document()->characterCount() - 1, cleaned);
+    trace_location(QM_HERE);
+}
+
+void CQuillmenderEditView::OnCleanSelected()
+{
+    trace_location(QM_HERE);
+    const QTextCursor selection = textCursor();
+    if (selection.hasSelection()) {
+        const std::string selected = with_line_feeds(selection.selectedText()).toStdString();
+        console_print("Selected: '%s'\n", selected.c_str());
+        replace_range(selection.selectionStart(), selection.selectionEnd(), editor_text(engine.clean_text(selected)));
+    }
+    trace_location(QM_HERE);
+}
+
+void CQuillmenderEditView::OnEditCopy()
+{
+    if (!has_selection())
+        return;
+    ignore_next_change = true;
+    copy();
+}
+
+void CQuillmenderEditView::OnEditCut()
+{
+    if (!has_selection())
+        return;
+    ignore_next_change = true;
+    cut();
+}
+
+void CQuillmenderEditView::OnEditSelectAll()
+{
+    selectAll();
+    ensureCursorVisible();
+}
+
+void CQuillmenderEditView::insertFromMimeData(const QMimeData* source)
+{
+    const QTextCursor cursor = textCursor();
+    if (source->hasText() && !fits(file_bytes(cursor.selectedText()), file_bytes(source->text()))) {
+        report_text_limit();
+        return;
+    }
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+void CQuillmenderEditView::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (!typed.isEmpty() && typed.at(0).isPrint() &&
+        !fits(file_bytes(textCursor().selectedText()), file_bytes(typed))) {
+        report_text_limit();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}

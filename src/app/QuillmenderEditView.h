@@ -1,0 +1,70 @@
+// The editor: one plain-text edit control that wraps at the window's edge,
+// shows "Courier New" at a chosen size, owns the cleaning engine, and cleans
+// the whole text or the selection as one undoable edit.
+#pragma once
+
+#include "Cleaning_engine.h"
+
+#include <QPlainTextEdit>
+
+class Profile;
+
+class CQuillmenderEditView : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    // The largest text a document may hold, in bytes of its file.
+    static constexpr qsizetype max_text_bytes = 1'048'575;
+
+    CQuillmenderEditView(Cleaning_prefs& prefs, Profile& profile, QWidget* parent = nullptr);
+    // Saves "Font Size" and "AutoClean".
+    ~CQuillmenderEditView() override;
+
+    // The view's start-up: reads "AutoClean" and loads the word lists from
+    // folder (a missing list ends the program).
+    void initialize_editor(const std::string& word_list_folder);
+    void set_font_size(int points);
+    int font_size() const { return font_points; }
+    // Tab stops every `characters` characters of the editor's font.
+    void set_tab_stops(int characters);
+
+    bool auto_clean() const { return auto_clean_on; }
+    void set_auto_clean(bool on) { auto_clean_on = on; }
+    // Set by Copy and Cut so the clipboard monitor leaves the program's own copy alone.
+    bool ignore_next_change = false;
+
+    // Enabling rules of the editor's commands.
+    bool can_clean_everything() const;
+    bool has_selection() const;
+
+    // The whole text with "\n" line ends, every character as typed (no-break
+    // spaces included, which toPlainText would turn into blanks).
+    QString document_text() const;
+    // Replaces the whole text (a file opened, a new document); not undoable.
+    void set_document_text(const QString& text);
+
+    Cleaning_engine engine;
+
+public slots:
+    void OnCleanEverything();
+    void OnCleanSelected();
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditSelectAll();
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // Replaces the characters from start to end by text as one undoable edit,
+    // unless the result would exceed the text limit (then warns, changes nothing).
+    bool replace_range(int start, int end, const QString& text);
+    bool fits(qsizetype removed_bytes, qsizetype added_bytes) const;
+    static qsizetype file_bytes(const QString& text);
+
+    Profile& profile;
+    int font_points = 10;
+    int tab_characters = 4;
+    bool auto_clean_on = false;
+};

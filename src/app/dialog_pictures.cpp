@@ -1,0 +1,94 @@
+#include "dialog_pictures.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int picture_size = 64;
+
+// Drawn when the desktop's icon theme has no text-editor icon.
+QPixmap drawn_program_picture()
+{
+    QPixmap pixmap(picture_size, picture_size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    // The sheet with a folded corner.
+    QPainterPath sheet;
+    sheet.moveTo(12, 4);
+    sheet.lineTo(42, 4);
+    sheet.lineTo(54, 16);
+    sheet.lineTo(54, 60);
+    sheet.lineTo(12, 60);
+    sheet.closeSubpath();
+    painter.setPen(QPen(QColor(70, 90, 120), 1.5));
+    painter.setBrush(QColor(250, 250, 252));
+    painter.drawPath(sheet);
+    painter.setBrush(QColor(215, 222, 235));
+    painter.drawPolygon(QPolygonF({QPointF(42, 4), QPointF(42, 16), QPointF(54, 16)}));
+
+    // Ragged lines above, even lines below: what a cleaning does.
+    painter.setPen(QPen(QColor(150, 150, 150), 2.5, Qt::SolidLine, Qt::RoundCap));
+    const int ragged_ends[] = {36, 46, 28};
+    for (int i = 0; i < 3; ++i)
+        painter.drawLine(18, 14 + 7 * i, ragged_ends[i], 14 + 7 * i);
+    painter.setPen(QPen(QColor(40, 110, 200), 2.5, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i)
+        painter.drawLine(18, 38 + 7 * i, 48, 38 + 7 * i);
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap program_picture()
+{
+    const QIcon themed = QIcon::fromTheme("accessories-text-editor");
+    return themed.isNull() ? drawn_program_picture() : themed.pixmap(picture_size, picture_size);
+}
+
+QLabel* picture_label(const QPixmap& picture, const char* id)
+{
+    auto* label = new QLabel;
+    label->setObjectName(id);
+    label->setPixmap(picture);
+    label->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    return label;
+}
+
+void use_white_background(QWidget& widget)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Base, Qt::white);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+void lay_out_picture_dialog(QDialog& dialog, QLabel* picture, QLayout* texts,
+                            std::initializer_list<QPushButton*> buttons)
+{
+    auto* body = new QHBoxLayout;
+    body->addWidget(picture);
+    body->addSpacing(12);
+    body->addLayout(texts, 1);
+
+    auto* button_row = new QHBoxLayout;
+    button_row->addStretch();
+    for (QPushButton* button : buttons)
+        button_row->addWidget(button);
+
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(body);
+    layout->addSpacing(8);
+    layout->addLayout(button_row);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}

@@ -1,0 +1,26 @@
+// The pictures and the white look that the program's own dialogs share.
+#pragma once
+
+#include <QPixmap>
+
+#include <initializer_list>
+
+class QDialog;
+class QLabel;
+class QLayout;
+class QPushButton;
+class QWidget;
+
+// The program's picture: a sheet of text whose ragged lines come out even.
+QPixmap program_picture();
+
+// A label showing picture, named id so tests and control functions find it.
+QLabel* picture_label(const QPixmap& picture, const char* id);
+
+// Gives widget and its children a white background, texts drawn on white.
+void use_white_background(QWidget& widget);
+
+// The layout of a message-like dialog: picture at the left, texts beside it,
+// buttons at the bottom right; the dialog keeps the size its contents need.
+void lay_out_picture_dialog(QDialog& dialog, QLabel* picture, QLayout* texts,
+                            std::initializer_list<QPushButton*> buttons);

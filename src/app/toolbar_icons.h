@@ -1,0 +1,8 @@
+// The toolbar's button images: the desktop theme's standard icons where it
+// has them, else small drawn ones; the cleaning commands always use our own.
+#pragma once
+
+#include <QIcon>
+
+// The image of the toolbar button for command id.
+QIcon toolbar_icon(int command_id);

@@ -1,0 +1,186 @@
+#include "Cleaning_prefs.h"
+#include "Profile.h"
+#include "QuillmenderDoc.h"
+#include "QuillmenderEditView.h"
+#include "Sqlite_registry.h"
+#include "diagnostics.h"
+#include "gui_helpers.h"
+#include "program_state.h"
+
+#include <QFile>
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTextCursor>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// An editor over a fresh settings store, with "Full Cleaning" current and a
+// few word-list entries; reports are recorded.
+class Editor_test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("qm_editor_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        ASSERT_EQ(Sqlite_registry::open((folder / "registry.db").string(), registry), 0);
+        profile = std::make_unique<Profile>(*registry, "Corvanta");
+        prefs.copy_prefs(prefs.get_preset("Full Cleaning"), prefs.current_prefs);
+        view = std::make_unique<CQuillmenderEditView>(prefs, *profile);
+        view->engine.misspellings.add("teh", "the");
+        previous = set_report_presenter(
+            [this](Report_level, const std::string&, const std::string& message) { warnings.push_back(message); });
+    }
+    void TearDown() override
+    {
+        view.reset();
+        set_report_presenter(previous);
+        std::filesystem::remove_all(folder);
+    }
+    void select(int start, int end)
+    {
+        QTextCursor cursor = view->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        view->setTextCursor(cursor);
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<Sqlite_registry> registry;
+    std::unique_ptr<Profile> profile;
+    Cleaning_prefs prefs;
+    std::unique_ptr<CQuillmenderEditView> view;
+    std::vector<std::string> warnings;
+    Report_presenter previous;
+};
+
+TEST_F(Editor_test, CleanEverythingIsOneEditThatUndoTakesBack)
+{
+    const QString original = "> teh first line\n> of a paragraph.\n\n> second  one\n";
+    view->set_document_text(original);
+    view->OnCleanEverything();
+    EXPECT_EQ(view->toPlainText(), "The first line of a paragraph.\n\nSecond one");
+    EXPECT_TRUE(view->document()->isModified());
+    view->undo();
+    EXPECT_EQ(view->toPlainText(), original);
+}
+
+TEST_F(Editor_test, CleanSelectedCleansExactlyTheSelectedCharacters)
+{
+    view->set_document_text("keep  this teh   word  keep");
+    select(6, 20); // "this teh   word"
+    view->OnCleanSelected();
+    // The selection holds no sentence end, so nothing is capitalised.
+    EXPECT_EQ(view->toPlainText(), "keep  this the word  keep");
+    EXPECT_FALSE(view->textCursor().hasSelection());
+    view->undo();
+    EXPECT_EQ(view->toPlainText(), "keep  this teh   word  keep");
+}
+
+TEST_F(Editor_test, CleaningCommandsAreEnabledByTextAndSelection)
+{
+    struct Case {
+        QString text;
+        int start, end;
+        bool everything, selected;
+    };
+    const Case cases[] = {
+        {"", 0, 0, false, false},
+        {"\n", 0, 0, true, false},  // two empty lines count as text
+        {"ab", 0, 1, true, true},
+        {"ab", 1, 1, true, false},  // a caret is no selection
+    };
+    for (const Case& c : cases) {
+        view->set_document_text(c.text);
+        select(c.start, c.end);
+        EXPECT_EQ(view->can_clean_everything(), c.everything) << c.text.toStdString();
+        EXPECT_EQ(view->has_selection(), c.selected) << c.text.toStdString();
+    }
+}
+
+TEST_F(Editor_test, CopyWithoutSelectionLeavesTheLocalCopyFlagAlone)
+{
+    view->set_document_text("text");
+    select(2, 2);
+    view->OnEditCopy();
+    EXPECT_FALSE(view->ignore_next_change);
+    select(0, 4);
+    view->OnEditCopy();
+    EXPECT_TRUE(view->ignore_next_change);
+}
+
+TEST_F(Editor_test, CleaningThatWouldExceedTheTextLimitChangesNothing)
+{
+    // Paragraph spacing of 999 blank lines makes the cleaned text far longer.
+    prefs.current_prefs.set_num("spac-lines between paras", 999);
+    QString text;
+    for (int i = 0; i < 2000; ++i)
+        text += "Paragraph.\n\n";
+    view->set_document_text(text);
+    view->OnCleanEverything();
+    EXPECT_EQ(view->toPlainText(), text);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind("Unable to complete this operation.", 0), 0u);
+}
+
+TEST_F(Editor_test, FontSizeAndAutoCleanAreSavedWhenTheViewCloses)
+{
+    view->set_font_size(18);
+    view->set_auto_clean(false);
+    view.reset();
+    EXPECT_EQ(profile->GetProfileInt("Settings", "Font Size", 0), 18);
+    EXPECT_EQ(profile->GetProfileInt("Settings", "AutoClean", 7), 0);
+}
+
+TEST_F(Editor_test, UnsavedDocumentQuestionFollowsTheSetting)
+{
+    QWidget window;
+    CQuillmenderDoc doc(*view, *profile, &window);
+    view->set_document_text("draft");
+    view->document()->setModified(true);
+
+    // Off: nothing is asked and the text may go.
+    profile->WriteProfileInt("Settings", "Unsaved Doc Warning", 0);
+    EXPECT_TRUE(doc.SaveModified());
+
+    // On: "Save changes to Untitled?"; No lets it go, Cancel keeps it.
+    profile->WriteProfileInt("Settings", "Unsaved Doc Warning", 1);
+    for (auto [button, may_close] : {std::pair{QMessageBox::No, true}, std::pair{QMessageBox::Cancel, false}}) {
+        view->document()->setModified(true);
+        QString asked;
+        when_modal_opens([&, button = button](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            asked = box->text();
+            box->button(button)->click();
+        });
+        EXPECT_EQ(doc.SaveModified(), may_close);
+        EXPECT_EQ(asked, "Save changes to Untitled?");
+    }
+}
+
+TEST_F(Editor_test, SavingAndReopeningKeepsTheTextAndItsFileBytes)
+{
+    QWidget window;
+    CQuillmenderDoc doc(*view, *profile, &window);
+    const QString path = QString::fromStdString((folder / "note.txt").string());
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("caf\xe9 line\r\nsecond\r\n"); // Windows-1252, CR LF
+    }
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(view->toPlainText(), QString::fromUtf8("caf\xc3\xa9 line\nsecond\n"));
+    EXPECT_EQ(doc.title(), "note.txt");
+    ASSERT_TRUE(doc.OnFileSave());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("caf\xe9 line\r\nsecond\r\n"));
+}
+
+} // namespace

@@ -1,0 +1,344 @@
+#include "Cleaning_prefs.h"
+#include "MainFrm.h"
+#include "Profile.h"
+#include "QuillmenderEditView.h"
+#include "Sqlite_registry.h"
+#include "gui_helpers.h"
+#include "program_state.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class MainFrame : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_EQ(Sqlite_registry::open((folder.path() + "/registry.db").toStdString(), registry), 0);
+        profile = std::make_unique<Profile>(*registry, "Corvanta");
+    }
+
+    std::unique_ptr<CMainFrame> make_frame()
+    {
+        return std::make_unique<CMainFrame>(*profile, new CQuillmenderEditView(prefs, *profile));
+    }
+
+    int setting(const char* entry) const { return profile->GetProfileInt("Settings", entry, -12345); }
+    void set(const char* entry, int value) const { profile->WriteProfileInt("Settings", entry, value); }
+
+    QTemporaryDir folder;
+    std::unique_ptr<Sqlite_registry> registry;
+    std::unique_ptr<Profile> profile;
+    Cleaning_prefs prefs;
+};
+
+// One line per menu item: "text|shortcuts", "-" for a separator, ">title" for a submenu.
+std::vector<QString> menu_lines(const QMenu* menu)
+{
+    std::vector<QString> lines;
+    for (const QAction* item : menu->actions()) {
+        if (item->isSeparator())
+            lines.push_back("-");
+        else if (item->menu())
+            lines.push_back(">" + item->text());
+        else
+            lines.push_back(item->text() + "|" + QKeySequence::listToString(item->shortcuts()));
+    }
+    return lines;
+}
+
+TEST_F(MainFrame, MenusHoldTheirItemsInOrderWithTheirKeys)
+{
+    const auto frame = make_frame();
+    const std::vector<std::pair<QString, std::vector<QString>>> expected = {
+        {"&File",
+         {"&New|Ctrl+N", "&Open...|Ctrl+O", "&Save|Ctrl+S", "Save &As...|", "-", "&Print...|Ctrl+P", "-",
+          "E&xit|"}},
+        {"&Edit",
+         {"&Undo|Ctrl+Z; Alt+Backspace", "-", "Cu&t|Ctrl+X; Shift+Del", "&Copy|Ctrl+C; Ctrl+Ins",
+          "&Paste|Ctrl+V; Shift+Ins", "Select &All|Ctrl+A", "-", "C&lean Selected|Ctrl+L",
+          "Clean &Everything|Ctrl+E", "Clean Clipboard Text|Ctrl+Alt+C", "-", "Find...|Ctrl+F",
+          "Replace...|Ctrl+H"}},
+        {"&View", {"&Toolbar|", "&Status Bar|", ">Font Size"}},
+        {"Options", {"Auto Clean|", "Cleaning Options...|", "Program Options...|"}},
+        {"&Help",
+         {"Getting Started|", "&Help Topics|", "Context-Sensitive Help|Shift+F1", "Help on the Web|", "-",
+          "&About Quillmend...|"}},
+    };
+    const QList<QAction*> menus = frame->menuBar()->actions();
+    ASSERT_EQ(menus.size(), static_cast<qsizetype>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(menus[i]->text(), expected[i].first);
+        EXPECT_EQ(menu_lines(menus[i]->menu()), expected[i].second) << expected[i].first.toStdString();
+    }
+    const QMenu* font_sizes = menus[2]->menu()->actions().last()->menu();
+    EXPECT_EQ(menu_lines(font_sizes),
+              (std::vector<QString>{"8|", "10|", "12|", "14|", "18|", "24|", "Other...|"}));
+}
+
+TEST_F(MainFrame, CommandsCarryTheirIdsPromptsAndTooltips)
+{
+    const auto frame = make_frame();
+    struct Case {
+        int id;
+        const char* status_tip;
+        const char* tooltip;
+    };
+    const Case cases[] = {
+        {32774, "Clean all text in the document", "Clean All"},
+        {32801, "Cleans the text that was last cut or copied.", "Clean Clipboard Text"},
+        {57635, "Cut the selection and put it on the Clipboard", "Cut"},
+        {32775, "If set, automatically clean text cut or copied from other programs", "Auto Clean"},
+        {10, "", "10"},
+    };
+    for (const Case& c : cases) {
+        const QAction* command = frame->action(c.id);
+        ASSERT_NE(command, nullptr) << c.id;
+        EXPECT_EQ(command->objectName(), QString::number(c.id));
+        EXPECT_EQ(command->statusTip(), c.status_tip) << c.id;
+        EXPECT_EQ(command->toolTip(), c.tooltip) << c.id;
+    }
+    EXPECT_EQ(frame->action(57670)->shortcut(), QKeySequence("F1"));
+    EXPECT_EQ(frame->action(12345), nullptr);
+    EXPECT_EQ(g_main_frame, frame.get());
+}
+
+TEST_F(MainFrame, ToolbarShowsTheButtonsInOrderWithSeparators)
+{
+    const auto frame = make_frame();
+    QStringList buttons;
+    for (const QAction* button : frame->toolbar()->actions()) {
+        buttons << (button->isSeparator() ? "-" : button->objectName());
+        if (!button->isSeparator()) {
+            EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(buttons.join(" "),
+              "32775 - 57600 57601 57603 57607 - 57643 57635 57634 57637 - 32774 32772 32801 - 57667 57669");
+    EXPECT_FALSE(frame->toolbar()->isMovable());
+    EXPECT_FALSE(frame->toolbar()->isFloatable());
+}
+
+TEST(MainFramePlacement, PlacesTheWindowOnTheWorkArea)
+{
+    struct Case {
+        const char* what;
+        int x, y, w, h, R, B;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {"first start on 1024 x 768 is centred", 0, 0, 640, 420, 1024, 768, {192, 174, 640, 420}},
+        {"first start on 640 x 480 stays at 0,0", 0, 0, 640, 420, 640, 480, {0, 0, 640, 420}},
+        {"centring needs a work area taller than 480", 0, 0, 640, 420, 1024, 480, {0, 0, 640, 420}},
+        {"a saved place inside the work area is kept", 100, 50, 500, 300, 1024, 768, {100, 50, 500, 300}},
+        {"negative coordinates become 0", -30, -5, 500, 300, 1024, 768, {0, 0, 500, 300}},
+        {"past the right edge moves to 0,0", 700, 100, 500, 300, 1024, 768, {0, 0, 500, 300}},
+        {"past the bottom edge moves to 0,0", 100, 600, 500, 300, 1024, 768, {0, 0, 500, 300}},
+        {"exactly fitting stays", 524, 468, 500, 300, 1024, 768, {524, 468, 500, 300}},
+        {"too wide takes the whole work area", 0, 0, 1200, 300, 1024, 768, {0, 0, 1024, 768}},
+        {"too tall takes the whole work area", 10, 10, 300, 900, 1024, 768, {0, 0, 1024, 768}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CMainFrame::place_window(c.x, c.y, c.w, c.h, c.R, c.B), c.placed) << c.what;
+}
+
+TEST_F(MainFrame, FirstStartCentresTheDefaultWindowOnThePrimaryScreen)
+{
+    const auto frame = make_frame();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(frame->geometry(),
+              CMainFrame::place_window(0, 0, 640, 420, area.x() + area.width(), area.y() + area.height()));
+}
+
+// The checked item of the Font Size menu, or 0.
+int checked_font_item(const CMainFrame& frame)
+{
+    int checked = 0;
+    for (int id : {32779, 10, 32780, 32781, 32782, 32783, 32784}) {
+        if (frame.action(id)->isChecked()) {
+            EXPECT_EQ(checked, 0) << "two font sizes checked";
+            checked = id;
+        }
+    }
+    return checked;
+}
+
+TEST_F(MainFrame, SavedFontSizeIsAppliedWithItsMenuItemChecked)
+{
+    struct Case {
+        int saved;
+        int points;
+        int checked;
+    };
+    const Case cases[] = {{0, 10, 10}, {501, 10, 10}, {11, 11, 32784}, {18, 18, 32782}, {500, 500, 32784}};
+    for (const Case& c : cases) {
+        set("Font Size", c.saved);
+        const auto frame = make_frame();
+        frame->restore_window_state();
+        auto* view = static_cast<CQuillmenderEditView*>(frame->centralWidget());
+        EXPECT_EQ(view->font_size(), c.points) << c.saved;
+        EXPECT_EQ(checked_font_item(*frame), c.checked) << c.saved;
+    }
+}
+
+TEST_F(MainFrame, FontSizeCommandSetsTheSizeAndMovesTheCheck)
+{
+    const auto frame = make_frame();
+    frame->restore_window_state();
+    auto* view = static_cast<CQuillmenderEditView*>(frame->centralWidget());
+    frame->action(32781)->trigger();
+    EXPECT_EQ(view->font_size(), 14);
+    EXPECT_EQ(checked_font_item(*frame), 32781);
+    // Triggering the checked item again must not leave it unchecked.
+    frame->action(32781)->trigger();
+    EXPECT_EQ(checked_font_item(*frame), 32781);
+}
+
+TEST_F(MainFrame, OtherFontSizeAsksAndChecksOtherEvenForAFixedSize)
+{
+    const auto frame = make_frame();
+    frame->restore_window_state();
+    auto* view = static_cast<CQuillmenderEditView*>(frame->centralWidget());
+    g_auto_clean_allowed = 1;
+    int options_open_while_asked = -1;
+    int auto_clean_allowed_while_asked = -1;
+    when_modal_opens([&](QWidget* dialog) {
+        options_open_while_asked = g_options_open;
+        auto_clean_allowed_while_asked = g_auto_clean_allowed;
+        auto* field = dialog->findChild<QLineEdit*>("1001");
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text(), "10");
+        field->setText("24");
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    frame->action(32784)->trigger();
+    EXPECT_EQ(options_open_while_asked, 1);
+    EXPECT_EQ(auto_clean_allowed_while_asked, 0);
+    EXPECT_EQ(g_options_open, 0);
+    EXPECT_EQ(g_auto_clean_allowed, 1);
+    EXPECT_EQ(view->font_size(), 24);
+    EXPECT_EQ(checked_font_item(*frame), 32784);
+
+    frame->action(32780)->trigger();
+    when_modal_opens([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+    frame->action(32784)->trigger();
+    EXPECT_EQ(view->font_size(), 12);
+    EXPECT_EQ(checked_font_item(*frame), 32780);
+}
+
+TEST_F(MainFrame, BarTogglesFollowVisibilityAndPersist)
+{
+    {
+        const auto frame = make_frame();
+        frame->show();
+        EXPECT_TRUE(frame->action(59392)->isChecked());
+        EXPECT_TRUE(frame->action(59393)->isChecked());
+        frame->action(59392)->trigger();
+        EXPECT_FALSE(frame->toolbar()->isVisible());
+        EXPECT_FALSE(frame->action(59392)->isChecked());
+        EXPECT_TRUE(frame->statusBar()->isVisible());
+    }
+    EXPECT_EQ(setting("Show Toolbar"), 0);
+    EXPECT_EQ(setting("Show Status Bar"), 1);
+
+    set("Show Status Bar", 0);
+    const auto frame = make_frame();
+    frame->show();
+    EXPECT_FALSE(frame->toolbar()->isVisible());
+    EXPECT_FALSE(frame->statusBar()->isVisible());
+    EXPECT_FALSE(frame->action(59392)->isChecked());
+    EXPECT_FALSE(frame->action(59393)->isChecked());
+    frame->action(59393)->trigger();
+    EXPECT_TRUE(frame->statusBar()->isVisible());
+}
+
+TEST_F(MainFrame, ClosingSavesTheNormalPlacement)
+{
+    set("Window X", 40);
+    set("Window Y", 30);
+    set("Window Width", 500);
+    set("Window Height", 300);
+    const auto frame = make_frame();
+    frame->show();
+    frame->restore_window_state();
+    EXPECT_EQ(frame->geometry(), QRect(40, 30, 500, 300));
+    frame->setGeometry(60, 50, 520, 310);
+    EXPECT_TRUE(frame->close());
+    EXPECT_EQ(setting("Window X"), 60);
+    EXPECT_EQ(setting("Window Y"), 50);
+    EXPECT_EQ(setting("Window Width"), 520);
+    EXPECT_EQ(setting("Window Height"), 310);
+    EXPECT_EQ(setting("Window Maximized"), 0);
+}
+
+TEST_F(MainFrame, MaximisedWindowIsRestoredMaximisedAndKeepsItsNormalPlacement)
+{
+    set("Window X", 40);
+    set("Window Y", 30);
+    set("Window Width", 500);
+    set("Window Height", 300);
+    set("Window Maximized", 1);
+    const auto frame = make_frame();
+    frame->show();
+    frame->restore_window_state();
+    EXPECT_TRUE(frame->isMaximized());
+    EXPECT_TRUE(frame->close());
+    EXPECT_EQ(setting("Window Maximized"), 1);
+    EXPECT_EQ(setting("Window X"), 40);
+    EXPECT_EQ(setting("Window Width"), 500);
+    EXPECT_EQ(setting("Window Height"), 300);
+}
+
+TEST_F(MainFrame, RefusedCloseSavesNothing)
+{
+    const auto frame = make_frame();
+    frame->show();
+    frame->query_close = [] { return false; };
+    EXPECT_FALSE(frame->close());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(setting("Window Width"), -12345);
+}
+
+TEST_F(MainFrame, EditCommandsFollowTheEditorsTextAndSelection)
+{
+    const auto frame = make_frame();
+    auto* view = static_cast<CQuillmenderEditView*>(frame->centralWidget());
+    auto enabled = [&](int id) { return frame->action(id)->isEnabled(); };
+    EXPECT_FALSE(enabled(32774));
+    EXPECT_FALSE(enabled(32772));
+    EXPECT_FALSE(enabled(57634));
+    EXPECT_FALSE(enabled(57635));
+    EXPECT_FALSE(enabled(57643));
+    EXPECT_TRUE(enabled(32773));
+    EXPECT_TRUE(enabled(32801));
+
+    view->insertPlainText("\n");
+    EXPECT_TRUE(enabled(32774)) << "a line end alone is text";
+    EXPECT_TRUE(enabled(57643));
+    EXPECT_FALSE(enabled(32772));
+
+    view->insertPlainText("some text");
+    frame->action(32773)->trigger();
+    EXPECT_TRUE(enabled(32772));
+    EXPECT_TRUE(enabled(57634));
+    EXPECT_TRUE(enabled(57635));
+
+    QTextCursor caret = view->textCursor();
+    caret.clearSelection();
+    view->setTextCursor(caret);
+    EXPECT_FALSE(enabled(32772));
+    EXPECT_FALSE(enabled(57634));
+}
+
+} // namespace

@@ -1,0 +1,316 @@
+#include "D_about.h"
+#include "D_auto_clean_warning.h"
+#include "D_font_size.h"
+#include "D_welcome.h"
+#include "Profile.h"
+#include "Sqlite_registry.h"
+#include "diagnostics.h"
+#include "gui_helpers.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What a control shows: the text of a label, button or field, or "<picture>".
+QString shown(QWidget* control)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text();
+    if (auto* field = qobject_cast<QLineEdit*>(control))
+        return field->text();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->pixmap().isNull() ? label->text() : "<picture>";
+    return {};
+}
+
+struct Control {
+    const char* id; // "" for a text without a control id
+    const char* text;
+};
+
+void expect_controls(QWidget& dialog, std::initializer_list<Control> controls)
+{
+    QStringList texts;
+    for (QWidget* child : dialog.findChildren<QWidget*>())
+        texts << shown(child);
+    for (const Control& c : controls) {
+        if (*c.id == '\0') {
+            EXPECT_TRUE(texts.contains(c.text)) << c.text;
+            continue;
+        }
+        auto* control = dialog.findChild<QWidget*>(c.id);
+        ASSERT_NE(control, nullptr) << "control " << c.id;
+        EXPECT_EQ(shown(control), c.text) << "control " << c.id;
+    }
+}
+
+// Clicks a check box where its box is drawn, as the user does.
+void click_box(QCheckBox* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+}
+
+class SmallDialogs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_EQ(Sqlite_registry::open(dir.filePath("registry.db").toStdString(), registry), 0);
+        profile = std::make_unique<Profile>(*registry, "Corvanta");
+        previous_presenter = set_report_presenter(
+            [this](Report_level level, const std::string&, const std::string& message) {
+                EXPECT_EQ(level, Report_level::error);
+                reports.push_back(message);
+            });
+    }
+    void TearDown() override { set_report_presenter(previous_presenter); }
+
+    int setting(const char* entry) const { return profile->GetProfileInt("Settings", entry, 99); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<Sqlite_registry> registry;
+    std::unique_ptr<Profile> profile;
+    Report_presenter previous_presenter;
+    std::vector<std::string> reports;
+};
+
+TEST_F(SmallDialogs, WelcomeShowsItsCaptionTextsAndControls)
+{
+    D_welcome dialog(*profile);
+    EXPECT_EQ(dialog.windowTitle(), "Welcome!");
+    expect_controls(dialog, {
+                                {"149", "<picture>"},
+                                {"", "Welcome to Quillmend!"},
+                                {"", "Would you like to see an overview on how to get started with this program?"},
+                                {"1074", "Don't ask me again."},
+                                {"6", "Yes"},
+                                {"7", "No"},
+                            });
+    EXPECT_TRUE(dialog.findChild<QPushButton*>("6")->isDefault());
+}
+
+TEST_F(SmallDialogs, WelcomeCheckBoxWritesTheSettingTheMomentItIsClicked)
+{
+    // The box never reads the setting: it starts unchecked even when the setting is 0.
+    profile->WriteProfileInt("Settings", "Show Welcome Screen", 0);
+    D_welcome dialog(*profile);
+    dialog.show();
+    auto* box = dialog.findChild<QCheckBox*>("1074");
+    EXPECT_FALSE(box->isChecked());
+
+    click_box(box);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(setting("Show Welcome Screen"), 0);
+    click_box(box);
+    EXPECT_EQ(setting("Show Welcome Screen"), 1);
+    EXPECT_TRUE(dialog.isVisible());
+}
+
+TEST_F(SmallDialogs, WelcomeEndsWithTheAnswerGiven)
+{
+    struct Case {
+        const char* how;
+        std::function<void(QWidget*)> answer;
+        int result;
+    };
+    const Case cases[] = {
+        {"Yes", [](QWidget* d) { QTest::mouseClick(d->findChild<QPushButton*>("6"), Qt::LeftButton); },
+         D_welcome::yes},
+        {"No", [](QWidget* d) { QTest::mouseClick(d->findChild<QPushButton*>("7"), Qt::LeftButton); },
+         D_welcome::no},
+        {"Enter", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Return); }, D_welcome::yes},
+        {"Escape", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); }, D_welcome::cancelled},
+    };
+    for (const Case& c : cases) {
+        D_welcome dialog(*profile);
+        when_modal_opens(c.answer);
+        EXPECT_EQ(dialog.exec(), c.result) << c.how;
+    }
+}
+
+TEST_F(SmallDialogs, WelcomeDeclinedForGoodStaysDeclinedAfterNo)
+{
+    D_welcome dialog(*profile);
+    when_modal_opens([](QWidget* d) {
+        click_box(d->findChild<QCheckBox*>("1074"));
+        QTest::mouseClick(d->findChild<QPushButton*>("7"), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.exec(), D_welcome::no);
+    EXPECT_EQ(setting("Show Welcome Screen"), 0);
+}
+
+TEST_F(SmallDialogs, AutoCleanWarningShowsItsCaptionTextsAndControls)
+{
+    D_auto_clean_warning dialog(*profile);
+    EXPECT_EQ(dialog.windowTitle(), "Auto Clean is Enabled");
+    expect_controls(
+        dialog,
+        {
+            {"152", "<picture>"},
+            {"", "The Auto Clean setting is currently turned on.  This can be a great time saver, because the "
+                 "cleaning is done in the background, every time you cut or copy text."},
+            {"", "When cutting, copying, and pasting graphics which include text, this can sometimes cause the "
+                 "graphical part to be removed.  Auto Clean should be turned off when you don't want Quillmend to "
+                 "modify text that you cut or copy."},
+            {"", "Auto Clean may be turned on or off from the \"Options\" menu or system tray menu.  For more "
+                 "information, click on the \"Help\" button with the mouse."},
+            {"1077", "Don't show this message again."},
+            {"1", "OK"},
+            {"57670", "Help"},
+        });
+}
+
+TEST_F(SmallDialogs, AutoCleanWarningCheckBoxWritesTheSettingTheMomentItIsClicked)
+{
+    D_auto_clean_warning dialog(*profile);
+    QSignalSpy help(&dialog, &D_auto_clean_warning::help_requested);
+    int while_open = -1;
+    when_modal_opens([&](QWidget* d) {
+        click_box(d->findChild<QCheckBox*>("1077"));
+        while_open = setting("Show Auto Clean Warning");
+        QTest::mouseClick(d->findChild<QPushButton*>("57670"), Qt::LeftButton);
+        EXPECT_TRUE(d->isVisible()) << "Help keeps the warning open";
+        QTest::keyClick(d, Qt::Key_Return);
+    });
+    const int result = dialog.exec();
+    EXPECT_EQ(while_open, 0);
+    EXPECT_EQ(setting("Show Auto Clean Warning"), 0);
+    EXPECT_EQ(help.count(), 1);
+    EXPECT_EQ(result, QDialog::Accepted);
+
+    D_auto_clean_warning again(*profile);
+    again.show();
+    auto* box = again.findChild<QCheckBox*>("1077");
+    click_box(box);
+    click_box(box);
+    EXPECT_EQ(setting("Show Auto Clean Warning"), 1);
+}
+
+TEST_F(SmallDialogs, FontSizeShowsItsCaptionTextsAndControls)
+{
+    D_font_size dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Custom Font Size");
+    EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
+    expect_controls(dialog, {
+                                {"", "Enter the font size here:"},
+                                {"1001", ""},
+                                {"1", "OK"},
+                                {"2", "Cancel"},
+                                {"57670", "Help"},
+                            });
+}
+
+TEST_F(SmallDialogs, FontSizeAcceptsOneToFiveHundredAndRefusesTheRest)
+{
+    const char* const range = "The font size must be between 1 and 500.";
+    const char* const not_integer = "Please enter an integer.";
+    struct Case {
+        const char* input;
+        int accepted;        // 0 when refused
+        const char* message; // when refused
+    };
+    const Case cases[] = {
+        {"0", 0, range},         {"1", 1, nullptr},     {"500", 500, nullptr},
+        {"501", 0, range},       {"", 0, not_integer},  {"12abc", 0, not_integer},
+        {"-3", 0, range},        {" 42 ", 42, nullptr},
+    };
+    for (const Case& c : cases) {
+        reports.clear();
+        D_font_size dialog;
+        bool stayed_open = false;
+        bool focus_in_field = false;
+        when_modal_opens([&](QWidget* d) {
+            auto* field = d->findChild<QLineEdit*>("1001");
+            // Pasted text gets past the digits-only typing filter.
+            field->setText(c.input);
+            QTest::mouseClick(d->findChild<QPushButton*>("1"), Qt::LeftButton);
+            stayed_open = d->isVisible();
+            focus_in_field = d->focusWidget() == field;
+            if (stayed_open)
+                QTest::keyClick(d, Qt::Key_Escape);
+        });
+        int size = 12;
+        const int result = dialog.run(size);
+        if (c.message) {
+            EXPECT_TRUE(stayed_open) << c.input;
+            EXPECT_TRUE(focus_in_field) << c.input;
+            EXPECT_EQ(reports, std::vector<std::string>{c.message}) << c.input;
+            EXPECT_EQ(size, 12) << c.input;
+        } else {
+            EXPECT_EQ(result, QDialog::Accepted) << c.input;
+            EXPECT_TRUE(reports.empty()) << c.input;
+            EXPECT_EQ(size, c.accepted) << c.input;
+        }
+    }
+}
+
+TEST_F(SmallDialogs, FontSizeTakesTypedDigitsOnlyAndEnterIsOk)
+{
+    D_font_size dialog;
+    QString shown_first;
+    when_modal_opens([&](QWidget* d) {
+        auto* field = d->findChild<QLineEdit*>("1001");
+        shown_first = field->text();
+        // The shown size is selected, so typing replaces it.
+        QTest::keyClicks(field, "-3a7");
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    int size = 12;
+    EXPECT_EQ(dialog.run(size), QDialog::Accepted);
+    EXPECT_EQ(shown_first, "12");
+    EXPECT_EQ(size, 37);
+}
+
+TEST_F(SmallDialogs, FontSizeCancelLeavesTheCallersSize)
+{
+    struct Case {
+        const char* how;
+        std::function<void(QWidget*)> cancel;
+    };
+    const Case cases[] = {
+        {"Cancel", [](QWidget* d) { QTest::mouseClick(d->findChild<QPushButton*>("2"), Qt::LeftButton); }},
+        {"Escape", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); }},
+    };
+    for (const Case& c : cases) {
+        D_font_size dialog;
+        when_modal_opens([&](QWidget* d) {
+            d->findChild<QLineEdit*>("1001")->setText("40");
+            c.cancel(d);
+        });
+        int size = 12;
+        EXPECT_EQ(dialog.run(size), QDialog::Rejected) << c.how;
+        EXPECT_EQ(size, 12) << c.how;
+    }
+}
+
+TEST_F(SmallDialogs, AboutShowsTheProgramNameAndVersionUnderTheTitleGiven)
+{
+    D_about dialog;
+    QString caption;
+    when_modal_opens([&](QWidget* d) {
+        caption = d->windowTitle();
+        expect_controls(*d, {
+                                {"149", "<picture>"},
+                                {"139", "Quillmend"},
+                                {"", "Version 2.0"},
+                                {"1", "OK"},
+                            });
+        QTest::keyClick(d, Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.run("About Quillmend"), QDialog::Accepted);
+    EXPECT_EQ(caption, "About Quillmend");
+}
+
+} // namespace
