@@ -1,6 +1,7 @@
 #include "MainFrm.h"
 
 #include "D_font_size.h"
+#include "Lock_keys.h"
 #include "Profile.h"
 #include "QuillmenderEditView.h"
 #include "program_state.h"
@@ -9,10 +10,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <span>
@@ -118,6 +122,16 @@ QAction* new_action(const Command& command, QObject* owner)
     return made;
 }
 
+// The first local file among the dropped addresses, or an empty string.
+QString first_local_file(const QMimeData* data)
+{
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    }
+    return QString();
+}
+
 // A status pane sized for text, empty until its indicator is on.
 QLabel* indicator_pane(const QString& sized_for)
 {
@@ -138,6 +152,8 @@ CMainFrame::CMainFrame(Profile& profile, CQuillmenderEditView* view) : profile(p
     build_status_bar();
     connect_view();
     set_document_title("Untitled");
+    setAcceptDrops(true);
+    view->viewport()->installEventFilter(this);
 
     show_toolbar = profile.GetProfileInt(section, "Show Toolbar", 1);
     show_status_bar = profile.GetProfileInt(section, "Show Status Bar", 1);
@@ -238,6 +254,17 @@ void CMainFrame::build_status_bar()
     scroll_pane = indicator_pane("SCRL");
     for (QLabel* pane : {auto_pane, caps_pane, num_pane, scroll_pane})
         statusBar()->addPermanentWidget(pane);
+
+    // The lock keys change in other programs too: the panes follow the X
+    // server's state. Without X11 there is no state, and they stay empty.
+    if (read_lock_keys()) {
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [this] {
+            if (const std::optional<Lock_keys> keys = read_lock_keys())
+                set_lock_indicators(keys->caps, keys->num, keys->scroll);
+        });
+        poll->start(250);
+    }
 }
 
 void CMainFrame::connect_view()
@@ -375,6 +402,32 @@ void CMainFrame::save_placement()
     profile.WriteProfileInt(section, "Window Width", normal.width());
     profile.WriteProfileInt(section, "Window Height", normal.height());
     profile.WriteProfileInt(section, "Window Maximized", isMaximized() && !isMinimized() ? 1 : 0);
+}
+
+bool CMainFrame::take_file_drop(QEvent* event)
+{
+    auto* drop = static_cast<QDropEvent*>(event); // drag enter and move events are drop events too
+    const QString path = first_local_file(drop->mimeData());
+    if (path.isEmpty())
+        return false;
+    drop->acceptProposedAction();
+    if (event->type() == QEvent::Drop)
+        emit file_dropped(path);
+    return true;
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) { event->setAccepted(take_file_drop(event)); }
+
+void CMainFrame::dragMoveEvent(QDragMoveEvent* event) { event->setAccepted(take_file_drop(event)); }
+
+void CMainFrame::dropEvent(QDropEvent* event) { event->setAccepted(take_file_drop(event)); }
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop)
+        return take_file_drop(event);
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

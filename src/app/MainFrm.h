@@ -1,6 +1,7 @@
 // The main window: the editor view framed by the menu bar, the toolbar and the
 // status bar with its "AUTO" pane. It remembers its placement, the visibility
 // of its bars and the editor's font size, and offers the font-size commands.
+// A file dropped onto the window or the editor is handed on to be opened.
 #pragma once
 
 #include <QMainWindow>
@@ -45,11 +46,21 @@ public:
     // Asked before the window closes (the unsaved-document question); false keeps it open.
     std::function<bool()> query_close;
 
+signals:
+    // A drop brought local files: path is the first of them.
+    void file_dropped(const QString& path);
+
 protected:
     // Saves the normal placement and the maximised state when the window closes.
     void closeEvent(QCloseEvent* event) override;
     // No menu of bars on a right click: the View menu shows and hides them.
     QMenu* createPopupMenu() override { return nullptr; }
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // Takes file drops away from the editor, which would insert their
+    // addresses as text; other drops reach the editor as usual.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build_menus();
@@ -64,6 +75,8 @@ private:
     // Checks the font-size item id and unchecks the other six.
     void check_font_item(int id);
     void update_edit_commands();
+    // Accepts a drop of local files and, for the drop itself, emits file_dropped.
+    bool take_file_drop(QEvent* event);
 
     Profile& profile;
     CQuillmenderEditView* view;

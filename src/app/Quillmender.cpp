@@ -3,6 +3,7 @@
 #include "Cleaning_prefs.h"
 #include "D_about.h"
 #include "D_auto_clean_warning.h"
+#include "D_find_replace.h"
 #include "D_welcome.h"
 #include "MainFrm.h"
 #include "Profile.h"
@@ -123,12 +124,21 @@ void CQuillmenderApp::connect_commands()
     connect(frame->action(57607), &QAction::triggered, this, &CQuillmenderApp::OnFilePrint);
     connect(frame->action(57665), &QAction::triggered, frame, &QWidget::close);
     connect(frame->action(57664), &QAction::triggered, this, &CQuillmenderApp::OnAppAbout);
+    auto* find_replace = new D_find_replace(*edit_view, frame);
+    connect(frame->action(57636), &QAction::triggered, find_replace, &D_find_replace::show_find);
+    connect(frame->action(57641), &QAction::triggered, find_replace, &D_find_replace::show_replace);
     connect(frame->action(32786), &QAction::triggered, this, &CQuillmenderApp::OnGettingStarted);
     connect(frame->action(57667), &QAction::triggered, this, &CQuillmenderApp::OnGettingStarted);
     connect(frame->action(32810), &QAction::triggered, this, &CQuillmenderApp::OnHelpOnTheWeb);
     connect(doc, &CQuillmenderDoc::title_changed, frame, &CMainFrame::set_document_title);
     connect(edit_view->document(), &QTextDocument::modificationChanged, frame, &QWidget::setWindowModified);
     frame->query_close = [this] { return doc->SaveModified(); };
+    // Queued, so that the program that dragged the file is not kept waiting
+    // while the unsaved-document question is open.
+    connect(frame, &CMainFrame::file_dropped, this, [this](const QString& path) {
+        if (doc->SaveModified())
+            doc->OnOpenDocument(path);
+    }, Qt::QueuedConnection);
 }
 
 void CQuillmenderApp::OnFileNew()

@@ -109,17 +109,28 @@ bool CQuillmenderEditView::fits(qsizetype removed_bytes, qsizetype added_bytes) 
     return file_bytes(document_text()) - removed_bytes + added_bytes <= max_text_bytes;
 }
 
-bool CQuillmenderEditView::replace_range(int start, int end, const QString& text)
+bool CQuillmenderEditView::replace_ranges(const QList<std::pair<int, int>>& ranges, const QString& text)
 {
     QTextCursor cursor(document());
-    cursor.setPosition(start);
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
-    if (!fits(file_bytes(cursor.selectedText()), file_bytes(text))) {
+    qsizetype removed_bytes = 0;
+    for (const auto& [start, end] : ranges) {
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        removed_bytes += file_bytes(with_line_feeds(cursor.selectedText()));
+    }
+    if (!fits(removed_bytes, file_bytes(text) * ranges.size())) {
         report_text_limit();
         return false;
     }
+    // Each replacement moves the later ranges by the change in length so far.
+    int shift = 0;
     cursor.beginEditBlock();
-    cursor.insertText(text);
+    for (const auto& [start, end] : ranges) {
+        cursor.setPosition(start + shift);
+        cursor.setPosition(end + shift, QTextCursor::KeepAnchor);
+        cursor.insertText(text);
+        shift += int(text.size()) - (end - start);
+    }
     cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();

@@ -5,7 +5,9 @@
 
 #include "Cleaning_engine.h"
 
+#include <QList>
 #include <QPlainTextEdit>
+#include <utility>
 
 class Profile;
 
@@ -43,6 +45,11 @@ public:
     // Replaces the whole text (a file opened, a new document); not undoable.
     void set_document_text(const QString& text);
 
+    // Replaces each of the ranges (start, end), ascending and not overlapping,
+    // by text as one undoable edit and puts the caret after the last one,
+    // unless the result would exceed the text limit (then warns, changes nothing).
+    bool replace_ranges(const QList<std::pair<int, int>>& ranges, const QString& text);
+
     Cleaning_engine engine;
 
 public slots:
@@ -57,9 +64,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Replaces the characters from start to end by text as one undoable edit,
-    // unless the result would exceed the text limit (then warns, changes nothing).
-    bool replace_range(int start, int end, const QString& text);
+    bool replace_range(int start, int end, const QString& text) { return replace_ranges({{start, end}}, text); }
     bool fits(qsizetype removed_bytes, qsizetype added_bytes) const;
     static qsizetype file_bytes(const QString& text);
 

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Runs the installed desktop program on a virtual X display as a user would:
+# opens a file given on the command line, dismisses the start-up dialogs,
+# cleans everything, saves and quits through the File menu. Then the file
+# must hold what quillmend-clean makes of the same text, the program must
+# have ended normally, its trace log must end with the shutdown line and its
+# settings store must hold the current preset's name.
+#
+# Usage: desktop_e2e_test.sh BUILD_DIR
+# Exits 77 (skipped) when xvfb-run or xdotool is missing. Set
+# QUILLMEND_E2E_SCREENSHOT to a file name to keep a screenshot of the
+# cleaned document (needs ImageMagick's import).
+set -euo pipefail
+
+build_dir=${1:?usage: desktop_e2e_test.sh BUILD_DIR}
+for tool in xvfb-run xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (scripts/setup installs it)"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+"${CMAKE:-cmake}" --install "$build_dir" --prefix "$work/prefix" >/dev/null
+
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 0700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+document=$work/letter.txt
+cat >"$document" <<'EOF'
+Dear  reader,   this paragraph was
+hard wrapped   by a mail program
+and has  too many   spaces.
+
+>> A quoted line
+>> that goes on here.
+EOF
+
+# Without a settings store both programs clean with "Full Cleaning".
+"$work/prefix/bin/quillmend-clean" "$document" >"$work/expected.txt"
+cmp -s "$document" "$work/expected.txt" && fail "the sample text needs no cleaning, so it proves nothing"
+
+# Runs on the virtual display: drives the program with xdotool and prints its exit status.
+cat >"$work/drive.sh" <<'EOF'
+set -u
+document=$1 screenshot=$2
+# Waits for a visible window whose title matches, prints its id.
+wait_window() {
+    for _ in $(seq 100); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.1
+    done
+    echo "no window \"$1\" appeared" >&2
+    return 1
+}
+# Without a window manager a window gets the keyboard only after a click into it.
+click_into() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+    sleep 0.3
+}
+
+"$QUILLMEND" "$document" &
+program=$!
+stop() { kill "$program" 2>/dev/null; wait "$program"; echo "status=driver-failed"; exit 0; }
+
+welcome=$(wait_window '^Welcome!$') || stop
+click_into "$welcome" 4 4
+xdotool key Escape
+warning=$(wait_window '^Auto Clean is Enabled$') || stop
+click_into "$warning" 4 4
+xdotool key Return
+
+main=$(wait_window 'letter\.txt.* - Quillmend$') || stop
+eval "$(xdotool getwindowgeometry --shell "$main")"
+click_into "$main" $((WIDTH / 2)) $((HEIGHT / 2))
+xdotool key ctrl+e
+sleep 0.5
+if [ -n "$screenshot" ] && command -v import >/dev/null; then
+    import -window root "$screenshot"
+fi
+xdotool key ctrl+s
+sleep 0.5
+xdotool key alt+f
+# The menu must be open to take the X.
+sleep 1
+xdotool key x
+
+for _ in $(seq 100); do
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program" 2>/dev/null && stop
+wait "$program"
+echo "status=$?"
+EOF
+
+result=$(QUILLMEND="$work/prefix/bin/quillmend" \
+    xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/drive.sh" "$document" "${QUILLMEND_E2E_SCREENSHOT:-}")
+echo "$result"
+[ "$result" = "status=0" ] || fail "the program did not end normally ($result)"
+
+# quillmend-clean ends its output with a line end; the editor keeps the text as cleaned.
+diff <(sed -e '$a\' "$work/expected.txt") <(sed -e '$a\' "$document") ||
+    fail "the saved file differs from quillmend-clean's output"
+
+log=$XDG_STATE_HOME/quillmend/qm_log.txt
+[ -f "$log" ] || fail "no trace log at $log"
+last_line=$(tail -n1 "$log")
+[ "$last_line" = "CQuillmenderApp::ExitInstance()" ] || fail "the trace log ends with \"$last_line\""
+
+preset=$(python3 - "$XDG_CONFIG_HOME/quillmend/registry.db" <<'EOF'
+import sqlite3, sys
+rows = sqlite3.connect(sys.argv[1]).execute("SELECT data FROM vals WHERE name = 'Current Preset'").fetchall()
+print(bytes(rows[0][0]).rstrip(b"\0").decode() if rows else "")
+EOF
+)
+[ "$preset" = "Full Cleaning" ] || fail "the settings store holds \"$preset\" as the current preset"
+echo "PASS"

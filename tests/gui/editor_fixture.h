@@ -1,0 +1,57 @@
+// A test fixture with an editor view over a fresh settings store in a
+// temporary folder, and the reports it shows recorded.
+#pragma once
+
+#include "Cleaning_prefs.h"
+#include "Profile.h"
+#include "QuillmenderEditView.h"
+#include "Sqlite_registry.h"
+#include "diagnostics.h"
+
+#include <QTextCursor>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+class Editor_fixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("qm_editor_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        ASSERT_EQ(Sqlite_registry::open((folder / "registry.db").string(), registry), 0);
+        profile = std::make_unique<Profile>(*registry, "Corvanta");
+        prefs.copy_prefs(prefs.get_preset("Full Cleaning"), prefs.current_prefs);
+        view = std::make_unique<CQuillmenderEditView>(prefs, *profile);
+        previous = set_report_presenter(
+            [this](Report_level, const std::string&, const std::string& message) { warnings.push_back(message); });
+    }
+    void TearDown() override
+    {
+        view.reset();
+        set_report_presenter(previous);
+        std::filesystem::remove_all(folder);
+    }
+    void select(int start, int end)
+    {
+        QTextCursor cursor = view->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        view->setTextCursor(cursor);
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<Sqlite_registry> registry;
+    std::unique_ptr<Profile> profile;
+    Cleaning_prefs prefs;
+    std::unique_ptr<CQuillmenderEditView> view;
+    std::vector<std::string> warnings;
+    Report_presenter previous;
+};
