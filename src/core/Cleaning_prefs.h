@@ -62,6 +62,7 @@ private:
     void load_from_registry(std::string_view company);
     bool read_number(Reg_key key, std::string_view name, std::int32_t& value);
     bool read_text(Reg_key key, std::string_view name, std::string& text);
+    bool write_values(const Settings_record& record, Reg_key key, std::optional<std::string_view> subkey);
 
     std::map<std::string, Settings_record, std::less<>> presets;
     Registry* registry = nullptr;

@@ -28,7 +28,12 @@ std::optional<std::int32_t> fallback_of(std::string_view key)
 Cleaning_prefs::Cleaning_prefs(Registry& store, std::string_view company) : Cleaning_prefs()
 {
     registry = &store;
+    // One change: another copy of the program never sees a preset half
+    // written, nor takes one it is writing for a damaged one.
+    const bool grouped = registry->begin_changes() == 0;
     load_from_registry(company);
+    if (grouped)
+        registry->end_changes(true);
     trace("Exit Cleaning_prefs::Cleaning_prefs()\n");
 }
 
@@ -182,6 +187,21 @@ bool Cleaning_prefs::write_prefs_to_reg(const Settings_record& record, Reg_key k
                                         std::optional<std::string_view> subkey)
 {
     trace("Cleaning_prefs::write_prefs_to_reg()\n");
+    // All 44 values are stored as one change, so no reader ever finds some of
+    // them missing; a failure takes back those already written.
+    if (int status = registry->begin_changes()) {
+        report_warning_code("Unable to store setting '" + std::string(number_setting_keys.front()) + "'.", status);
+        return false;
+    }
+    const bool stored_all = write_values(record, key, subkey);
+    registry->end_changes(stored_all);
+    if (stored_all)
+        trace("exit Cleaning_prefs::write_prefs_to_reg()\n");
+    return stored_all;
+}
+
+bool Cleaning_prefs::write_values(const Settings_record& record, Reg_key key, std::optional<std::string_view> subkey)
+{
     Reg_key target = key;
     if (subkey) {
         bool existed = false;
@@ -211,7 +231,6 @@ bool Cleaning_prefs::write_prefs_to_reg(const Settings_record& record, Reg_key k
                                               static_cast<std::uint32_t>(text->size() + 1))))
             return false;
     }
-    trace("exit Cleaning_prefs::write_prefs_to_reg()\n");
     return true;
 }
 

@@ -67,4 +67,12 @@ public:
     // Deletes the key at path below parent with its values; a key that still
     // has subkeys is not deleted (EACCES), a missing one gives reg_not_found.
     virtual int delete_key(Reg_key parent, std::string_view path) = 0;
+
+    // The calls between begin_changes and end_changes form one change that
+    // other users of the store see whole or not at all, and they see no change
+    // of others in between. end_changes(false), or a process that ends before
+    // end_changes, takes all of them back. Groups may nest: the outermost one
+    // counts, and it is taken back when any inner group was.
+    virtual int begin_changes() = 0;
+    virtual int end_changes(bool keep) = 0;
 };

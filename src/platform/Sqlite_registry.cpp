@@ -136,9 +136,20 @@ int Sqlite_registry::open(const std::string& path, std::unique_ptr<Sqlite_regist
     // take back the last commits (never corrupting the file), as the Windows
     // registry's lazy flush can. It spares an fsync on each of the many small
     // writes that storing a record makes.
-    if (int error = store->execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"))
-        return error;
-    if (int error = store->prepare())
+    // Two copies of the program that create the store at the same moment can
+    // meet while it changes to WAL, where SQLite reports "busy" at once rather
+    // than wait (it would risk a deadlock); the step is simply tried again.
+    int error = EBUSY;
+    for (int waited_ms = 0; error == EBUSY && waited_ms < busy_timeout_ms; waited_ms += 10) {
+        error = store->execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+        if (!error)
+            error = store->execute(schema_sql);
+        if (error == EBUSY)
+            ::usleep(10'000);
+    }
+    if (!error)
+        error = store->prepare();
+    if (error)
         return error;
     out = std::move(store);
     return 0;
@@ -156,6 +167,8 @@ int Sqlite_registry::open_snapshot(const std::string& path, std::unique_ptr<Sqli
         return error;
     file.reset();
     // A file with no tables yet (an empty one) gets them in the copy.
+    if (int error = copy->execute(schema_sql))
+        return error;
     if (int error = copy->prepare())
         return error;
     out = std::move(copy);
@@ -208,8 +221,6 @@ Sqlite_registry::~Sqlite_registry()
 
 int Sqlite_registry::prepare()
 {
-    if (int error = execute(schema_sql))
-        return error;
     static_assert(std::size(statement_sql) == statement_count);
     for (int i = 0; i < statement_count; ++i) {
         const int result = sqlite3_prepare_v3(db_, statement_sql[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i], nullptr);
@@ -307,9 +318,13 @@ Reg_key Sqlite_registry::handle_for(const std::string& path)
     return entry->second;
 }
 
+// Each call is a transaction of its own, unless a group of changes is open:
+// then it is part of the group's transaction.
 template <typename Body>
 int Sqlite_registry::write_transaction(Body body)
 {
+    if (group_depth_ > 0)
+        return body();
     int error = run(begin_write, {});
     if (error)
         return error;
@@ -317,6 +332,30 @@ int Sqlite_registry::write_transaction(Body body)
     if (!error)
         error = run(commit_write, {});
     if (error && !sqlite3_get_autocommit(db_))
+        run(rollback_write, {});
+    return error;
+}
+
+int Sqlite_registry::begin_changes()
+{
+    if (group_depth_ == 0) {
+        if (const int error = run(begin_write, {}))
+            return error;
+        group_taken_back_ = false;
+    }
+    ++group_depth_;
+    return 0;
+}
+
+int Sqlite_registry::end_changes(bool keep)
+{
+    if (group_depth_ == 0)
+        return EINVAL;
+    group_taken_back_ = group_taken_back_ || !keep;
+    if (--group_depth_ > 0)
+        return 0;
+    const int error = group_taken_back_ ? 0 : run(commit_write, {});
+    if (!sqlite3_get_autocommit(db_))
         run(rollback_write, {});
     return error;
 }

@@ -37,6 +37,8 @@ public:
     int set_value(Reg_key key, std::string_view name, std::uint32_t type, const void* data,
                   std::uint32_t size) override;
     int delete_key(Reg_key parent, std::string_view path) override;
+    int begin_changes() override;
+    int end_changes(bool keep) override;
 
 private:
     // The prepared statements, made once when the store opens.
@@ -60,7 +62,7 @@ private:
     static int connect(const char* name, int flags, std::unique_ptr<Sqlite_registry>& out);
     // Runs sql; a failure leaves no transaction open.
     int execute(const char* sql);
-    // Makes the tables that are missing and prepares the statements.
+    // Prepares the statements; the tables must be there.
     int prepare();
     // Copies the whole database into target, which must be empty.
     int copy_into(Sqlite_registry& target);
@@ -81,6 +83,8 @@ private:
     // Runs body between BEGIN IMMEDIATE and COMMIT; rolls back when it fails.
     template <typename Body>
     int write_transaction(Body body);
+    int group_depth_ = 0;           // nesting of begin_changes
+    bool group_taken_back_ = false; // an inner group ended with keep false
     int create_path(const std::string& parent, std::string_view path, std::string& created, bool& existed);
     int remove_key(const std::string& path);
 

@@ -372,6 +372,36 @@ TEST_F(SqliteRegistry, ASecondStoreOnTheSameFileSeesTheFirstOnesWrites)
     EXPECT_EQ(subkeys(*store, seen_by_second), (std::vector<std::string>{"Child1", "Child2"}));
 }
 
+TEST_F(SqliteRegistry, AGroupOfChangesIsSeenWholeOrNotAtAll)
+{
+    std::unique_ptr<Sqlite_registry> second;
+    ASSERT_EQ(Sqlite_registry::open(path, second), 0);
+
+    // Kept: the other store sees nothing until the outermost group ends.
+    ASSERT_EQ(store->begin_changes(), 0);
+    const Reg_key preset = create(reg_current_user, "Presets\\Mail");
+    ASSERT_EQ(store->begin_changes(), 0);
+    ASSERT_EQ(set_text(*store, preset, "misc-find 0", "teh"), 0);
+    ASSERT_EQ(store->end_changes(true), 0);
+    EXPECT_TRUE(subkeys(*second, reg_current_user).empty());
+    ASSERT_EQ(store->end_changes(true), 0);
+    EXPECT_EQ(subkeys(*second, reg_current_user), std::vector<std::string>{"Presets"});
+
+    // Taken back by an inner group: none of the group's changes stay.
+    ASSERT_EQ(store->begin_changes(), 0);
+    ASSERT_EQ(set_text(*store, preset, "misc-find 0", "changed"), 0);
+    create(reg_current_user, "Presets\\Other");
+    ASSERT_EQ(store->begin_changes(), 0);
+    ASSERT_EQ(store->end_changes(false), 0);
+    ASSERT_EQ(store->end_changes(true), 0);
+    Reg_key seen = -1;
+    bool existed = false;
+    ASSERT_EQ(second->create_key(reg_current_user, "Presets\\Mail", seen, existed), 0);
+    EXPECT_EQ(bytes_of(*second, seen, "misc-find 0"), "teh");
+    EXPECT_EQ(subkeys(*store, create(reg_current_user, "Presets")), std::vector<std::string>{"Mail"});
+    EXPECT_EQ(store->end_changes(true), EINVAL); // no group is open
+}
+
 TEST_F(SqliteRegistry, SnapshotServesTheStoreAsItWasButItsWritesNeverReachTheFile)
 {
     const Reg_key shared = create(reg_current_user, "Software\\Shared");
