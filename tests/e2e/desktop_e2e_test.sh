@@ -83,17 +83,32 @@ xdotool key Return
 main=$(wait_window 'letter\.txt.* - Quillmend$') || stop
 eval "$(xdotool getwindowgeometry --shell "$main")"
 click_into "$main" $((WIDTH / 2)) $((HEIGHT / 2))
+# Each step waits for what it does to show, so a slow machine only makes it slower.
 xdotool key ctrl+e
-sleep 0.5
+wait_window 'letter\.txt\* - Quillmend$' >/dev/null || stop
 if [ -n "$screenshot" ] && command -v import >/dev/null; then
     import -window root "$screenshot"
 fi
 xdotool key ctrl+s
-sleep 0.5
-xdotool key alt+f
-# The menu must be open to take the X.
-sleep 1
-xdotool key x
+wait_window '^letter\.txt - Quillmend$' >/dev/null || stop
+# File > Exit through the menu. The X only counts once the menu is open; on a
+# slow machine it may land in the editor instead: then the question about the
+# change is answered No and the stray X undone, and the menu tried again.
+for _ in $(seq 10); do
+    xdotool key alt+f
+    sleep 0.5
+    xdotool key x
+    for _ in $(seq 20); do
+        kill -0 "$program" 2>/dev/null || break 2
+        sleep 0.1
+    done
+    if xdotool search --onlyvisible --name '^Quillmend$' >/dev/null 2>&1; then
+        xdotool key n
+    else
+        xdotool key Escape
+        xdotool search --onlyvisible --name 'letter\.txt\* - Quillmend$' >/dev/null 2>&1 && xdotool key ctrl+z
+    fi
+done
 
 for _ in $(seq 100); do
     kill -0 "$program" 2>/dev/null || break
