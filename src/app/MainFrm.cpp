@@ -2,6 +2,7 @@
 
 #include "D_font_size.h"
 #include "Lock_keys.h"
+#include "help_pages.h"
 #include "Profile.h"
 #include "QuillmenderEditView.h"
 #include "program_state.h"
@@ -355,6 +356,7 @@ void CMainFrame::on_font_size(int id, int points)
 void CMainFrame::on_other_font_size()
 {
     D_font_size dialog(this);
+    connect(&dialog, &D_font_size::help_requested, this, [] { open_help_page("font-size.html"); });
     int points = view->font_size();
     g_auto_clean_allowed = 0;
     g_options_open = 1;

@@ -13,6 +13,7 @@
 #include "Text_printer.h"
 #include "config_paths.h"
 #include "diagnostics.h"
+#include "help_pages.h"
 #include "program_paths.h"
 #include "program_state.h"
 #include "setting_keys.h"
@@ -37,13 +38,6 @@ bool open_log(const std::string& path)
     std::filesystem::create_directories(folder, error);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
     return open_trace_log(path);
-}
-
-// A page of the help shipped with the program, in the desktop's browser.
-void open_help_page(const char* page)
-{
-    const std::filesystem::path folder = std::filesystem::path(word_list_folder()) / "help";
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString((folder / page).string())));
 }
 
 } // namespace
@@ -128,7 +122,8 @@ void CQuillmenderApp::connect_commands()
     connect(frame->action(57636), &QAction::triggered, find_replace, &D_find_replace::show_find);
     connect(frame->action(57641), &QAction::triggered, find_replace, &D_find_replace::show_replace);
     connect(frame->action(32786), &QAction::triggered, this, &CQuillmenderApp::OnGettingStarted);
-    connect(frame->action(57667), &QAction::triggered, this, &CQuillmenderApp::OnGettingStarted);
+    for (int help_command : {57667, 57669, 57670})
+        connect(frame->action(help_command), &QAction::triggered, this, [] { open_help_page("index.html"); });
     connect(frame->action(32810), &QAction::triggered, this, &CQuillmenderApp::OnHelpOnTheWeb);
     connect(doc, &CQuillmenderDoc::title_changed, frame, &CMainFrame::set_document_title);
     connect(edit_view->document(), &QTextDocument::modificationChanged, frame, &QWidget::setWindowModified);

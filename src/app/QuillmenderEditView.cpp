@@ -192,7 +192,9 @@ void CQuillmenderEditView::insertFromMimeData(const QMimeData* source)
 void CQuillmenderEditView::keyPressEvent(QKeyEvent* event)
 {
     const QString typed = event->text();
-    if (!typed.isEmpty() && typed.at(0).isPrint() &&
+    // Printable characters, and the line end and tab that Enter and Tab insert.
+    const bool inserts = !typed.isEmpty() && (typed.at(0).isPrint() || typed == u"\r" || typed == u"\t");
+    if (inserts &&
         !fits(file_bytes(textCursor().selectedText()), file_bytes(typed))) {
         report_text_limit();
         return;

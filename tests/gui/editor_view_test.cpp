@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QTest>
 
 
 namespace {
@@ -87,6 +88,19 @@ TEST_F(Editor_test, CleaningThatWouldExceedTheTextLimitChangesNothing)
     EXPECT_EQ(view->toPlainText(), text);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].rfind("Unable to complete this operation.", 0), 0u);
+}
+
+TEST_F(Editor_test, TypingIsRefusedAtTheTextLimit)
+{
+    view->set_document_text(QString(CQuillmenderEditView::max_text_bytes - 1, u'a'));
+    QTest::keyClick(view.get(), Qt::Key_B);
+    EXPECT_TRUE(warnings.empty());
+    for (Qt::Key key : {Qt::Key_C, Qt::Key_Return, Qt::Key_Tab}) {
+        warnings.clear();
+        QTest::keyClick(view.get(), key);
+        EXPECT_EQ(warnings.size(), 1u) << key; // a line end and a tab are text too
+    }
+    EXPECT_EQ(view->document_text().size(), CQuillmenderEditView::max_text_bytes);
 }
 
 TEST_F(Editor_test, FontSizeAndAutoCleanAreSavedWhenTheViewCloses)

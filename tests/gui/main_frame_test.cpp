@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -339,6 +340,30 @@ TEST_F(MainFrame, EditCommandsFollowTheEditorsTextAndSelection)
     view->setTextCursor(caret);
     EXPECT_FALSE(enabled(32772));
     EXPECT_FALSE(enabled(57634));
+}
+
+TEST_F(MainFrame, KeysReachTheirCommands)
+{
+    prefs.copy_prefs(prefs.get_preset("Full Cleaning"), prefs.current_prefs);
+    const auto frame = make_frame();
+    auto* view = static_cast<CQuillmenderEditView*>(frame->centralWidget());
+    frame->show();
+    QApplication::setActiveWindow(frame.get());
+    view->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+
+    const QString text = "one  two\nthree";
+    view->set_document_text(text);
+    QTest::keyClick(view, Qt::Key_E, Qt::ControlModifier); // Clean Everything
+    EXPECT_EQ(view->toPlainText(), "one two three");
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier); // Undo
+    EXPECT_EQ(view->toPlainText(), text);
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier); // Select All
+    EXPECT_EQ(view->textCursor().selectedText().size(), text.size());
+    QTest::keyClick(view, Qt::Key_L, Qt::ControlModifier); // Clean Selected
+    EXPECT_EQ(view->toPlainText(), "one two three");
+    QTest::keyClick(view, Qt::Key_Backspace, Qt::AltModifier); // Undo, the second key
+    EXPECT_EQ(view->toPlainText(), text);
 }
 
 } // namespace

@@ -1,0 +1,38 @@
+#include "help_pages.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QObject>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Takes the URLs the desktop would open in the browser.
+class Url_catcher : public QObject {
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { opened.push_back(url); }
+
+public:
+    std::vector<QUrl> opened;
+};
+
+TEST(HelpPages, EveryPageTheProgramOpensIsInstalledBesideTheWordLists)
+{
+    Url_catcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    for (const char* page : {"index.html", "getting-started.html", "auto-clean.html", "font-size.html"}) {
+        catcher.opened.clear();
+        open_help_page(page);
+        ASSERT_EQ(catcher.opened.size(), 1u) << page;
+        const QFileInfo file(catcher.opened.front().toLocalFile());
+        EXPECT_EQ(file.fileName(), page);
+        EXPECT_TRUE(file.isFile()) << file.filePath().toStdString();
+    }
+    QDesktopServices::unsetUrlHandler("file");
+}
+
+} // namespace
+
+#include "help_pages_test.moc"
