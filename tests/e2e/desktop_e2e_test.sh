@@ -73,18 +73,36 @@ click_into() {
 program=$!
 stop() { kill "$program" 2>/dev/null; wait "$program"; echo "status=driver-failed"; exit 0; }
 
-welcome=$(wait_window '^Welcome!$') || stop
-click_into "$welcome" 4 4
-xdotool key Escape
-warning=$(wait_window '^Auto Clean is Enabled$') || stop
-click_into "$warning" 4 4
-xdotool key Return
+# Answers the dialog titled $1 with key $2, again until it is gone: on a busy
+# machine a key can arrive before the dialog has the keyboard.
+answer_dialog() {
+    dialog=$(wait_window "$1") || return 1
+    for _ in $(seq 20); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        click_into "$dialog" 4 4
+        xdotool key "$2"
+        sleep 0.3
+    done
+    echo "the dialog \"$1\" did not close" >&2
+    return 1
+}
+answer_dialog '^Welcome!$' Escape || stop
+answer_dialog '^Auto Clean is Enabled$' Return || stop
 
 main=$(wait_window 'letter\.txt.* - Quillmend$') || stop
 eval "$(xdotool getwindowgeometry --shell "$main")"
 click_into "$main" $((WIDTH / 2)) $((HEIGHT / 2))
 # Each step waits for what it does to show, so a slow machine only makes it slower.
-xdotool key ctrl+e
+# Ctrl+E is pressed again only when a second has shown no change (the key
+# went nowhere): cleaning twice could differ from cleaning once.
+for _ in $(seq 10); do
+    xdotool key ctrl+e
+    for _ in $(seq 10); do
+        xdotool search --onlyvisible --name 'letter\.txt\* - Quillmend$' >/dev/null 2>&1 && break 2
+        sleep 0.1
+    done
+    click_into "$main" $((WIDTH / 2)) $((HEIGHT / 2))
+done
 wait_window 'letter\.txt\* - Quillmend$' >/dev/null || stop
 if [ -n "$screenshot" ] && command -v import >/dev/null; then
     import -window root "$screenshot"
