@@ -84,6 +84,7 @@ bool CQuillmenderApp::InitInstance(const QStringList& arguments)
     g_edit_view = edit_view;
     frame->restore_window_state();
     edit_view->initialize_editor(word_list_folder());
+    frame->set_auto_indicator(edit_view->auto_clean());
     edit_view->set_tab_stops(g_prefs->get_temp_num("spac-tab stops"));
     show_due_dialogs();
     if (profile->GetProfileInt("Settings", "Hide Editor", 0) != 0)

@@ -72,8 +72,6 @@ void close_trace_log()
     g_log = nullptr;
 }
 
-bool trace_log_open() { return g_log != nullptr; }
-
 void trace(const char* text)
 {
     if (g_log)

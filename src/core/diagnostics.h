@@ -21,7 +21,6 @@ Report_presenter set_report_presenter(Report_presenter presenter);
 // Trace log: opened once at start-up ("w": emptied), closed at exit or by fatal_exit.
 bool open_trace_log(const std::string& path);
 void close_trace_log();
-bool trace_log_open();
 
 void trace(const char* text);
 void trace_location(const char* source_path, int line);
