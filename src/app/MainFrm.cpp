@@ -358,11 +358,13 @@ void CMainFrame::on_other_font_size()
     D_font_size dialog(this);
     connect(&dialog, &D_font_size::help_requested, this, [] { open_help_page("font-size.html"); });
     int points = view->font_size();
-    g_auto_clean_allowed = 0;
-    g_options_open = 1;
-    const int result = dialog.run(points);
-    g_options_open = 0;
-    g_auto_clean_allowed = 1;
+    int result = 0;
+    {
+        const Auto_clean_paused paused;
+        g_options_open = 1;
+        result = dialog.run(points);
+        g_options_open = 0;
+    }
     if (result == QDialog::Accepted) {
         view->set_font_size(points);
         check_font_item(other_font_size_id);

@@ -96,10 +96,12 @@ bool CQuillmenderApp::InitInstance(const QStringList& arguments)
 void CQuillmenderApp::show_due_dialogs()
 {
     if (profile->GetProfileInt("Settings", "Show Welcome Screen", 1) != 0) {
-        g_auto_clean_allowed = 0;
-        D_welcome welcome(*profile, frame);
-        const int answer = welcome.exec();
-        g_auto_clean_allowed = 1;
+        int answer = 0;
+        {
+            const Auto_clean_paused paused;
+            D_welcome welcome(*profile, frame);
+            answer = welcome.exec();
+        }
         if (answer == D_welcome::yes)
             OnGettingStarted();
     }
@@ -145,10 +147,12 @@ void CQuillmenderApp::OnFileNew()
 
 void CQuillmenderApp::OnFileOpen()
 {
-    g_auto_clean_allowed = 0;
-    const QString file = QFileDialog::getOpenFileName(frame, QStringLiteral("Open"), QFileInfo(doc->path_name()).path(),
-                                                      QStringLiteral("Text Files (*.txt);;All Files (*)"));
-    g_auto_clean_allowed = 1;
+    QString file;
+    {
+        const Auto_clean_paused paused;
+        file = QFileDialog::getOpenFileName(frame, QStringLiteral("Open"), QFileInfo(doc->path_name()).path(),
+                                            CQuillmenderDoc::file_filter());
+    }
     if (!file.isEmpty() && doc->SaveModified())
         doc->OnOpenDocument(file);
 }
@@ -157,10 +161,12 @@ void CQuillmenderApp::OnFilePrint()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(doc->title());
-    g_auto_clean_allowed = 0;
     QPrintDialog dialog(&printer, frame);
-    const bool confirmed = dialog.exec() == QDialog::Accepted;
-    g_auto_clean_allowed = 1;
+    bool confirmed = false;
+    {
+        const Auto_clean_paused paused;
+        confirmed = dialog.exec() == QDialog::Accepted;
+    }
     if (!confirmed)
         return;
     const Text_printer text_printer(edit_view->font(), g_prefs->get_temp_num("spac-tab stops"));
@@ -171,10 +177,11 @@ void CQuillmenderApp::OnFilePrint()
 void CQuillmenderApp::OnAppAbout()
 {
     trace_location(QM_HERE);
-    g_auto_clean_allowed = 0;
-    D_about about(frame);
-    about.run(QStringLiteral("About Quillmend"));
-    g_auto_clean_allowed = 1;
+    {
+        const Auto_clean_paused paused;
+        D_about about(frame);
+        about.run(QStringLiteral("About Quillmend"));
+    }
     trace_location(QM_HERE);
 }
 

@@ -9,21 +9,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-namespace {
-
-const QString file_filter = QStringLiteral("Text Files (*.txt);;All Files (*)");
-
-// The program's own dialogs hold Auto Clean off while they are open.
-template <class Dialog> auto without_auto_clean(Dialog&& dialog)
-{
-    g_auto_clean_allowed = 0;
-    auto result = dialog();
-    g_auto_clean_allowed = 1;
-    return result;
-}
-
-} // namespace
-
 CQuillmenderDoc::CQuillmenderDoc(CQuillmenderEditView& view, Profile& profile, QWidget* window)
     : view(view), profile(profile), window(window)
 {
@@ -83,8 +68,11 @@ bool CQuillmenderDoc::OnFileSave()
 bool CQuillmenderDoc::OnFileSaveAs()
 {
     const QString proposed = path.isEmpty() ? QStringLiteral("Untitled.txt") : path;
-    const QString target = without_auto_clean(
-        [&] { return QFileDialog::getSaveFileName(window, QStringLiteral("Save As"), proposed, file_filter); });
+    QString target;
+    {
+        const Auto_clean_paused paused;
+        target = QFileDialog::getSaveFileName(window, QStringLiteral("Save As"), proposed, file_filter());
+    }
     return !target.isEmpty() && save_to(target);
 }
 

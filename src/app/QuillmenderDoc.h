@@ -18,6 +18,9 @@ class CQuillmenderDoc : public QObject {
 public:
     CQuillmenderDoc(CQuillmenderEditView& view, Profile& profile, QWidget* window);
 
+    // The file types the open and save dialogs offer.
+    static QString file_filter() { return QStringLiteral("Text Files (*.txt);;All Files (*)"); }
+
     // "Untitled" for a new document, else the file's name.
     QString title() const;
     const QString& path_name() const { return path; }

@@ -2,6 +2,7 @@
 
 #include "Profile.h"
 #include "diagnostics.h"
+#include "line_ends.h"
 #include "program_state.h"
 
 #include <QKeyEvent>
@@ -18,14 +19,12 @@ namespace {
 // The editor's text with "\n" for its paragraph separators.
 QString with_line_feeds(QString text) { return text.replace(QChar::ParagraphSeparator, u'\n'); }
 
-// The engine's result with the editor's line ends: each CR LF becomes LF.
+// The engine's result with the editor's line ends.
 QString editor_text(const std::string& cleaned)
 {
     std::string text;
     text.reserve(cleaned.size());
-    for (std::size_t i = 0; i < cleaned.size(); ++i)
-        if (cleaned[i] != '\r' || i + 1 == cleaned.size() || cleaned[i + 1] != '\n')
-            text += cleaned[i];
+    append_with_lf_line_ends(text, cleaned);
     return QString::fromStdString(text);
 }
 

@@ -1,5 +1,7 @@
 #include "Output_stream.h"
 
+#include "line_ends.h"
+
 #include <cerrno>
 
 void Output_stream::write(std::string_view text)
@@ -17,17 +19,8 @@ void Output_stream::write_cleaned(std::string_view piece)
         write(piece);
         return;
     }
-    // CR LF becomes LF; any other CR stays.
     converted.clear();
-    for (std::size_t pos = 0;;) {
-        const std::size_t cr = piece.find('\r', pos);
-        converted.append(piece.substr(pos, cr - pos));
-        if (cr == std::string_view::npos)
-            break;
-        if (cr + 1 == piece.size() || piece[cr + 1] != '\n')
-            converted += '\r';
-        pos = cr + 1;
-    }
+    append_with_lf_line_ends(converted, piece);
     write(converted);
 }
 

@@ -131,18 +131,10 @@ bool Cleaning_prefs::read_number(Reg_key key, std::string_view name, std::int32_
 
 bool Cleaning_prefs::read_text(Reg_key key, std::string_view name, std::string& text)
 {
-    std::uint32_t size = 0;
-    int status = registry->query_value(key, name, nullptr, nullptr, size);
-    std::string bytes(size, '\0');
-    if (status == 0)
-        status = registry->query_value(key, name, nullptr, bytes.data(), size);
-    if (status != 0) {
+    if (int status = registry->query_text(key, name, text)) {
         report_warning_code("Unable to read preference '" + std::string(name) + "'.", status);
         return false;
     }
-    // The text ends at its first NUL, or with the stored bytes when they hold none.
-    bytes.resize(size);
-    text = bytes.substr(0, bytes.find('\0'));
     return true;
 }
 

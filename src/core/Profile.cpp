@@ -48,15 +48,11 @@ std::string Profile::GetProfileString(std::string_view section, std::string_view
                                       std::string_view default_value) const
 {
     Reg_key key = reg_current_user;
-    std::uint32_t size = 0;
+    std::string text;
     std::uint32_t type = 0;
-    if (!open_section(section, key) || registry.query_value(key, entry, &type, nullptr, size) != 0 || type != reg_sz)
+    if (!open_section(section, key) || registry.query_text(key, entry, text, &type) != 0 || type != reg_sz)
         return std::string(default_value);
-    std::string text(size, '\0');
-    if (registry.query_value(key, entry, &type, text.data(), size) != 0)
-        return std::string(default_value);
-    text.resize(size);
-    return text.substr(0, text.find('\0'));
+    return text;
 }
 
 bool Profile::WriteProfileString(std::string_view section, std::string_view entry, std::string_view value) const

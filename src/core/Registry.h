@@ -5,9 +5,11 @@
 // success, else an errno-style code whose system text the diagnostics append.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // An open key; reg_current_user is the root that every path starts from.
@@ -59,6 +61,20 @@ public:
     // reg_more_data (and its size); a missing value gives reg_not_found.
     virtual int query_value(Reg_key key, std::string_view name, std::uint32_t* type, void* data,
                             std::uint32_t& size) = 0;
+
+    // Reads the value called name of key whole (its size first, then its
+    // bytes) as a text: up to its first NUL, or all of it when it holds none.
+    int query_text(Reg_key key, std::string_view name, std::string& text, std::uint32_t* type = nullptr)
+    {
+        std::uint32_t size = 0;
+        int status = query_value(key, name, type, nullptr, size);
+        std::string bytes(size, '\0');
+        if (status == 0)
+            status = query_value(key, name, type, bytes.data(), size);
+        if (status == 0)
+            text = bytes.substr(0, std::min<std::size_t>(size, bytes.find('\0')));
+        return status;
+    }
 
     // Creates or replaces the value called name of key.
     virtual int set_value(Reg_key key, std::string_view name, std::uint32_t type, const void* data,

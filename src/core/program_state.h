@@ -28,6 +28,16 @@ extern CMainFrame* g_main_frame;
 extern CQuillmenderEditView* g_edit_view;
 extern D_preset_combo_box* g_preset_combo;
 
+// Holds Auto Clean off for as long as it lives: around the program's own
+// modal dialogs.
+class Auto_clean_paused {
+public:
+    Auto_clean_paused() { g_auto_clean_allowed = 0; }
+    ~Auto_clean_paused() { g_auto_clean_allowed = 1; }
+    Auto_clean_paused(const Auto_clean_paused&) = delete;
+    Auto_clean_paused& operator=(const Auto_clean_paused&) = delete;
+};
+
 // Makes the preset name current: its settings become the current settings and
 // are stored at once. "(no preset)" only renames.
 void select_preset(std::string_view name);
