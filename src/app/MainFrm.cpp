@@ -1,6 +1,7 @@
 #include "MainFrm.h"
 
 #include "D_font_size.h"
+#include "diagnostics.h"
 #include "Lock_keys.h"
 #include "help_pages.h"
 #include "Profile.h"
@@ -442,4 +443,16 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     }
     save_placement();
     event->accept();
+}
+
+void CMainFrame::OnTrayNotify(QSystemTrayIcon::ActivationReason reason)
+{
+    trace_location(QM_HERE);
+    if (reason == QSystemTrayIcon::DoubleClick) {
+        show();
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        raise();
+        activateWindow();
+    }
+    trace_location(QM_HERE);
 }

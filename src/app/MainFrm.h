@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSystemTrayIcon>
 #include <QRect>
 
 #include <functional>
@@ -42,6 +43,10 @@ public:
     // Where a window saved at x, y with size w x h goes on a work area whose
     // right and bottom edges (exclusive) are R and B.
     static QRect place_window(int x, int y, int w, int h, int R, int B);
+
+    // A click on the tray icon: a double-click restores the window, a right
+    // click opens the tray menu.
+    void OnTrayNotify(QSystemTrayIcon::ActivationReason reason);
 
     // Asked before the window closes (the unsaved-document question); false keeps it open.
     std::function<bool()> query_close;

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "Cleaning_engine.h"
+#include "Hot_key.h"
 
 #include <QList>
 #include <QPlainTextEdit>
+#include <memory>
 #include <utility>
 
 class Profile;
@@ -50,6 +52,11 @@ public:
     // unless the result would exceed the text limit (then warns, changes nothing).
     bool replace_ranges(const QList<std::pair<int, int>>& ranges, const QString& text);
 
+    // The global hot key Ctrl+Alt+C, registered by initialize_editor when
+    // "Enable Hotkey" is on; tests put a key of their own in its place.
+    Hot_key& hot_key() { return *global_key; }
+    void set_hot_key(std::unique_ptr<Hot_key> key) { global_key = std::move(key); }
+
     Cleaning_engine engine;
 
 public slots:
@@ -69,6 +76,7 @@ private:
     static qsizetype file_bytes(const QString& text);
 
     Profile& profile;
+    std::unique_ptr<Hot_key> global_key = make_hot_key();
     int font_points = 10;
     int tab_characters = 4;
     bool auto_clean_on = false;
