@@ -7,6 +7,9 @@
 #include "Profile.h"
 #include "QuillmenderEditView.h"
 #include "program_state.h"
+#include "tray_functions.h"
+#include "tray_menu.h"
+#include "Cleaning_prefs.h"
 #include "toolbar_icons.h"
 
 #include <QApplication>
@@ -164,10 +167,13 @@ CMainFrame::CMainFrame(Profile& profile, CQuillmenderEditView* view) : profile(p
     action(59392)->setChecked(show_toolbar != 0);
     action(59393)->setChecked(show_status_bar != 0);
     place_from_settings();
+    if (profile.GetProfileInt(section, "Sys Tray Icon", 1) != 0)
+        add_tray_icon();
 }
 
 CMainFrame::~CMainFrame()
 {
+    remove_tray_icon();
     profile.WriteProfileInt(section, "Show Toolbar", show_toolbar);
     profile.WriteProfileInt(section, "Show Status Bar", show_status_bar);
     if (g_main_frame == this)
@@ -278,6 +284,9 @@ void CMainFrame::connect_view()
     connect(action(32773), &QAction::triggered, view, &CQuillmenderEditView::OnEditSelectAll);
     connect(action(57643), &QAction::triggered, view, &QPlainTextEdit::undo);
     connect(action(57637), &QAction::triggered, view, &QPlainTextEdit::paste);
+    connect(action(32775), &QAction::triggered, view, &CQuillmenderEditView::OnAutoClean);
+    connect(action(32801), &QAction::triggered, view, &CQuillmenderEditView::OnCleanClipboardText);
+    connect(view, &CQuillmenderEditView::auto_clean_changed, this, &CMainFrame::show_auto_clean);
 
     connect(view, &QPlainTextEdit::textChanged, this, &CMainFrame::update_edit_commands);
     connect(view, &QPlainTextEdit::selectionChanged, this, &CMainFrame::update_edit_commands);
@@ -382,6 +391,12 @@ void CMainFrame::check_font_item(int id)
         action(item.id)->setChecked(item.id == id);
 }
 
+void CMainFrame::show_auto_clean(bool on)
+{
+    action(32775)->setChecked(on);
+    set_auto_indicator(on);
+}
+
 void CMainFrame::set_auto_indicator(bool on)
 {
     auto_pane->setText(on ? "AUTO" : "");
@@ -443,16 +458,64 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     }
     save_placement();
     event->accept();
+    emit closed();
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // Minimised with the tray icon in use, the window goes into the tray.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() &&
+        profile.GetProfileInt(section, "Sys Tray Icon", 0) != 0) {
+        trace_location(QM_HERE);
+        QTimer::singleShot(0, this, &QWidget::hide);
+        trace_location(QM_HERE);
+    }
 }
 
 void CMainFrame::OnTrayNotify(QSystemTrayIcon::ActivationReason reason)
 {
     trace_location(QM_HERE);
     if (reason == QSystemTrayIcon::DoubleClick) {
-        show();
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-        raise();
-        activateWindow();
+        bring_to_front();
+    } else if (reason == QSystemTrayIcon::Context) {
+        trace_location(QM_HERE);
+        if (g_options_open) {
+            // An options dialog is open: the menu could change what it shows.
+            bring_to_front();
+            QApplication::beep();
+        } else {
+            show_tray_menu(*this, view->auto_clean());
+        }
+    }
+    trace_location(QM_HERE);
+}
+
+void CMainFrame::OnOpenRestore()
+{
+    trace_location(QM_HERE);
+    show();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    trace_location(QM_HERE);
+}
+
+void CMainFrame::bring_to_front()
+{
+    show();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+void CMainFrame::OnPresetCommand(int id)
+{
+    trace_location(QM_HERE);
+    const std::vector<std::string> names = g_prefs->list_presets(true, true);
+    const auto position = std::size_t(id - first_preset_command);
+    if (position < names.size()) {
+        const std::string& name = names[position];
+        console_print("Setting new preset: %s.\n", name.c_str());
+        select_preset(name);
     }
     trace_location(QM_HERE);
 }

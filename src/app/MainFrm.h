@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 class CQuillmenderEditView;
 class Profile;
@@ -47,6 +48,14 @@ public:
     // A click on the tray icon: a double-click restores the window, a right
     // click opens the tray menu.
     void OnTrayNotify(QSystemTrayIcon::ActivationReason reason);
+    // Open/Restore Editor: shows the window, restored.
+    void OnOpenRestore();
+    // The tray menu's preset command id: the preset at id - first_preset_command
+    // of the store's list becomes current.
+    void OnPresetCommand(int id);
+    static constexpr int first_preset_command = 34000;
+    // Auto Clean's check marks and the "AUTO" pane.
+    void show_auto_clean(bool on);
 
     // Asked before the window closes (the unsaved-document question); false keeps it open.
     std::function<bool()> query_close;
@@ -54,10 +63,14 @@ public:
 signals:
     // A drop brought local files: path is the first of them.
     void file_dropped(const QString& path);
+    // The window closed for good: the program ends.
+    void closed();
 
 protected:
     // Saves the normal placement and the maximised state when the window closes.
     void closeEvent(QCloseEvent* event) override;
+    // Minimising hides the window into the tray when the tray icon is in use.
+    void changeEvent(QEvent* event) override;
     // No menu of bars on a right click: the View menu shows and hides them.
     QMenu* createPopupMenu() override { return nullptr; }
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -68,6 +81,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void bring_to_front();
     void build_menus();
     void build_toolbar();
     void build_status_bar();

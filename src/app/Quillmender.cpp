@@ -18,6 +18,7 @@
 #include "program_state.h"
 #include "setting_keys.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -84,7 +85,7 @@ bool CQuillmenderApp::InitInstance(const QStringList& arguments)
     g_edit_view = edit_view;
     frame->restore_window_state();
     edit_view->initialize_editor(word_list_folder());
-    frame->set_auto_indicator(edit_view->auto_clean());
+    frame->show_auto_clean(edit_view->auto_clean());
     edit_view->set_tab_stops(g_prefs->get_temp_num("spac-tab stops"));
     show_due_dialogs();
     if (profile->GetProfileInt("Settings", "Hide Editor", 0) != 0)
@@ -120,6 +121,7 @@ void CQuillmenderApp::connect_commands()
     connect(frame->action(57604), &QAction::triggered, doc, &CQuillmenderDoc::OnFileSaveAs);
     connect(frame->action(57607), &QAction::triggered, this, &CQuillmenderApp::OnFilePrint);
     connect(frame->action(57665), &QAction::triggered, frame, &QWidget::close);
+    connect(frame, &CMainFrame::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     connect(frame->action(57664), &QAction::triggered, this, &CQuillmenderApp::OnAppAbout);
     auto* find_replace = new D_find_replace(*edit_view, frame);
     connect(frame->action(57636), &QAction::triggered, find_replace, &D_find_replace::show_find);

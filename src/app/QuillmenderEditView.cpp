@@ -1,6 +1,8 @@
 #include "QuillmenderEditView.h"
 
+#include "D_auto_clean_warning.h"
 #include "Profile.h"
+#include "help_pages.h"
 #include "diagnostics.h"
 #include "line_ends.h"
 #include "program_state.h"
@@ -28,12 +30,6 @@ QString editor_text(const std::string& cleaned)
     return QString::fromStdString(text);
 }
 
-void report_text_limit()
-{
-    report_warning("Unable to complete this operation.  The maximum amount of text (64 kilobytes on Windows 95 & 98 "
-                   "systems) has been exceeded.");
-}
-
 } // namespace
 
 CQuillmenderEditView::CQuillmenderEditView(Cleaning_prefs& prefs, Profile& profile, QWidget* parent)
@@ -44,11 +40,33 @@ CQuillmenderEditView::CQuillmenderEditView(Cleaning_prefs& prefs, Profile& profi
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     set_font_size(font_points);
+    set_hot_key(make_hot_key());
+    set_clipboard(make_clipboard());
+}
+
+void CQuillmenderEditView::report_text_limit()
+{
+    report_warning("Unable to complete this operation.  The maximum amount of text (64 kilobytes on Windows 95 & 98 "
+                   "systems) has been exceeded.");
+}
+
+void CQuillmenderEditView::set_hot_key(std::unique_ptr<Hot_key> key)
+{
+    global_key = std::move(key);
+    global_key->on_pressed = [this] { OnHotKey(); };
+}
+
+void CQuillmenderEditView::set_clipboard(std::unique_ptr<Clipboard> clipboard)
+{
+    monitor = std::make_unique<Clipboard_monitor>(*this, profile, std::move(clipboard));
 }
 
 CQuillmenderEditView::~CQuillmenderEditView()
 {
     trace_location(QM_HERE);
+    monitor->leave_viewer_chain();
+    if (profile.GetProfileInt("Settings", "Enable Hotkey", 1) != 0)
+        global_key->unregister_key();
     if (!profile.WriteProfileInt("Settings", "Font Size", font_points))
         report_warning_last_error("Unable to save current font size.");
     if (!profile.WriteProfileInt("Settings", "AutoClean", auto_clean_on ? 1 : 0))
@@ -62,6 +80,14 @@ void CQuillmenderEditView::initialize_editor(const std::string& word_list_folder
     // 0 is off; 1, any other value and no value at all are on.
     auto_clean_on = profile.GetProfileInt("Settings", "AutoClean", 2147483647) != 0;
     engine.load_word_lists(word_list_folder);
+    monitor->start();
+    if (profile.GetProfileInt("Settings", "Enable Hotkey", 1) != 0) {
+        if (global_key->register_key())
+            console_print("Hot key registered.\n");
+        else
+            report_warning("Can't enable the Control-Alt-C Hot Key.  Another program may be using this key "
+                           "combination.  This message may also appear if another copy of Quillmend is running.");
+    }
     trace_location(QM_HERE);
 }
 
@@ -136,11 +162,15 @@ bool CQuillmenderEditView::replace_ranges(const QList<std::pair<int, int>>& rang
     return true;
 }
 
+QString CQuillmenderEditView::cleaned_text(const QString& text)
+{
+    return editor_text(engine.clean_text(with_line_feeds(text).toStdString()));
+}
+
 void CQuillmenderEditView::OnCleanEverything()
 {
     trace_location(QM_HERE);
-    const QString cleaned = editor_text(engine.clean_text(document_text().toStdString()));
-    replace_range(0, document()->characterCount() - 1, cleaned);
+    replace_whole_text(cleaned_text(document_text()));
     trace_location(QM_HERE);
 }
 
@@ -176,6 +206,42 @@ void CQuillmenderEditView::OnEditSelectAll()
 {
     selectAll();
     ensureCursorVisible();
+}
+
+void CQuillmenderEditView::OnAutoClean()
+{
+    trace_location(QM_HERE);
+    auto_clean_on = !auto_clean_on;
+    emit auto_clean_changed(auto_clean_on);
+    if (auto_clean_on && profile.GetProfileInt("Settings", "Show Auto Clean Warning", 1) != 0) {
+        const Auto_clean_paused paused;
+        D_auto_clean_warning warning(profile, window());
+        connect(&warning, &D_auto_clean_warning::help_requested, this, [] { open_help_page("auto-clean.html"); });
+        warning.exec();
+    }
+    trace_location(QM_HERE);
+}
+
+void CQuillmenderEditView::OnCleanClipboardText()
+{
+    trace_location(QM_HERE);
+    monitor->clean_clipboard();
+    trace_location(QM_HERE);
+}
+
+void CQuillmenderEditView::OnHotKey()
+{
+    trace_location(QM_HERE);
+    console_print("Handling Hot Key.\n");
+    OnCleanClipboardText();
+    trace_location(QM_HERE);
+}
+
+QMimeData* CQuillmenderEditView::createMimeDataFromSelection() const
+{
+    QMimeData* data = QPlainTextEdit::createMimeDataFromSelection();
+    data->setData(clipboard_owner_format, QByteArray("1"));
+    return data;
 }
 
 void CQuillmenderEditView::insertFromMimeData(const QMimeData* source)

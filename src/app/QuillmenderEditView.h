@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Cleaning_engine.h"
+#include "Clipboard_monitor.h"
 #include "Hot_key.h"
 
 #include <QList>
@@ -24,8 +25,9 @@ public:
     // Saves "Font Size" and "AutoClean".
     ~CQuillmenderEditView() override;
 
-    // The view's start-up: reads "AutoClean" and loads the word lists from
-    // folder (a missing list ends the program).
+    // The view's start-up: reads "AutoClean", loads the word lists from
+    // folder (a missing list ends the program), starts watching the
+    // clipboard and registers the hot key when "Enable Hotkey" is on.
     void initialize_editor(const std::string& word_list_folder);
     void set_font_size(int points);
     int font_size() const { return font_points; }
@@ -55,7 +57,20 @@ public:
     // The global hot key Ctrl+Alt+C, registered by initialize_editor when
     // "Enable Hotkey" is on; tests put a key of their own in its place.
     Hot_key& hot_key() { return *global_key; }
-    void set_hot_key(std::unique_ptr<Hot_key> key) { global_key = std::move(key); }
+    void set_hot_key(std::unique_ptr<Hot_key> key);
+
+    Clipboard_monitor& clipboard_monitor() { return *monitor; }
+    // Tests watch a clipboard of their own.
+    void set_clipboard(std::unique_ptr<Clipboard> clipboard);
+
+    // text cleaned by the engine with the current settings, "\n" line ends.
+    QString cleaned_text(const QString& text);
+    // Replaces the whole text as one undoable edit (false and a warning when it does not fit).
+    bool replace_whole_text(const QString& text) { return replace_range(0, document()->characterCount() - 1, text); }
+    // Whether text alone fits into the editor.
+    static bool within_text_limit(const QString& text) { return file_bytes(text) <= max_text_bytes; }
+    // The warning given when text does not fit into the editor.
+    static void report_text_limit();
 
     Cleaning_engine engine;
 
@@ -65,8 +80,19 @@ public slots:
     void OnEditCopy();
     void OnEditCut();
     void OnEditSelectAll();
+    // Inverts Auto Clean; switching it on shows the Auto Clean warning when
+    // "Show Auto Clean Warning" is on.
+    void OnAutoClean();
+    void OnCleanClipboardText();
+    void OnHotKey();
+
+signals:
+    // Auto Clean was switched: the check marks and the "AUTO" pane follow.
+    void auto_clean_changed(bool on);
 
 protected:
+    // The editor's own copies carry the program's clipboard format.
+    QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -76,7 +102,8 @@ private:
     static qsizetype file_bytes(const QString& text);
 
     Profile& profile;
-    std::unique_ptr<Hot_key> global_key = make_hot_key();
+    std::unique_ptr<Hot_key> global_key;
+    std::unique_ptr<Clipboard_monitor> monitor;
     int font_points = 10;
     int tab_characters = 4;
     bool auto_clean_on = false;

@@ -13,7 +13,7 @@
 set -euo pipefail
 
 build_dir=${1:?usage: desktop_e2e_test.sh BUILD_DIR}
-for tool in xvfb-run xdotool; do
+for tool in xvfb-run xdotool trayer; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (scripts/setup installs it)"
         exit 77
@@ -69,6 +69,10 @@ click_into() {
     sleep 0.3
 }
 
+# A tray for the program's icon, as a desktop has one.
+trayer --edge top --align right --widthtype request --height 32 &
+tray=$!
+trap 'kill "$tray" 2>/dev/null' EXIT
 "$QUILLMEND" "$document" &
 program=$!
 stop() { kill "$program" 2>/dev/null; wait "$program"; echo "status=driver-failed"; exit 0; }

@@ -1,0 +1,149 @@
+#include "Clipboard_monitor.h"
+
+#include "Profile.h"
+#include "QuillmenderEditView.h"
+#include "cleaning_sound.h"
+#include "diagnostics.h"
+#include "program_state.h"
+
+#include <QDateTime>
+#include <QTimer>
+
+namespace {
+
+constexpr int open_attempts = 1000;
+// Notifications in one burst beyond this many are dropped.
+constexpr int burst_limit = 6;
+// A burst lasts while notifications come no more than this many whole seconds after its first.
+constexpr long long burst_seconds = 2;
+
+} // namespace
+
+Clipboard_monitor::Clipboard_monitor(CQuillmenderEditView& view, Profile& profile, std::unique_ptr<Clipboard> clipboard)
+    : now_seconds([] { return QDateTime::currentSecsSinceEpoch(); }),
+      defer([&view](std::function<void()> work) { QTimer::singleShot(0, &view, std::move(work)); }), view(view),
+      profile(profile), board(std::move(clipboard))
+{
+    board->on_changed = [this] {
+        if (listening)
+            OnDrawClipboard();
+    };
+}
+
+void Clipboard_monitor::start()
+{
+    // X11 announces nothing when a program starts listening, so what is on
+    // the clipboard already is never cleaned.
+    join_viewer_chain();
+    monitor_started = true;
+}
+
+void Clipboard_monitor::join_viewer_chain()
+{
+    if (listening)
+        return;
+    listening = true;
+    trace("Added myself to the clipboard viewer chain.\n");
+}
+
+void Clipboard_monitor::leave_viewer_chain()
+{
+    if (!listening)
+        return;
+    listening = false;
+    trace("Removed myself from the clipboard viewer chain.\n");
+}
+
+bool Clipboard_monitor::too_fast()
+{
+    const long long now = now_seconds();
+    if (now - burst_start > burst_seconds) {
+        burst_start = now;
+        burst_count = 1;
+        return false;
+    }
+    return ++burst_count > burst_limit;
+}
+
+void Clipboard_monitor::OnDrawClipboard()
+{
+    const int n = message_serial++;
+    console_print("%d: Got WM_DRAWCLIPBOARD.\n", n);
+    trace_location(QM_HERE);
+    if (too_fast()) {
+        trace_location(QM_HERE);
+        console_print("Receiving messages too fast.  Ignoring.\n");
+        return;
+    }
+    if (monitor_started && view.auto_clean() && g_auto_clean_allowed) {
+        if (view.ignore_next_change || board->is_own()) {
+            console_print("%d:   - Unprocessed (local copy).\n", n);
+        } else if (!board->has_formats()) {
+            // The owner exited and took its content along: nothing to clean.
+            console_print("%d:   - Unprocessed (clipboard empty).\n", n);
+        } else if (board->is_secret()) {
+            // A password manager's secret: rewriting it would lock the user out.
+            console_print("%d:   - Unprocessed (secret).\n", n);
+        } else {
+            leave_viewer_chain();
+            trace_location(QM_HERE);
+            defer([this] { auto_clean_timer_proc(); });
+            console_print("%d:   - Timer set.\n", n);
+        }
+    } else {
+        console_print("%d:   - Unprocessed (monitoring or autoclean off).\n", n);
+    }
+    view.ignore_next_change = false;
+}
+
+void Clipboard_monitor::auto_clean_timer_proc()
+{
+    console_print("Timer expired.  About to perform the autoclean operation.\n");
+    clean_clipboard();
+}
+
+void Clipboard_monitor::clean_clipboard()
+{
+    const int s = cleaning_serial++;
+    trace_location(QM_HERE);
+    clean_clipboard_text(s);
+    join_viewer_chain();
+    trace_location(QM_HERE);
+}
+
+void Clipboard_monitor::clean_clipboard_text(int s)
+{
+    int attempts = 1;
+    bool opened = board->open();
+    for (; !opened && attempts < open_attempts; ++attempts)
+        opened = board->open();
+    if (!opened) {
+        report_warning("Couldn't open the clipboard.  Another application may be preventing Quillmend from doing this.");
+        return;
+    }
+    console_print("%d:   - Opened clipboard after %d attempts.\n", s, attempts);
+    if (!board->has_text()) {
+        console_print("%d:   - Doesn't have text.\n", s);
+        return;
+    }
+    const QString text = board->text();
+    if (text.isEmpty()) {
+        trace_location(QM_HERE);
+        return;
+    }
+    if (!CQuillmenderEditView::within_text_limit(text)) {
+        // Left alone: the clipboard keeps its content and the editor its text.
+        CQuillmenderEditView::report_text_limit();
+        return;
+    }
+    trace_location(QM_HERE);
+    const QString cleaned = view.cleaned_text(text);
+    trace_location(QM_HERE);
+    board->set_text(cleaned);
+    console_print("%d:   - Cleaned.\n", s);
+    // Auto Paste: the cleaned text replaces the editor's as one undoable
+    // edit; otherwise the editor is not touched at all.
+    if (profile.GetProfileInt("Settings", "Auto Paste to Editor", 0) != 0)
+        view.replace_whole_text(cleaned);
+    play_cleaning_sound(profile.GetProfileString("Settings", "Cleaning Sound", "(none)"));
+}

@@ -1,0 +1,60 @@
+// Watches the clipboard for the editor view: a change made by another
+// program, while Auto Clean is on and none of the program's own dialogs is
+// open, leads a moment later to a clipboard cleaning. The cleaning reads the
+// clipboard's text, cleans it with the editor's engine and puts the cleaned
+// text back as plain text; Clean Clipboard Text and the hot key run the same
+// cleaning at once.
+//
+// The program's own writes carry a format of their own (Clipboard.h), so its
+// copies, cuts and write-backs are never cleaned whatever order the change
+// notifications arrive in.
+#pragma once
+
+#include "Clipboard.h"
+
+#include <functional>
+#include <memory>
+
+class CQuillmenderEditView;
+class Profile;
+
+class Clipboard_monitor {
+public:
+    Clipboard_monitor(CQuillmenderEditView& view, Profile& profile, std::unique_ptr<Clipboard> clipboard);
+
+    // Starts watching; what is on the clipboard already stays as it is.
+    void start();
+    void join_viewer_chain();
+    void leave_viewer_chain();
+    bool in_viewer_chain() const { return listening; }
+
+    // A change of the clipboard's content.
+    void OnDrawClipboard();
+    // The deferred Auto Clean.
+    void auto_clean_timer_proc();
+    // Reads, cleans and writes back the clipboard's text.
+    void clean_clipboard();
+
+    Clipboard& clipboard() { return *board; }
+
+    // The clock of the rate limit, in whole seconds; tests set their own.
+    std::function<long long()> now_seconds;
+    // Runs the cleaning a moment later, from the event loop; tests keep it.
+    std::function<void(std::function<void()>)> defer;
+
+    int message_serial = 1000;
+    int cleaning_serial = 0;
+
+private:
+    bool too_fast();
+    // The cleaning's steps from opening the clipboard to the sound.
+    void clean_clipboard_text(int s);
+
+    CQuillmenderEditView& view;
+    Profile& profile;
+    std::unique_ptr<Clipboard> board;
+    bool monitor_started = false;
+    bool listening = false;
+    long long burst_start = 0;
+    int burst_count = 1;
+};

@@ -1,0 +1,2 @@
+#include "cleaning_sound.h"
+void play_cleaning_sound(const std::string&) {}

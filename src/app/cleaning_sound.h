@@ -1,0 +1,3 @@
+#pragma once
+#include <string>
+void play_cleaning_sound(const std::string& name);

@@ -1,0 +1,69 @@
+#include "tray_menu.h"
+
+#include "Cleaning_prefs.h"
+#include "MainFrm.h"
+#include "diagnostics.h"
+#include "program_state.h"
+
+#include <QCursor>
+#include <QMenu>
+
+namespace {
+
+// An item of the tray menu that runs the frame's command id.
+void add_command(QMenu& menu, CMainFrame& frame, int id, const QString& text)
+{
+    QAction* item = menu.addAction(text);
+    item->setObjectName(QString::number(id));
+    QObject::connect(item, &QAction::triggered, frame.action(id), &QAction::trigger);
+}
+
+void add_presets(QMenu& menu, CMainFrame& frame)
+{
+    const std::vector<std::string> names = g_prefs->list_presets(true, true);
+    if (names.empty())
+        internal_error(QM_HERE);
+    QMenu* presets = menu.addMenu("Current Preset");
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const int id = CMainFrame::first_preset_command + int(i);
+        QAction* item = presets->addAction(QString::fromStdString(names[i]));
+        item->setObjectName(QString::number(id));
+        item->setCheckable(true);
+        item->setChecked(names[i] == g_current_preset_name);
+        QObject::connect(item, &QAction::triggered, &frame, [&frame, id] { frame.OnPresetCommand(id); });
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QMenu> build_tray_menu(CMainFrame& frame, bool auto_clean)
+{
+    auto menu = std::make_unique<QMenu>();
+    QAction* restore = menu->addAction("Open/Restore Editor");
+    restore->setObjectName("32798");
+    restore->setStatusTip("Opens the text editor window");
+    QObject::connect(restore, &QAction::triggered, &frame, &CMainFrame::OnOpenRestore);
+    menu->addSeparator();
+    add_command(*menu, frame, 32777, "Cleaning Options...");
+    add_command(*menu, frame, 32799, "Program Options...");
+    add_presets(*menu, frame);
+    menu->addSeparator();
+    add_command(*menu, frame, 32775, "Auto Clean on Cut/Copy");
+    QAction* auto_clean_item = menu->actions().constLast();
+    auto_clean_item->setCheckable(true);
+    auto_clean_item->setChecked(auto_clean);
+    add_command(*menu, frame, 32801, "Clean Clipboard Text\tCtrl+Alt+C");
+    menu->addSeparator();
+    add_command(*menu, frame, 57667, "Help");
+    menu->addSeparator();
+    add_command(*menu, frame, 57665, "Exit");
+    return menu;
+}
+
+void show_tray_menu(CMainFrame& frame, bool auto_clean)
+{
+    const std::unique_ptr<QMenu> menu = build_tray_menu(frame, auto_clean);
+    frame.activateWindow();
+    menu->exec(QCursor::pos());
+    trace_location(QM_HERE);
+}

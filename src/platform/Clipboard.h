@@ -1,0 +1,43 @@
+// The desktop's clipboard (on X11 the CLIPBOARD selection, not PRIMARY) as
+// the clipboard monitor sees it.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+// The format the program adds to everything it puts on the clipboard, so it
+// can tell its own changes from other programs' whatever order the change
+// notifications arrive in.
+inline constexpr char clipboard_owner_format[] = "application/x-quillmend-owner";
+// The format and value password managers use to mark a copied secret.
+inline constexpr char clipboard_secret_format[] = "x-kde-passwordManagerHint";
+inline constexpr char clipboard_secret_value[] = "secret";
+
+class Clipboard {
+public:
+    virtual ~Clipboard() = default;
+
+    // One attempt to get at the clipboard's content; false when it cannot be read now.
+    virtual bool open() = 0;
+    // Whether it offers any format at all: it offers none after its owner exited.
+    virtual bool has_formats() = 0;
+    virtual bool has_text() = 0;
+    // Whether this program put the content there.
+    virtual bool is_own() = 0;
+    // Whether a password manager marked the content as secret.
+    virtual bool is_secret() = 0;
+    // The text, with "\n" line ends; empty when there is none or its owner
+    // did not deliver it.
+    virtual QString text() = 0;
+    // Replaces everything on the clipboard by text alone, marked as the program's own.
+    virtual void set_text(const QString& text) = 0;
+
+    // Called on the user-interface thread after every change of the content,
+    // the program's own changes included.
+    std::function<void()> on_changed;
+};
+
+// The system clipboard through Qt.
+std::unique_ptr<Clipboard> make_clipboard();

@@ -1,0 +1,57 @@
+#include "Qt_clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+std::unique_ptr<Clipboard> make_clipboard() { return std::make_unique<Qt_clipboard>(); }
+
+Qt_clipboard::Qt_clipboard()
+{
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, &context, [this](QClipboard::Mode mode) {
+        if (mode == QClipboard::Clipboard && on_changed)
+            on_changed();
+    });
+}
+
+const QMimeData* Qt_clipboard::content() const { return QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard); }
+
+bool Qt_clipboard::open() { return content() != nullptr; }
+
+bool Qt_clipboard::has_formats()
+{
+    const QMimeData* data = content();
+    return data && !data->formats().isEmpty();
+}
+
+bool Qt_clipboard::has_text()
+{
+    const QMimeData* data = content();
+    return data && data->hasText();
+}
+
+bool Qt_clipboard::is_own()
+{
+    const QMimeData* data = content();
+    return data && data->hasFormat(clipboard_owner_format);
+}
+
+bool Qt_clipboard::is_secret()
+{
+    const QMimeData* data = content();
+    return data && data->data(clipboard_secret_format) == clipboard_secret_value;
+}
+
+QString Qt_clipboard::text()
+{
+    const QMimeData* data = content();
+    return data ? data->text() : QString();
+}
+
+void Qt_clipboard::set_text(const QString& text)
+{
+    auto* data = new QMimeData;
+    data->setText(text);
+    data->setData(clipboard_owner_format, QByteArray("1"));
+    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+}

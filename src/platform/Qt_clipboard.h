@@ -1,0 +1,26 @@
+// The system clipboard through QClipboard's CLIPBOARD mode.
+#pragma once
+
+#include "Clipboard.h"
+
+#include <QObject>
+
+class QMimeData;
+
+class Qt_clipboard : public Clipboard {
+public:
+    Qt_clipboard();
+
+    bool open() override;
+    bool has_formats() override;
+    bool has_text() override;
+    bool is_own() override;
+    bool is_secret() override;
+    QString text() override;
+    void set_text(const QString& text) override;
+
+private:
+    const QMimeData* content() const;
+
+    QObject context;
+};
