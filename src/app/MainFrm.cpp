@@ -512,10 +512,7 @@ void CMainFrame::OnPresetCommand(int id)
     trace_location(QM_HERE);
     const std::vector<std::string> names = g_prefs->list_presets(true, true);
     const auto position = std::size_t(id - first_preset_command);
-    if (position < names.size()) {
-        const std::string& name = names[position];
-        console_print("Setting new preset: %s.\n", name.c_str());
-        select_preset(name);
-    }
+    if (position < names.size())
+        select_preset(names[position]);
     trace_location(QM_HERE);
 }

@@ -1,8 +1,6 @@
-#include "Cleaning_prefs.h"
+#include "frame_fixture.h"
 #include "MainFrm.h"
-#include "Profile.h"
 #include "QuillmenderEditView.h"
-#include "Sqlite_registry.h"
 #include "gui_helpers.h"
 #include "program_state.h"
 
@@ -21,28 +19,7 @@
 
 namespace {
 
-class MainFrame : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        ASSERT_EQ(Sqlite_registry::open((folder.path() + "/registry.db").toStdString(), registry), 0);
-        profile = std::make_unique<Profile>(*registry, "Corvanta");
-    }
-
-    std::unique_ptr<CMainFrame> make_frame()
-    {
-        return std::make_unique<CMainFrame>(*profile, new CQuillmenderEditView(prefs, *profile));
-    }
-
-    int setting(const char* entry) const { return profile->GetProfileInt("Settings", entry, -12345); }
-    void set(const char* entry, int value) const { profile->WriteProfileInt("Settings", entry, value); }
-
-    QTemporaryDir folder;
-    std::unique_ptr<Sqlite_registry> registry;
-    std::unique_ptr<Profile> profile;
-    Cleaning_prefs prefs;
-};
+using MainFrame = Frame_fixture;
 
 // One line per menu item: "text|shortcuts", "-" for a separator, ">title" for a submenu.
 std::vector<QString> menu_lines(const QMenu* menu)
