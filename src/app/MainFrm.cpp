@@ -412,6 +412,9 @@ void CMainFrame::set_lock_indicators(bool caps, bool num, bool scroll)
 void CMainFrame::set_document_title(const QString& name)
 {
     setWindowTitle(name + "[*] - Quillmend");
+    // Replacing the text by an empty one announces a modification but not
+    // its end: the marker follows the document's own state instead.
+    setWindowModified(view->document()->isModified());
 }
 
 void CMainFrame::save_placement()
