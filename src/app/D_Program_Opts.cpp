@@ -37,7 +37,7 @@ QCheckBox* check_box(QCheckBox* box, const char* id)
     return box;
 }
 
-// The folders a list of folders names, for a message.
+// Folders for a message, separated by commas.
 std::string joined(const std::vector<std::string>& folders)
 {
     std::string text;

@@ -83,7 +83,7 @@ TEST_F(CleaningSound, EverySoundOfTheListIsInTheFreedesktopThemeOrFallsBackToOne
 
 TEST(CanberraSoundPlayer, ReturnsAtOnceAndQuietlyWithoutASoundServer)
 {
-    // This machine has no sound server and no sound card: every play fails inside libcanberra.
+    // On the test machines there is no sound server and no sound card: every play fails inside libcanberra.
     Canberra_sound_player player;
     const auto start = std::chrono::steady_clock::now();
     for (const char* event : {"bell", "dialog-information", "dialog-warning", "dialog-error", "dialog-question",
