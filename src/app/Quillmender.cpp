@@ -2,6 +2,7 @@
 
 #include "Cleaning_prefs.h"
 #include "D_about.h"
+#include "D_Program_Opts.h"
 #include "D_auto_clean_warning.h"
 #include "D_find_replace.h"
 #include "D_welcome.h"
@@ -127,6 +128,7 @@ void CQuillmenderApp::connect_commands()
     connect(frame->action(57636), &QAction::triggered, find_replace, &D_find_replace::show_find);
     connect(frame->action(57641), &QAction::triggered, find_replace, &D_find_replace::show_replace);
     connect(frame->action(32786), &QAction::triggered, this, &CQuillmenderApp::OnGettingStarted);
+    connect(frame->action(32799), &QAction::triggered, this, &CQuillmenderApp::OnProgramOptions);
     for (int help_command : {57667, 57669, 57670})
         connect(frame->action(help_command), &QAction::triggered, this, [] { open_help_page("index.html"); });
     connect(frame->action(32810), &QAction::triggered, this, &CQuillmenderApp::OnHelpOnTheWeb);
@@ -188,6 +190,15 @@ void CQuillmenderApp::OnAppAbout()
 }
 
 void CQuillmenderApp::OnGettingStarted() { open_help_page("getting-started.html"); }
+
+// Clipboard cleaning goes on while the dialog is open; the tray menu waits.
+void CQuillmenderApp::OnProgramOptions()
+{
+    D_Program_Opts options(*profile, frame);
+    g_options_open = 1;
+    options.exec();
+    g_options_open = 0;
+}
 
 void CQuillmenderApp::OnHelpOnTheWeb() { QDesktopServices::openUrl(QUrl(QString::fromUtf8(support_address()))); }
 

@@ -37,6 +37,7 @@ public slots:
     void OnFilePrint();
     void OnAppAbout();
     void OnGettingStarted();
+    void OnProgramOptions();
     void OnHelpOnTheWeb();
 
 private:

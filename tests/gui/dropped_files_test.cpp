@@ -11,6 +11,7 @@
 #include "config_paths.h"
 #include "gui_helpers.h"
 #include "program_state.h"
+#include "scoped_env.h"
 
 #include <QDropEvent>
 #include <QFile>
@@ -22,36 +23,10 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace {
-
-// Sets an environment variable for the life of the object, then puts back the old value.
-class Scoped_env {
-public:
-    Scoped_env(const char* name, const QString& value) : name(name)
-    {
-        if (const char* old_value = std::getenv(name))
-            old = old_value;
-        ::setenv(name, value.toLocal8Bit().constData(), 1);
-    }
-    ~Scoped_env()
-    {
-        if (old)
-            ::setenv(name, old->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    Scoped_env(const Scoped_env&) = delete;
-    Scoped_env& operator=(const Scoped_env&) = delete;
-
-private:
-    const char* name;
-    std::optional<std::string> old;
-};
 
 class DroppedFiles : public ::testing::Test {
 protected:
@@ -110,9 +85,9 @@ protected:
     QWidget* editor() const { return app.view()->viewport(); }
 
     QTemporaryDir folder;
-    Scoped_env home{"HOME", folder.path()};
-    Scoped_env config{"XDG_CONFIG_HOME", folder.filePath("config")};
-    Scoped_env state{"XDG_STATE_HOME", folder.filePath("state")};
+    Scoped_env home{"HOME", folder.path().toStdString()};
+    Scoped_env config{"XDG_CONFIG_HOME", folder.filePath("config").toStdString()};
+    Scoped_env state{"XDG_STATE_HOME", folder.filePath("state").toStdString()};
     CQuillmenderApp app;
 };
 

@@ -1,0 +1,213 @@
+#include "D_Program_Opts.h"
+
+#include "Dialog_data.h"
+#include "Hot_key.h"
+#include "MainFrm.h"
+#include "Profile.h"
+#include "QuillmenderEditView.h"
+#include "Wrapping_check_box.h"
+#include "autostart_entry.h"
+#include "cleaning_sound.h"
+#include "diagnostics.h"
+#include "help_pages.h"
+#include "program_state.h"
+#include "tray_functions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* section = "Settings";
+
+QPushButton* button(const char* text, const char* id)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(id);
+    return button;
+}
+
+QCheckBox* check_box(QCheckBox* box, const char* id)
+{
+    box->setObjectName(id);
+    return box;
+}
+
+// Folders for a message, separated by commas.
+std::string joined(const std::vector<std::string>& folders)
+{
+    std::string text;
+    for (const std::string& folder : folders)
+        text += (text.empty() ? "" : ", ") + folder;
+    return text;
+}
+
+} // namespace
+
+D_Program_Opts::D_Program_Opts(Profile& profile, QWidget* parent)
+    : QDialog(parent), profile(profile), sound_list(new QComboBox)
+{
+    setWindowTitle("Program Options");
+
+    auto_paste = profile.GetProfileInt(section, "Auto Paste to Editor", 0);
+    hide_editor = profile.GetProfileInt(section, "Hide Editor", 0);
+    enable_hot_key = profile.GetProfileInt(section, "Enable Hotkey", 0);
+    run_at_startup = profile.GetProfileInt(section, "Run at Startup", 0);
+    cleaning_sound = profile.GetProfileString(section, "Cleaning Sound", "(none)");
+    tray_icon = profile.GetProfileInt(section, "Sys Tray Icon", 0);
+    unsaved_warning = profile.GetProfileInt(section, "Unsaved Doc Warning", 0);
+
+    QCheckBox* hot_key_box = check_box(
+        new QCheckBox("Clean the text on the clipboard when Control-Alt-C is pressed (works from any program)."),
+        "1079");
+    auto* tray_box = new Wrapping_check_box("Minimize to the system tray, instead of the task bar.  (This allows "
+                                            "quick access to common functions using the right mouse button.)");
+    tray_box->wrap_at(hot_key_box->sizeHint().width());
+
+    auto* boxes = new QVBoxLayout;
+    boxes->addWidget(check_box(new QCheckBox("When exiting, warn if the current document is unsaved."), "1078"));
+    boxes->addWidget(hot_key_box);
+    boxes->addWidget(check_box(new QCheckBox("Start Quillmend when the computer starts up."), "1080"));
+    boxes->addWidget(check_box(tray_box, "1081"));
+    boxes->addWidget(check_box(new QCheckBox("Hide the text editor (main window) when starting."), "1082"));
+    boxes->addWidget(check_box(new QCheckBox("Automatically paste cleaned text into the text editor."), "1083"));
+
+    auto* sound_prompt = new QLabel("Play this sound when cleaning from the clipboard is complete:");
+    sound_list->setObjectName("1084");
+    for (const char* name : cleaning_sound_names)
+        sound_list->addItem(name);
+    sound_prompt->setBuddy(sound_list);
+    QPushButton* play_button = button("Play", "1085");
+    connect(play_button, &QPushButton::clicked, this, &D_Program_Opts::OnPlay);
+    auto* sound_row = new QHBoxLayout;
+    sound_row->addWidget(sound_list);
+    sound_row->addWidget(play_button);
+    sound_row->addStretch();
+
+    QPushButton* ok_button = button("OK", "1");
+    ok_button->setDefault(true);
+    connect(ok_button, &QPushButton::clicked, this, &D_Program_Opts::accept);
+    QPushButton* cancel_button = button("Cancel", "2");
+    connect(cancel_button, &QPushButton::clicked, this, &QDialog::reject);
+    QPushButton* help_button = button("Help", "57670");
+    connect(help_button, &QPushButton::clicked, this, [] { open_help_page("program-options.html"); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok_button);
+    buttons->addWidget(cancel_button);
+    buttons->addWidget(help_button);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(boxes);
+    layout->addSpacing(10);
+    layout->addWidget(sound_prompt);
+    layout->addLayout(sound_row);
+    layout->addWidget(new QLabel("(On some systems, some sounds will be the same.)"));
+    layout->addSpacing(10);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    Dialog_data data(*this, Dialog_data::load);
+    exchange(data);
+}
+
+void D_Program_Opts::exchange(Dialog_data& data)
+{
+    data.check(1083, auto_paste);
+    data.check(1082, hide_editor);
+    data.check(1079, enable_hot_key);
+    data.check(1080, run_at_startup);
+    data.combo_string(1084, cleaning_sound);
+    data.check(1081, tray_icon);
+    data.check(1078, unsaved_warning);
+}
+
+void D_Program_Opts::accept()
+{
+    Dialog_data data(*this, Dialog_data::save);
+    exchange(data);
+    apply();
+    QDialog::accept();
+}
+
+void D_Program_Opts::apply()
+{
+    trace_location(QM_HERE);
+    const bool had_hot_key = profile.GetProfileInt(section, "Enable Hotkey", 1) != 0;
+    const bool had_startup = profile.GetProfileInt(section, "Run at Startup", 0) != 0;
+    const bool had_tray_icon = profile.GetProfileInt(section, "Sys Tray Icon", 0) != 0;
+
+    profile.WriteProfileInt(section, "Unsaved Doc Warning", unsaved_warning);
+    profile.WriteProfileInt(section, "Enable Hotkey", enable_hot_key);
+    profile.WriteProfileInt(section, "Run at Startup", run_at_startup);
+    profile.WriteProfileInt(section, "Sys Tray Icon", tray_icon);
+    profile.WriteProfileInt(section, "Hide Editor", hide_editor);
+    profile.WriteProfileInt(section, "Auto Paste to Editor", auto_paste);
+    profile.WriteProfileString(section, "Cleaning Sound", cleaning_sound);
+
+    if (had_hot_key && !enable_hot_key) {
+        g_edit_view->hot_key().unregister_key();
+        console_print("Hotkey un-registered.\n");
+    } else if (!had_hot_key && enable_hot_key) {
+        if (g_edit_view->hot_key().register_key())
+            console_print("Hot key registered.\n");
+        else
+            report_warning("Can't enable the control-alt-C Windows Hot Key.  Another program may be using this key "
+                           "combination.");
+    }
+
+    if (!had_startup && run_at_startup)
+        create_startup_shortcut();
+    else if (had_startup && !run_at_startup)
+        delete_startup_shortcut();
+
+    if (!had_tray_icon && tray_icon) {
+        add_tray_icon();
+    } else if (had_tray_icon && !tray_icon) {
+        remove_tray_icon();
+        // A window hidden in the tray could not be brought back otherwise.
+        g_main_frame->show();
+        g_main_frame->update();
+    }
+}
+
+void D_Program_Opts::OnPlay()
+{
+    trace_location(QM_HERE);
+    play_cleaning_sound(sound_list->currentText().toStdString());
+    trace_location(QM_HERE);
+}
+
+void D_Program_Opts::create_startup_shortcut()
+{
+    trace_location(QM_HERE);
+    const std::string source = find_desktop_entry();
+    if (source.empty()) {
+        report_warning("Unable to find a \"quillmend.desktop\" file in the applications folder (" +
+                       joined(system_application_folders()) + ").");
+        return;
+    }
+    const std::string folder = make_autostart_folder();
+    if (folder.empty()) {
+        trace_location(QM_HERE);
+        report_warning("Unable to get startup folderlocation.");
+        return;
+    }
+    if (!copy_autostart_entry(source, folder)) {
+        report_warning("Unable to create the shortcut in the startup folder.");
+        return;
+    }
+    trace_location(QM_HERE);
+}
+
+void D_Program_Opts::delete_startup_shortcut()
+{
+    trace_location(QM_HERE);
+    if (const int code = remove_autostart_entry())
+        report_warning_code("Unable to delete the shortcut in the startup folder.", code);
+    trace_location(QM_HERE);
+}

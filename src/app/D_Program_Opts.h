@@ -1,0 +1,43 @@
+// Program Options: the program's own behaviour, as opposed to the cleaning
+// settings. OK stores the seven settings and applies at once what needs more
+// than the stored value: the hot key, the start-up entry and the tray icon.
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+
+class Dialog_data;
+class Profile;
+class QComboBox;
+
+class D_Program_Opts : public QDialog {
+    Q_OBJECT
+public:
+    // Reads the settings (a missing flag is off, a missing sound "(none)")
+    // and shows them.
+    explicit D_Program_Opts(Profile& profile, QWidget* parent = nullptr);
+
+    // OK: stores the settings and applies the changes, then closes.
+    void accept() override;
+
+private:
+    void exchange(Dialog_data& data);
+    // The changes of the hot key, the start-up entry and the tray icon since
+    // the stored values, which the settings replace.
+    void apply();
+    void OnPlay();
+    void create_startup_shortcut();
+    void delete_startup_shortcut();
+
+    Profile& profile;
+    QComboBox* sound_list;
+
+    int auto_paste = 0;
+    int hide_editor = 0;
+    int enable_hot_key = 0;
+    int run_at_startup = 0;
+    std::string cleaning_sound;
+    int tray_icon = 0;
+    int unsaved_warning = 0;
+};

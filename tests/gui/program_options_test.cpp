@@ -1,0 +1,472 @@
+// Program Options: OK stores the seven settings and acts on the changes of
+// the hot key, the start-up entry and the tray icon; Cancel changes nothing.
+#include "Cleaning_prefs.h"
+#include "D_Program_Opts.h"
+#include "Hot_key.h"
+#include "MainFrm.h"
+#include "Profile.h"
+#include "Quillmender.h"
+#include "QuillmenderEditView.h"
+#include "Recording_sound_player.h"
+#include "Sqlite_registry.h"
+#include "cleaning_sound.h"
+#include "config_paths.h"
+#include "diagnostics.h"
+#include "gui_helpers.h"
+#include "program_state.h"
+#include "scoped_env.h"
+#include "tray_functions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A hot key that keeps what it was asked to do and grabs nothing.
+class Recording_hot_key : public Hot_key {
+public:
+    bool register_key() override
+    {
+        calls.push_back("register");
+        held = held || succeeds;
+        return succeeds;
+    }
+    void unregister_key() override
+    {
+        calls.push_back("unregister");
+        held = false;
+    }
+    bool registered() const override { return held; }
+
+    bool succeeds = true;
+    bool held = false;
+    std::vector<std::string> calls;
+};
+
+// The seven settings as the store holds them.
+struct Settings {
+    int unsaved_warning, hot_key, startup, tray_icon, hide_editor, auto_paste;
+    std::string sound;
+    bool operator==(const Settings&) const = default;
+};
+
+void PrintTo(const Settings& s, std::ostream* out)
+{
+    *out << s.unsaved_warning << s.hot_key << s.startup << s.tray_icon << s.hide_editor << s.auto_paste << " \""
+         << s.sound << '"';
+}
+
+class ProgramOptions : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        ASSERT_EQ(Sqlite_registry::open((folder / "registry.db").string(), registry), 0);
+        profile = std::make_unique<Profile>(*registry, "Corvanta");
+        previous_presenter = set_report_presenter(
+            [this](Report_level level, const std::string&, const std::string& message) {
+                EXPECT_EQ(level, Report_level::warning);
+                warnings.push_back(message);
+            });
+        auto recorder = std::make_unique<Recording_sound_player>();
+        sounds = recorder.get();
+        previous_player = set_sound_player(std::move(recorder));
+
+        auto* view = new CQuillmenderEditView(prefs, *profile);
+        auto key = std::make_unique<Recording_hot_key>();
+        hot_key = key.get();
+        view->set_hot_key(std::move(key));
+        frame = std::make_unique<CMainFrame>(*profile, view);
+        g_edit_view = view;
+        // Whatever the new frame did with the tray is not what these tests are about.
+        remove_tray_icon();
+        warnings.clear();
+    }
+    void TearDown() override
+    {
+        remove_tray_icon();
+        g_edit_view = nullptr;
+        frame.reset();
+        set_sound_player(std::move(previous_player));
+        set_report_presenter(previous_presenter);
+        fs::remove_all(folder);
+    }
+
+    void store(const Settings& s) const
+    {
+        profile->WriteProfileInt("Settings", "Unsaved Doc Warning", s.unsaved_warning);
+        profile->WriteProfileInt("Settings", "Enable Hotkey", s.hot_key);
+        profile->WriteProfileInt("Settings", "Run at Startup", s.startup);
+        profile->WriteProfileInt("Settings", "Sys Tray Icon", s.tray_icon);
+        profile->WriteProfileInt("Settings", "Hide Editor", s.hide_editor);
+        profile->WriteProfileInt("Settings", "Auto Paste to Editor", s.auto_paste);
+        profile->WriteProfileString("Settings", "Cleaning Sound", s.sound);
+    }
+    Settings stored() const
+    {
+        const auto flag = [this](const char* entry) { return profile->GetProfileInt("Settings", entry, -1); };
+        return {flag("Unsaved Doc Warning"), flag("Enable Hotkey"), flag("Run at Startup"), flag("Sys Tray Icon"),
+                flag("Hide Editor"),         flag("Auto Paste to Editor"),
+                profile->GetProfileString("Settings", "Cleaning Sound", "<missing>")};
+    }
+
+    std::unique_ptr<D_Program_Opts> open_dialog() const
+    {
+        auto dialog = std::make_unique<D_Program_Opts>(*profile);
+        dialog->show();
+        return dialog;
+    }
+    static QCheckBox* box(QWidget& dialog, int id) { return dialog.findChild<QCheckBox*>(QString::number(id)); }
+    static QComboBox* sound_list(QWidget& dialog) { return dialog.findChild<QComboBox*>("1084"); }
+    static void press(QWidget& dialog, const char* id) { dialog.findChild<QPushButton*>(id)->click(); }
+    // Sets the check box id as the user would, by clicking it when it differs.
+    static void set_box(QWidget& dialog, int id, int on)
+    {
+        if (box(dialog, id)->isChecked() != (on != 0))
+            box(dialog, id)->click();
+    }
+
+    void put_desktop_entry(const fs::path& data_folder, const std::string& bytes) const
+    {
+        fs::create_directories(data_folder / "applications");
+        std::ofstream(data_folder / "applications" / "quillmend.desktop", std::ios::binary) << bytes;
+    }
+    fs::path autostart_entry() const { return folder / "config" / "autostart" / "quillmend.desktop"; }
+    static std::string read(const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    const fs::path folder = fs::temp_directory_path() /
+                            ("qm_program_options_" + std::to_string(::getpid()) + "_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const fs::path user_data = folder / "data";
+    const fs::path system_data = folder / "system";
+    Scoped_env home{"HOME", folder.string()};
+    Scoped_env config{"XDG_CONFIG_HOME", (folder / "config").string()};
+    Scoped_env data{"XDG_DATA_HOME", user_data.string()};
+    Scoped_env data_dirs{"XDG_DATA_DIRS", system_data.string()};
+    std::unique_ptr<Sqlite_registry> registry;
+    std::unique_ptr<Profile> profile;
+    Cleaning_prefs prefs;
+    std::unique_ptr<CMainFrame> frame;
+    Recording_hot_key* hot_key = nullptr;
+    Recording_sound_player* sounds = nullptr;
+    std::vector<std::string> warnings;
+    Report_presenter previous_presenter;
+    std::unique_ptr<Sound_player> previous_player;
+};
+
+TEST_F(ProgramOptions, ShowsTheSevenSettingsUnderTheirTextsAndIds)
+{
+    auto dialog = open_dialog();
+    EXPECT_EQ(dialog->windowTitle(), "Program Options");
+    const struct {
+        int id;
+        const char* text;
+    } boxes[] = {
+        {1078, "When exiting, warn if the current document is unsaved."},
+        {1079, "Clean the text on the clipboard when Control-Alt-C is pressed (works from any program)."},
+        {1080, "Start Quillmend when the computer starts up."},
+        {1081, "Minimize to the system tray, instead of the task bar.  (This allows quick access to common "
+               "functions using the right mouse button.)"},
+        {1082, "Hide the text editor (main window) when starting."},
+        {1083, "Automatically paste cleaned text into the text editor."},
+    };
+    for (const auto& b : boxes) {
+        ASSERT_NE(box(*dialog, b.id), nullptr) << b.id;
+        EXPECT_EQ(box(*dialog, b.id)->text(), b.text);
+    }
+    QStringList items;
+    for (int i = 0; i < sound_list(*dialog)->count(); ++i)
+        items << sound_list(*dialog)->itemText(i);
+    EXPECT_EQ(items.join("|"), "(none)|Standard Beep|Asterisk|Exclamation|Hand|Question|System Default");
+    QStringList labels;
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains("Play this sound when cleaning from the clipboard is complete:"));
+    EXPECT_TRUE(labels.contains("(On some systems, some sounds will be the same.)"));
+    for (const auto& [id, text] : {std::pair{"1085", "Play"}, {"1", "OK"}, {"2", "Cancel"}, {"57670", "Help"}}) {
+        auto* button = dialog->findChild<QPushButton*>(id);
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_EQ(button->text(), text);
+    }
+}
+
+TEST_F(ProgramOptions, ShowsTheStoredValuesAndOffAndNoSoundForMissingOnes)
+{
+    const struct {
+        const char* name;
+        bool stored;
+        Settings settings;
+        std::vector<bool> checked; // 1078 to 1083
+        const char* sound_shown;
+    } cases[] = {
+        {"missing", false, {}, {false, false, false, false, false, false}, "(none)"},
+        {"stored", true, {1, 0, 1, 0, 2, 1, "hand"}, {true, false, true, false, true, true}, "Hand"},
+        {"stored", true, {0, 1, 0, 1, 0, 0, "System"}, {false, true, false, true, false, false}, "System Default"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.stored)
+            store(c.settings);
+        auto dialog = open_dialog();
+        for (int id = 1078; id <= 1083; ++id)
+            EXPECT_EQ(box(*dialog, id)->isChecked(), c.checked[id - 1078]) << id;
+        EXPECT_EQ(sound_list(*dialog)->currentText(), c.sound_shown);
+    }
+}
+
+TEST_F(ProgramOptions, OkWithoutChangesRewritesTheSevenValuesAndDoesNothingElse)
+{
+    const Settings shown{1, 1, 1, 1, 1, 1, "Question"};
+    store(shown);
+    put_desktop_entry(user_data, "entry");
+    auto dialog = open_dialog();
+    // Changed behind the dialog's back: OK writes what the dialog shows.
+    profile->WriteProfileInt("Settings", "Unsaved Doc Warning", 0);
+    profile->WriteProfileInt("Settings", "Hide Editor", 0);
+    profile->WriteProfileInt("Settings", "Auto Paste to Editor", 0);
+    profile->WriteProfileString("Settings", "Cleaning Sound", "Hand");
+
+    press(*dialog, "1");
+
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(stored(), shown);
+    EXPECT_TRUE(hot_key->calls.empty());
+    EXPECT_FALSE(fs::exists(autostart_entry()));
+    EXPECT_EQ(g_tray_icon, nullptr);
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_TRUE(sounds->played.empty());
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(ProgramOptions, HotKeyIsRegisteredOrGivenBackWhenTheSettingChanges)
+{
+    const struct {
+        const char* name;
+        int was, now;
+        bool registers;
+        std::vector<std::string> calls;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {"off to on", 0, 1, true, {"register"}, {}},
+        {"off to on, key taken", 0, 1, false, {"register"},
+         {"Can't enable the control-alt-C Windows Hot Key.  Another program may be using this key combination."}},
+        {"on to off", 1, 0, true, {"unregister"}, {}},
+        {"stays on", 1, 1, true, {}, {}},
+        {"stays off", 0, 0, true, {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        store({0, c.was, 0, 0, 0, 0, "(none)"});
+        hot_key->calls.clear();
+        hot_key->succeeds = c.registers;
+        warnings.clear();
+        auto dialog = open_dialog();
+        set_box(*dialog, 1079, c.now);
+        press(*dialog, "1");
+        EXPECT_EQ(hot_key->calls, c.calls);
+        EXPECT_EQ(warnings, c.warnings);
+        // A key another program holds is tried again at the next start.
+        EXPECT_EQ(stored().hot_key, c.now);
+    }
+}
+
+TEST_F(ProgramOptions, StartUpEntryIsCopiedOrRemovedWhenTheSettingChanges)
+{
+    put_desktop_entry(user_data, "[Desktop Entry]\nName=Quillmend (user)\n");
+    put_desktop_entry(system_data, "[Desktop Entry]\nName=Quillmend (system)\n");
+
+    store({0, 0, 0, 0, 0, 0, "(none)"});
+    auto dialog = open_dialog();
+    set_box(*dialog, 1080, 1);
+    press(*dialog, "1");
+    EXPECT_EQ(read(autostart_entry()), "[Desktop Entry]\nName=Quillmend (user)\n");
+    EXPECT_EQ(stored().startup, 1);
+
+    dialog = open_dialog();
+    set_box(*dialog, 1080, 0);
+    press(*dialog, "1");
+    EXPECT_FALSE(fs::exists(autostart_entry()));
+    EXPECT_EQ(stored().startup, 0);
+
+    // Switched off in another way meanwhile: removing a missing entry is quiet.
+    store({0, 0, 1, 0, 0, 0, "(none)"});
+    dialog = open_dialog();
+    set_box(*dialog, 1080, 0);
+    press(*dialog, "1");
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(ProgramOptions, StartUpEntryFailuresWarnAndTheSettingIsStillStored)
+{
+    const std::string applications = (system_data / "applications").string();
+    const struct {
+        const char* name;
+        int was, now;
+        bool user_entry;
+        bool config_is_a_file;
+        bool folder_in_the_entrys_place;
+        const char* warning;
+    } cases[] = {
+        {"no desktop entry", 0, 1, false, false, false, nullptr},
+        {"no autostart folder", 0, 1, true, true, false, "Unable to get startup folderlocation."},
+        {"entry cannot be written", 0, 1, true, false, true, "Unable to create the shortcut in the startup folder."},
+        {"entry cannot be removed", 1, 0, true, false, true, "Unable to delete the shortcut in the startup folder."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(user_data);
+        fs::remove_all(folder / "config");
+        if (c.user_entry)
+            put_desktop_entry(user_data, "entry");
+        if (c.config_is_a_file)
+            std::ofstream(folder / "config") << "not a folder";
+        if (c.folder_in_the_entrys_place)
+            fs::create_directories(autostart_entry() / "inside");
+        store({0, 0, c.was, 0, 0, 0, "(none)"});
+        warnings.clear();
+
+        auto dialog = open_dialog();
+        set_box(*dialog, 1080, c.now);
+        press(*dialog, "1");
+
+        const std::string expected =
+            c.warning ? c.warning
+                      : "Unable to find a \"quillmend.desktop\" file in the applications folder (" + applications + ").";
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings.front().substr(0, expected.size()), expected);
+        EXPECT_EQ(stored().startup, c.now);
+    }
+}
+
+TEST_F(ProgramOptions, TrayIconIsAddedOrRemovedWhenTheSettingChanges)
+{
+    store({0, 0, 0, 0, 0, 0, "(none)"});
+    auto dialog = open_dialog();
+    set_box(*dialog, 1081, 1);
+    press(*dialog, "1");
+    EXPECT_NE(g_tray_icon, nullptr);
+    // Offscreen there is no tray to show it in.
+    EXPECT_EQ(warnings, std::vector<std::string>{"Can't place icon in system tray."});
+    EXPECT_EQ(stored().tray_icon, 1);
+
+    // The main window is hidden in the tray: without the tray it must come back.
+    frame->hide();
+    dialog = open_dialog();
+    set_box(*dialog, 1081, 0);
+    press(*dialog, "1");
+    EXPECT_EQ(g_tray_icon, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(stored().tray_icon, 0);
+}
+
+TEST_F(ProgramOptions, PlayPlaysTheSoundShownWhateverIsStored)
+{
+    store({0, 0, 0, 0, 0, 0, "Hand"});
+    auto dialog = open_dialog();
+    const struct {
+        const char* shown;
+        std::vector<std::string> played;
+    } cases[] = {{"Hand", {"dialog-error"}}, {"Standard Beep", {"bell"}}, {"(none)", {}}};
+    for (const auto& c : cases) {
+        sounds->played.clear();
+        sound_list(*dialog)->setCurrentText(c.shown);
+        press(*dialog, "1085");
+        EXPECT_EQ(sounds->played, c.played) << c.shown;
+    }
+    EXPECT_EQ(stored().sound, "Hand");
+}
+
+TEST_F(ProgramOptions, CancelAfterPlayAndChangesChangesNothing)
+{
+    const Settings before{1, 0, 0, 1, 0, 1, "Asterisk"};
+    store(before);
+    put_desktop_entry(user_data, "entry");
+    auto dialog = open_dialog();
+    for (int id = 1078; id <= 1083; ++id)
+        box(*dialog, id)->click();
+    sound_list(*dialog)->setCurrentText("Exclamation");
+    press(*dialog, "1085");
+    press(*dialog, "2");
+
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_EQ(stored(), before);
+    EXPECT_TRUE(hot_key->calls.empty());
+    EXPECT_FALSE(fs::exists(autostart_entry()));
+    EXPECT_EQ(g_tray_icon, nullptr);
+    EXPECT_EQ(sounds->played, std::vector<std::string>{"dialog-warning"});
+    EXPECT_TRUE(warnings.empty());
+}
+
+// The whole program: the command opens the dialog with the tray menu held off.
+class ProgramOptionsCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::remove_all(folder);
+        ASSERT_TRUE(fs::create_directories(folder));
+        {
+            std::unique_ptr<Sqlite_registry> registry;
+            ASSERT_EQ(Sqlite_registry::open(registry_path(), registry), 0);
+            Profile profile(*registry, "Corvanta");
+            profile.WriteProfileInt("Settings", "Show Welcome Screen", 0);
+            profile.WriteProfileInt("Settings", "Show Auto Clean Warning", 0);
+        }
+        previous_presenter = set_report_presenter([](Report_level, const std::string&, const std::string&) {});
+        ASSERT_TRUE(app.InitInstance({"quillmend"}));
+    }
+    void TearDown() override
+    {
+        app.ExitInstance();
+        delete g_prefs;
+        g_prefs = nullptr;
+        set_report_presenter(previous_presenter);
+        fs::remove_all(folder);
+    }
+
+    const fs::path folder = fs::temp_directory_path() / ("qm_program_options_command_" + std::to_string(::getpid()));
+    Scoped_env home{"HOME", folder.string()};
+    Scoped_env config{"XDG_CONFIG_HOME", (folder / "config").string()};
+    Scoped_env state{"XDG_STATE_HOME", (folder / "state").string()};
+    Report_presenter previous_presenter;
+    CQuillmenderApp app;
+};
+
+TEST_F(ProgramOptionsCommand, RunsTheDialogWithTheTrayMenuHeldOffAndAutoCleanAllowed)
+{
+    int options_open = -1;
+    int auto_clean_allowed = -1;
+    QString title;
+    when_modal_opens([&](QWidget* modal) {
+        options_open = g_options_open;
+        auto_clean_allowed = g_auto_clean_allowed;
+        title = modal->windowTitle();
+        modal->findChild<QPushButton*>("2")->click();
+    });
+    app.main_frame()->action(32799)->trigger();
+    EXPECT_EQ(title, "Program Options");
+    EXPECT_EQ(options_open, 1);
+    EXPECT_EQ(auto_clean_allowed, 1);
+    EXPECT_EQ(g_options_open, 0);
+}
+
+} // namespace
