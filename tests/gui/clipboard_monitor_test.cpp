@@ -1,6 +1,8 @@
 // The clipboard monitor over an in-memory clipboard, a fake clock and a
 // deferral the test runs by hand.
 #include "Memory_clipboard.h"
+#include "Recording_sound_player.h"
+#include "cleaning_sound.h"
 #include "editor_fixture.h"
 #include "program_state.h"
 
@@ -185,6 +187,24 @@ TEST_F(ClipboardMonitor, ContentThatIsLeftAlone)
         EXPECT_EQ(warnings, c.expected_warnings);
         EXPECT_TRUE(monitor().in_viewer_chain());
     }
+}
+
+TEST_F(ClipboardMonitor, CleaningSoundPlaysOnlyAfterTextWasWrittenBack)
+{
+    auto owned = std::make_unique<Recording_sound_player>();
+    Recording_sound_player& player = *owned;
+    auto previous_player = set_sound_player(std::move(owned));
+    ASSERT_TRUE(profile->WriteProfileString("Settings", "Cleaning Sound", "Question"));
+
+    clipboard->copy_from_other_program(wrapped);
+    run_pending();
+    EXPECT_EQ(player.played, std::vector<std::string>{"dialog-question"});
+
+    now += 10;
+    clipboard->copy_picture_from_other_program();
+    run_pending();
+    EXPECT_EQ(player.played.size(), 1u) << "a sound after a cleaning that wrote nothing";
+    set_sound_player(std::move(previous_player));
 }
 
 TEST_F(ClipboardMonitor, ClipboardThatCannotBeOpenedIsReported)
