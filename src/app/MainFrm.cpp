@@ -471,7 +471,10 @@ void CMainFrame::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange && isMinimized() &&
         profile.GetProfileInt(section, "Sys Tray Icon", 0) != 0) {
         trace_location(QM_HERE);
-        QTimer::singleShot(0, this, &QWidget::hide);
+        QTimer::singleShot(0, this, [this] {
+            if (isMinimized())
+                hide();
+        });
         trace_location(QM_HERE);
     }
 }
@@ -497,15 +500,15 @@ void CMainFrame::OnTrayNotify(QSystemTrayIcon::ActivationReason reason)
 void CMainFrame::OnOpenRestore()
 {
     trace_location(QM_HERE);
-    show();
     setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
     trace_location(QM_HERE);
 }
 
 void CMainFrame::bring_to_front()
 {
-    show();
     setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
     raise();
     activateWindow();
 }

@@ -1,0 +1,215 @@
+#!/usr/bin/env bash
+# The clipboard cleaning of the installed desktop program on a virtual X
+# display with a tray, driven by other programs as a user's desktop would:
+# xclip copies, xdotool presses keys and clicks the tray icon. Checks that
+# copies made elsewhere are cleaned (and shown in the editor only with Auto
+# Paste), that nothing else is: text there at start-up, the editor's own
+# copies, pictures, a password manager's secrets, text too long for the
+# editor; that Ctrl+Alt+C cleans with Auto Clean off, once, and that a
+# second copy of the program is told the key is taken; and that the tray
+# icon restores the window and switches presets.
+#
+# Usage: clipboard_e2e_test.sh BUILD_DIR SEED_SETTINGS OFFER_CLIPBOARD
+# Exits 77 (skipped) when a tool is missing. Set QUILLMEND_E2E_SCREENSHOT to a
+# file name prefix to keep screenshots of the tray menu (needs ImageMagick).
+set -euo pipefail
+
+build_dir=${1:?usage: clipboard_e2e_test.sh BUILD_DIR SEED_SETTINGS OFFER_CLIPBOARD}
+export SEED=${2:?} OFFER=${3:?}
+for tool in xvfb-run xdotool xclip trayer; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (scripts/setup installs it)"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"${CMAKE:-cmake}" --install "$build_dir" --prefix "$work/prefix" >/dev/null
+
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/quillmend"
+chmod 0700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/quillmend"
+unset QT_QPA_PLATFORM
+export QUILLMEND="$work/prefix/bin/quillmend" CLEAN="$work/prefix/bin/quillmend-clean" WORK=$work
+export STORE=$XDG_CONFIG_HOME/quillmend/registry.db QUILLMEND_CONSOLE=1
+
+cat >"$work/drive.sh" <<'EOF'
+set -u
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+clip() { xclip -o -selection clipboard 2>/dev/null; }
+copy() { printf '%b' "$1" | xclip -selection clipboard; }
+# $1 cleaned with preset $2 (default "Full Cleaning").
+cleaned() { printf '%b' "$1" | QUILLMEND_CONSOLE= "$CLEAN" -p "${2:-Full Cleaning}"; }
+# Waits up to 5 seconds for the clipboard to hold $1.
+wait_clip() {
+    for _ in $(seq 50); do
+        [ "$(clip)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# The clipboard still holds $1 a while later.
+stays_clip() { sleep 1.5; [ "$(clip)" = "$1" ]; }
+wait_window() {
+    for _ in $(seq 100); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+gone_window() {
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
+click_into() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove $((X + $2)) $((Y + $3)) click "${4:-1}"
+    sleep 0.3
+}
+# Presses key $2 on the dialog titled $1 until it is gone.
+answer_dialog() {
+    dialog=$(wait_window "$1") || return 1
+    for _ in $(seq 20); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        click_into "$dialog" 4 4
+        xdotool key "$2"
+        sleep 0.3
+    done
+    return 1
+}
+cleanings() { grep -c -- '   - Cleaned\.$' "$1" || true; }
+
+trayer --edge top --align right --widthtype request --height 32 &
+tray=$!
+sleep 0.5
+
+# Run 1: Auto Clean on, Auto Paste off.
+"$SEED" "$STORE" "Show Welcome Screen=0" "Show Auto Clean Warning=0" "AutoClean=1" \
+    "Auto Paste to Editor=0" "Sys Tray Icon=1" "Cleaning Sound=(none)"
+copy 'Already   there.'
+"$QUILLMEND" >"$WORK/run1.txt" 2>&1 &
+program=$!
+main=$(wait_window '^Untitled - Quillmend$') || { fail "the main window did not appear"; kill $program; exit 1; }
+
+stays_clip 'Already   there.' || fail "text on the clipboard at start-up was cleaned"
+
+first='This sentence was\nhard wrapped   by mail.\n'
+copy "$first"
+wait_clip "$(cleaned "$first")" || fail "a copy made in another program was not cleaned: \"$(clip)\""
+xdotool search --onlyvisible --name '^Untitled - Quillmend$' >/dev/null ||
+    fail "the editor changed although Auto Paste is off"
+
+"$SEED" "$STORE" "Auto Paste to Editor=1"
+second='The next copy\nafter  a cleaning.\n'
+copy "$second"
+wait_clip "$(cleaned "$second")" || fail "the next copy after a cleaning was not cleaned: \"$(clip)\""
+wait_window 'Untitled\* - Quillmend$' >/dev/null || fail "Auto Paste did not put the cleaned text into the editor"
+
+# The editor's own copy: typed text that cleaning would change.
+click_into "$main" 200 200
+xdotool key ctrl+a
+xdotool type --delay 20 'Typed   by hand'
+xdotool key ctrl+a ctrl+c
+wait_clip 'Typed   by hand' || fail "the editor's copy did not reach the clipboard: \"$(clip)\""
+stays_clip 'Typed   by hand' || fail "the editor's own copy was cleaned"
+[ "$(cleanings "$WORK/run1.txt")" = 2 ] || fail "expected 2 cleanings so far, saw $(cleanings "$WORK/run1.txt")"
+
+"$OFFER" picture >/dev/null &
+offer=$!
+sleep 1.5
+xclip -o -selection clipboard -t TARGETS | grep -q '^image/png$' || fail "the picture on the clipboard was replaced"
+grep -q "Doesn't have text" "$WORK/run1.txt" || fail "the picture was not looked at"
+kill $offer
+
+"$OFFER" secret 'Secret   pass\nword' >/dev/null &
+offer=$!
+sleep 0.5
+stays_clip 'Secret   pass\nword' || fail "a password manager's secret was cleaned: \"$(clip)\""
+kill $offer
+
+head -c 2000000 /dev/zero | tr '\0' 'a' | fold -w 70 >"$WORK/big.txt"
+xclip -selection clipboard -i "$WORK/big.txt"
+answer_dialog '^WARNING$' Return || fail "no warning for text too long for the editor"
+[ "$(clip | md5sum)" = "$(md5sum <"$WORK/big.txt")" ] || fail "the long text on the clipboard was changed"
+[ "$(cleanings "$WORK/run1.txt")" = 2 ] || fail "something more was cleaned: $(cleanings "$WORK/run1.txt") cleanings"
+
+# The tray's panel holds only the program's icon: a click into the panel
+# is a click on the icon.
+tray_icon() {
+    local panel
+    panel=$(xdotool search --onlyvisible --name '^panel$' | head -n1)
+    [ -n "$panel" ] || return 1
+    eval "$(xdotool getwindowgeometry --shell "$panel")"
+    [ "$WIDTH" -gt 4 ] && echo "$panel"
+}
+icon=$(tray_icon) || fail "no tray icon"
+
+# The tray menu: "Current Preset", third preset of the list (the first two
+# in name order are "Acrobat PDF" and the current "Full Cleaning").
+click_into "$icon" 10 10 3
+sleep 0.5
+[ -n "${QUILLMEND_E2E_SCREENSHOT:-}" ] && import -window root "$QUILLMEND_E2E_SCREENSHOT-menu.png"
+xdotool key Down Down Down Down Right
+sleep 0.3
+[ -n "${QUILLMEND_E2E_SCREENSHOT:-}" ] && import -window root "$QUILLMEND_E2E_SCREENSHOT-presets.png"
+xdotool key Down Down Return
+sleep 0.5
+# Exit from the tray menu: its last item; the unsaved text is not saved.
+click_into "$icon" 10 10 3
+sleep 0.5
+xdotool key Up Return
+answer_dialog '^Quillmend$' n || fail "no question about the unsaved text"
+for _ in $(seq 50); do kill -0 $program 2>/dev/null || break; sleep 0.1; done
+kill -0 $program 2>/dev/null && { fail "Exit in the tray menu did not end the program"; kill $program; }
+wait $program
+
+# Run 2: started hidden in the tray; Auto Clean off, Ctrl+Alt+C cleans, once,
+# with the preset chosen in the tray menu.
+"$SEED" "$STORE" "AutoClean=0" "Hide Editor=1"
+"$QUILLMEND" >"$WORK/run2.txt" 2>&1 &
+program=$!
+sleep 2
+xdotool search --onlyvisible --name '^Untitled - Quillmend$' >/dev/null && fail "the editor was not hidden at start"
+icon=$(tray_icon) || fail "no tray icon the second time"
+click_into "$icon" 10 10
+xdotool click --repeat 2 --delay 80 1
+wait_window '^Untitled - Quillmend$' >/dev/null || fail "a double-click on the tray icon did not show the window"
+grep -q '^Hot key registered\.$' "$WORK/run2.txt" || fail "the hot key was not registered"
+
+"$QUILLMEND" >"$WORK/run3.txt" 2>&1 &
+other=$!
+answer_dialog '^WARNING$' Return || fail "a second copy of the program was not told the hot key is taken"
+kill $other
+wait $other 2>/dev/null
+
+third='Cleaned by\nthe   hot key.\n'
+copy "$third"
+stays_clip "$(printf '%b' "$third")" || fail "a copy was cleaned with Auto Clean off"
+xdotool key ctrl+alt+c
+wait_clip "$(cleaned "$third" "Light Cleaning")" || fail "Ctrl+Alt+C did not clean the clipboard: \"$(clip)\""
+sleep 1
+[ "$(cleanings "$WORK/run2.txt")" = 1 ] || fail "Ctrl+Alt+C cleaned $(cleanings "$WORK/run2.txt") times"
+kill $program
+wait $program 2>/dev/null
+kill $tray
+echo "failures=$failures"
+EOF
+
+result=$(xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/drive.sh")
+echo "$result"
+preset=$(python3 - "$STORE" <<'EOF'
+import sqlite3, sys
+rows = sqlite3.connect(sys.argv[1]).execute("SELECT data FROM vals WHERE name = 'Current Preset'").fetchall()
+print(bytes(rows[0][0]).rstrip(b"\0").decode() if rows else "")
+EOF
+)
+second_preset=$(LC_ALL=C sort <("$CLEAN" --list-presets) | sed -n 3p)
+[ "$preset" = "$second_preset" ] || { echo "FAIL: the preset chosen in the tray menu is \"$preset\", not \"$second_preset\""; exit 1; }
+grep -q '^failures=0$' <<<"$result" || exit 1
+echo "PASS"
