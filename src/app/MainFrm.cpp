@@ -7,7 +7,7 @@
 #include "Profile.h"
 #include "QuillmenderEditView.h"
 #include "program_state.h"
-#include "toolbar_icons.h"
+#include "ToolbarPresets.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -106,10 +106,6 @@ const Command help_menu[] = {
 const Command key_only_commands[] = {
     {57670, "Help", "F1", "Display help for current task or command\nHelp"},
 };
-
-// Toolbar 128, left to right; 0 is a separator.
-const int toolbar_buttons[] = {32775, 0,     57600, 57601, 57603, 57607, 0,     57643, 57635,
-                               57634, 57637, 0,     32774, 32772, 32801, 0,     57667, 57669};
 
 // The action of command, named by its id.
 QAction* new_action(const Command& command, QObject* owner)
@@ -230,19 +226,7 @@ void CMainFrame::build_menus()
 
 void CMainFrame::build_toolbar()
 {
-    tool_bar = new QToolBar("Toolbar", this);
-    tool_bar->setObjectName("toolbar");
-    tool_bar->setMovable(false);
-    tool_bar->setFloatable(false);
-    tool_bar->setIconSize(QSize(16, 16));
-    for (int id : toolbar_buttons) {
-        if (id == 0) {
-            tool_bar->addSeparator();
-            continue;
-        }
-        action(id)->setIcon(toolbar_icon(id));
-        tool_bar->addAction(action(id));
-    }
+    tool_bar = new ToolbarPresets([this](int id) { return action(id); }, this);
     addToolBar(Qt::TopToolBarArea, tool_bar);
 }
 

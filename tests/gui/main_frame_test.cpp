@@ -6,6 +6,7 @@
 #include "gui_helpers.h"
 #include "program_state.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -28,7 +29,9 @@ protected:
         ASSERT_TRUE(folder.isValid());
         ASSERT_EQ(Sqlite_registry::open((folder.path() + "/registry.db").toStdString(), registry), 0);
         profile = std::make_unique<Profile>(*registry, "Corvanta");
+        g_prefs = &prefs; // the toolbar's preset selector lists its presets
     }
+    void TearDown() override { g_prefs = nullptr; }
 
     std::unique_ptr<CMainFrame> make_frame()
     {
@@ -119,14 +122,19 @@ TEST_F(MainFrame, ToolbarShowsTheButtonsInOrderWithSeparators)
 {
     const auto frame = make_frame();
     QStringList buttons;
-    for (const QAction* button : frame->toolbar()->actions()) {
-        buttons << (button->isSeparator() ? "-" : button->objectName());
-        if (!button->isSeparator()) {
-            EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    for (QAction* button : frame->toolbar()->actions()) {
+        if (auto* control = qobject_cast<QComboBox*>(frame->toolbar()->widgetForAction(button))) {
+            buttons << control->objectName();
+        } else {
+            buttons << (button->isSeparator() ? "-" : button->objectName());
+            if (!button->isSeparator()) {
+                EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+            }
         }
     }
+    // The preset selector (1074) comes last.
     EXPECT_EQ(buttons.join(" "),
-              "32775 - 57600 57601 57603 57607 - 57643 57635 57634 57637 - 32774 32772 32801 - 57667 57669");
+              "32775 - 57600 57601 57603 57607 - 57643 57635 57634 57637 - 32774 32772 32801 - 57667 57669 - 1074");
     EXPECT_FALSE(frame->toolbar()->isMovable());
     EXPECT_FALSE(frame->toolbar()->isFloatable());
 }
