@@ -48,12 +48,13 @@ void D_opt_page::finish_page(QLayout* controls)
     layout->addStretch(1);
     layout->addWidget(line);
     layout->addLayout(strip);
-    setMinimumSize(432, 298);
 
     load_from_prefs();
     UpdateData(false);
     update_controls();
 }
+
+QSize D_opt_page::minimumSizeHint() const { return QWidget::minimumSizeHint().expandedTo(QSize(432, 298)); }
 
 bool D_opt_page::OnSetActive()
 {

@@ -37,6 +37,9 @@ public:
     // otherwise the page's values are stored in the working copy.
     bool OnKillActive();
 
+    // At least the page size of the program's option pages, and whatever its controls need.
+    QSize minimumSizeHint() const override;
+
     D_preset_combo_box* preset_combo = nullptr;
 
 protected:

@@ -4,6 +4,7 @@
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -29,14 +30,11 @@ void D_opt_prop_sheet::AddPage(D_opt_page* page)
     tab_widget->addTab(page, page->windowTitle());
 }
 
-int D_opt_prop_sheet::DoModal()
+void D_opt_prop_sheet::showEvent(QShowEvent* event)
 {
-    {
-        const QSignalBlocker quiet(tab_widget);
-        tab_widget->setCurrentIndex(active);
-    }
-    pages.at(active)->OnSetActive();
-    return exec();
+    if (!event->spontaneous())
+        pages.at(active)->OnSetActive();
+    QDialog::showEvent(event);
 }
 
 void D_opt_prop_sheet::accept()

@@ -19,13 +19,17 @@ public:
     // Adds page as the next tab; the sheet owns it.
     void AddPage(D_opt_page* page);
     void SetTitle(const QString& title) { setWindowTitle(title); }
-    // Shows the first page and runs the dialog: QDialog::Accepted or Rejected.
-    int DoModal();
+    // Runs the dialog: QDialog::Accepted or Rejected.
+    int DoModal() { return exec(); }
 
     // OK: the page in front stores its values first, or refuses.
     void accept() override;
 
     QTabWidget* tabs() const { return tab_widget; }
+
+protected:
+    // The page in front shows the working copy as the dialog opens.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void on_tab_changed(int index);

@@ -1,7 +1,7 @@
 // Files dropped onto the main window or the editor open as the document;
 // other drops keep the editor's own behaviour. Runs the whole application
 // start-up with its settings, state and log in a temporary folder.
-#include "Cleaning_prefs.h"
+#include "app_fixture.h"
 #include "MainFrm.h"
 #include "Profile.h"
 #include "Quillmender.h"
@@ -29,53 +29,8 @@
 
 namespace {
 
-// Sets an environment variable for the life of the object, then puts back the old value.
-class Scoped_env {
-public:
-    Scoped_env(const char* name, const QString& value) : name(name)
-    {
-        if (const char* old_value = std::getenv(name))
-            old = old_value;
-        ::setenv(name, value.toLocal8Bit().constData(), 1);
-    }
-    ~Scoped_env()
-    {
-        if (old)
-            ::setenv(name, old->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    Scoped_env(const Scoped_env&) = delete;
-    Scoped_env& operator=(const Scoped_env&) = delete;
-
-private:
-    const char* name;
-    std::optional<std::string> old;
-};
-
-class DroppedFiles : public ::testing::Test {
+class DroppedFiles : public App_fixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        {
-            // The start-up dialogs are not what these tests are about.
-            std::unique_ptr<Sqlite_registry> registry;
-            ASSERT_EQ(Sqlite_registry::open(registry_path(), registry), 0);
-            Profile profile(*registry, "Corvanta");
-            profile.WriteProfileInt("Settings", "Show Welcome Screen", 0);
-            profile.WriteProfileInt("Settings", "Show Auto Clean Warning", 0);
-        }
-        ASSERT_TRUE(app.InitInstance({"quillmend"}));
-    }
-
-    void TearDown() override
-    {
-        app.ExitInstance();
-        delete g_prefs;
-        g_prefs = nullptr;
-    }
-
     QString write_file(const QString& name, const QByteArray& bytes) const
     {
         const QString path = folder.filePath(name);
@@ -109,11 +64,6 @@ protected:
 
     QWidget* editor() const { return app.view()->viewport(); }
 
-    QTemporaryDir folder;
-    Scoped_env home{"HOME", folder.path()};
-    Scoped_env config{"XDG_CONFIG_HOME", folder.filePath("config")};
-    Scoped_env state{"XDG_STATE_HOME", folder.filePath("state")};
-    CQuillmenderApp app;
 };
 
 TEST_F(DroppedFiles, FirstLocalFileOfADropOpensAsTheDocumentOnTheEditorAndTheFrame)
