@@ -6,6 +6,7 @@
 #include "Dialog_data.h"
 #include "Wrapping_button.h"
 #include "diagnostics.h"
+#include "help_pages.h"
 #include "program_state.h"
 #include "setting_keys.h"
 
@@ -130,6 +131,7 @@ void D_opt_page::on_presets_button()
         return;
     save_to_prefs();
     D_preset_comms commands(window());
+    connect(&commands, &D_preset_comms::help_requested, this, [] { open_help_page("cleaning-options.html"); });
     if (commands.exec() == QDialog::Accepted)
         preset_combo->init(true, true, true);
     trace_location(QM_HERE);
