@@ -7,10 +7,11 @@
 #include "Profile.h"
 #include "QuillmenderEditView.h"
 #include "program_state.h"
+#include "D_preset_combo_box.h"
+#include "ToolbarPresets.h"
 #include "tray_functions.h"
 #include "tray_menu.h"
 #include "Cleaning_prefs.h"
-#include "toolbar_icons.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -109,10 +110,6 @@ const Command help_menu[] = {
 const Command key_only_commands[] = {
     {57670, "Help", "F1", "Display help for current task or command\nHelp"},
 };
-
-// Toolbar 128, left to right; 0 is a separator.
-const int toolbar_buttons[] = {32775, 0,     57600, 57601, 57603, 57607, 0,     57643, 57635,
-                               57634, 57637, 0,     32774, 32772, 32801, 0,     57667, 57669};
 
 // The action of command, named by its id.
 QAction* new_action(const Command& command, QObject* owner)
@@ -236,19 +233,7 @@ void CMainFrame::build_menus()
 
 void CMainFrame::build_toolbar()
 {
-    tool_bar = new QToolBar("Toolbar", this);
-    tool_bar->setObjectName("toolbar");
-    tool_bar->setMovable(false);
-    tool_bar->setFloatable(false);
-    tool_bar->setIconSize(QSize(16, 16));
-    for (int id : toolbar_buttons) {
-        if (id == 0) {
-            tool_bar->addSeparator();
-            continue;
-        }
-        action(id)->setIcon(toolbar_icon(id));
-        tool_bar->addAction(action(id));
-    }
+    tool_bar = new ToolbarPresets([this](int id) { return action(id); }, this);
     addToolBar(Qt::TopToolBarArea, tool_bar);
 }
 
@@ -518,7 +503,10 @@ void CMainFrame::OnPresetCommand(int id)
     trace_location(QM_HERE);
     const std::vector<std::string> names = g_prefs->list_presets(true, true);
     const auto position = std::size_t(id - first_preset_command);
-    if (position < names.size())
+    if (position < names.size()) {
         select_preset(names[position]);
+        if (g_preset_combo)
+            g_preset_combo->select_name(names[position]);
+    }
     trace_location(QM_HERE);
 }

@@ -5,6 +5,13 @@
 #include "D_Program_Opts.h"
 #include "D_auto_clean_warning.h"
 #include "D_find_replace.h"
+#include "D_opt_corrections.h"
+#include "D_opt_lists.h"
+#include "D_opt_misc.h"
+#include "D_opt_para.h"
+#include "D_opt_prop_sheet.h"
+#include "D_opt_spacing.h"
+#include "D_preset_combo_box.h"
 #include "D_welcome.h"
 #include "MainFrm.h"
 #include "Profile.h"
@@ -88,6 +95,7 @@ bool CQuillmenderApp::InitInstance(const QStringList& arguments)
     edit_view->initialize_editor(word_list_folder());
     frame->show_auto_clean(edit_view->auto_clean());
     edit_view->set_tab_stops(g_prefs->get_temp_num("spac-tab stops"));
+    g_preset_combo->select_name(g_current_preset_name);
     show_due_dialogs();
     if (profile->GetProfileInt("Settings", "Hide Editor", 0) != 0)
         frame->showMinimized();
@@ -132,6 +140,7 @@ void CQuillmenderApp::connect_commands()
     for (int help_command : {57667, 57669, 57670})
         connect(frame->action(help_command), &QAction::triggered, this, [] { open_help_page("index.html"); });
     connect(frame->action(32810), &QAction::triggered, this, &CQuillmenderApp::OnHelpOnTheWeb);
+    connect(frame->action(32777), &QAction::triggered, this, &CQuillmenderApp::OnOptCleaning);
     connect(doc, &CQuillmenderDoc::title_changed, frame, &CMainFrame::set_document_title);
     connect(edit_view->document(), &QTextDocument::modificationChanged, frame, &QWidget::setWindowModified);
     frame->query_close = [this] { return doc->SaveModified(); };
@@ -201,6 +210,44 @@ void CQuillmenderApp::OnProgramOptions()
 }
 
 void CQuillmenderApp::OnHelpOnTheWeb() { QDesktopServices::openUrl(QUrl(QString::fromUtf8(support_address()))); }
+
+void CQuillmenderApp::OnOptCleaning()
+{
+    trace("CQuillmenderApp::OnOptCleaning()\n");
+    g_prefs->copy_prefs(g_prefs->current_prefs, g_prefs->temp_prefs);
+    int result = QDialog::Rejected;
+    {
+        D_opt_prop_sheet sheet(frame);
+        sheet.AddPage(new D_opt_para);
+        sheet.AddPage(new D_opt_spacing);
+        sheet.AddPage(new D_opt_lists);
+        sheet.AddPage(new D_opt_misc);
+        sheet.AddPage(new D_opt_corrections);
+        sheet.SetTitle("Cleaning Options");
+        g_temp_preset_name = g_current_preset_name;
+        const Auto_clean_paused paused;
+        g_options_open = 1;
+        result = sheet.DoModal();
+        g_options_open = 0;
+    }
+    // Preset Commands may have created or removed presets.
+    g_preset_combo->init(true, true, true);
+    if (result == QDialog::Accepted) {
+        g_prefs->copy_prefs(g_prefs->temp_prefs, g_prefs->current_prefs);
+        // A failed store has been reported by the store.
+        g_prefs->write_prefs_to_reg(g_prefs->current_prefs, g_prefs->current_key, std::nullopt);
+        g_current_preset_name = g_temp_preset_name;
+        edit_view->set_tab_stops(g_prefs->get_temp_num("spac-tab stops"));
+    } else {
+        // Nothing of the dialog is left in the working copy (printing reads it).
+        g_prefs->copy_prefs(g_prefs->current_prefs, g_prefs->temp_prefs);
+        // Preset Commands may have removed the preset the current settings came from.
+        if (g_current_preset_name != no_preset_name && !g_prefs->preset_exists(g_current_preset_name))
+            g_current_preset_name = no_preset_name;
+    }
+    g_preset_combo->select_name(g_current_preset_name);
+    trace("exit CQuillmenderApp::OnOptCleaning()\n");
+}
 
 int CQuillmenderApp::ExitInstance()
 {

@@ -39,6 +39,9 @@ public slots:
     void OnGettingStarted();
     void OnProgramOptions();
     void OnHelpOnTheWeb();
+    // Cleaning Options: the option pages edit a working copy of the current
+    // settings; OK makes it current and stores it, Cancel drops it.
+    void OnOptCleaning();
 
 private:
     void connect_commands();

@@ -1,5 +1,7 @@
 #include "dialog_pictures.h"
 
+#include "diagnostics.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -47,7 +49,61 @@ QPixmap drawn_program_picture()
     return pixmap;
 }
 
+// One line of text on a small sheet, in character cells: where it starts,
+// how long it is, and whether a list marker stands in the cell before it.
+struct Sheet_line {
+    int indent;
+    int length;
+    bool marker;
+};
+
+QPixmap text_sheet(std::initializer_list<Sheet_line> lines)
+{
+    constexpr int cell = 3;
+    constexpr int line_height = 6;
+    const QSize size(23 * cell + 8, static_cast<int>(lines.size()) * line_height + 9);
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(QColor(70, 90, 120), 1));
+    painter.setBrush(QColor(250, 250, 252));
+    painter.drawRect(QRect(QPoint(0, 0), size - QSize(1, 1)));
+    int y = 6;
+    for (const Sheet_line& line : lines) {
+        const int x = 4 + line.indent * cell;
+        painter.setPen(Qt::NoPen);
+        if (line.marker) {
+            painter.setBrush(QColor(40, 110, 200));
+            painter.drawEllipse(QPoint(x - 2 * cell + 1, y + 1), 2, 2);
+        }
+        painter.setBrush(QColor(130, 130, 130));
+        painter.drawRect(x, y, line.length * cell, 2);
+        y += line_height;
+    }
+    return pixmap;
+}
+
 } // namespace
+
+QPixmap option_picture(int id)
+{
+    switch (id) {
+    case 131:
+        return text_sheet({{0, 15, false}, {0, 9, false}, {0, 17, false}, {0, 6, false}, {0, 14, false}, {0, 8, false}});
+    case 132:
+        return text_sheet({{0, 22, false}, {0, 22, false}, {0, 22, false}, {0, 13, false}});
+    case 133:
+        return text_sheet({{0, 22, false}, {0, 22, false}, {0, 10, false}, {0, 0, false}, {0, 22, false}, {0, 14, false}});
+    case 134:
+        return text_sheet({{5, 17, false}, {0, 22, false}, {0, 10, false}, {0, 0, false}, {5, 17, false}, {0, 14, false}});
+    case 136:
+        return text_sheet({{2, 20, true}, {0, 22, false}, {0, 9, false}, {2, 20, true}, {0, 12, false}});
+    case 137:
+        return text_sheet({{5, 14, true}, {5, 14, false}, {5, 7, false}, {5, 14, true}, {5, 10, false}});
+    default:
+        internal_error(QM_HERE);
+    }
+}
 
 QPixmap program_picture()
 {

@@ -14,6 +14,11 @@ class QWidget;
 // The program's picture: a sheet of text whose ragged lines come out even.
 QPixmap program_picture();
 
+// The illustrations of the Cleaning Options pages, by their ids 131 to 137:
+// text before and after joining lines (131, 132), before and after
+// indenting paragraphs (133, 134), and the two list formats (136, 137).
+QPixmap option_picture(int id);
+
 // A label showing picture, named id so tests and control functions find it.
 QLabel* picture_label(const QPixmap& picture, const char* id);
 

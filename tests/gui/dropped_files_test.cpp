@@ -1,7 +1,7 @@
 // Files dropped onto the main window or the editor open as the document;
 // other drops keep the editor's own behaviour. Runs the whole application
 // start-up with its settings, state and log in a temporary folder.
-#include "Cleaning_prefs.h"
+#include "app_fixture.h"
 #include "MainFrm.h"
 #include "Profile.h"
 #include "Quillmender.h"
@@ -11,7 +11,6 @@
 #include "config_paths.h"
 #include "gui_helpers.h"
 #include "program_state.h"
-#include "scoped_env.h"
 
 #include <QDropEvent>
 #include <QFile>
@@ -28,29 +27,8 @@
 
 namespace {
 
-class DroppedFiles : public ::testing::Test {
+class DroppedFiles : public App_fixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(folder.isValid());
-        {
-            // The start-up dialogs are not what these tests are about.
-            std::unique_ptr<Sqlite_registry> registry;
-            ASSERT_EQ(Sqlite_registry::open(registry_path(), registry), 0);
-            Profile profile(*registry, "Corvanta");
-            profile.WriteProfileInt("Settings", "Show Welcome Screen", 0);
-            profile.WriteProfileInt("Settings", "Show Auto Clean Warning", 0);
-        }
-        ASSERT_TRUE(app.InitInstance({"quillmend"}));
-    }
-
-    void TearDown() override
-    {
-        app.ExitInstance();
-        delete g_prefs;
-        g_prefs = nullptr;
-    }
-
     QString write_file(const QString& name, const QByteArray& bytes) const
     {
         const QString path = folder.filePath(name);
@@ -84,11 +62,6 @@ protected:
 
     QWidget* editor() const { return app.view()->viewport(); }
 
-    QTemporaryDir folder;
-    Scoped_env home{"HOME", folder.path().toStdString()};
-    Scoped_env config{"XDG_CONFIG_HOME", folder.filePath("config").toStdString()};
-    Scoped_env state{"XDG_STATE_HOME", folder.filePath("state").toStdString()};
-    CQuillmenderApp app;
 };
 
 TEST_F(DroppedFiles, FirstLocalFileOfADropOpensAsTheDocumentOnTheEditorAndTheFrame)

@@ -7,6 +7,7 @@
 #include "Profile.h"
 #include "QuillmenderEditView.h"
 #include "Sqlite_registry.h"
+#include "program_state.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -20,7 +21,9 @@ protected:
         ASSERT_TRUE(folder.isValid());
         ASSERT_EQ(Sqlite_registry::open((folder.path() + "/registry.db").toStdString(), registry), 0);
         profile = std::make_unique<Profile>(*registry, "Corvanta");
+        g_prefs = &prefs; // the toolbar's preset selector lists its presets
     }
+    void TearDown() override { g_prefs = nullptr; }
 
     std::unique_ptr<CMainFrame> make_frame()
     {

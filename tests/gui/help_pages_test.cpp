@@ -22,7 +22,8 @@ TEST(HelpPages, EveryPageTheProgramOpensIsInstalledBesideTheWordLists)
 {
     Url_catcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "open");
-    for (const char* page : {"index.html", "getting-started.html", "auto-clean.html", "font-size.html", "program-options.html"}) {
+    for (const char* page : {"index.html", "getting-started.html", "auto-clean.html", "font-size.html",
+                             "program-options.html", "cleaning-options.html"}) {
         catcher.opened.clear();
         open_help_page(page);
         ASSERT_EQ(catcher.opened.size(), 1u) << page;

@@ -4,6 +4,7 @@
 #include "gui_helpers.h"
 #include "program_state.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -96,14 +97,19 @@ TEST_F(MainFrame, ToolbarShowsTheButtonsInOrderWithSeparators)
 {
     const auto frame = make_frame();
     QStringList buttons;
-    for (const QAction* button : frame->toolbar()->actions()) {
-        buttons << (button->isSeparator() ? "-" : button->objectName());
-        if (!button->isSeparator()) {
-            EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+    for (QAction* button : frame->toolbar()->actions()) {
+        if (auto* control = qobject_cast<QComboBox*>(frame->toolbar()->widgetForAction(button))) {
+            buttons << control->objectName();
+        } else {
+            buttons << (button->isSeparator() ? "-" : button->objectName());
+            if (!button->isSeparator()) {
+                EXPECT_FALSE(button->icon().isNull()) << button->objectName().toStdString();
+            }
         }
     }
+    // The preset selector (1074) comes last.
     EXPECT_EQ(buttons.join(" "),
-              "32775 - 57600 57601 57603 57607 - 57643 57635 57634 57637 - 32774 32772 32801 - 57667 57669");
+              "32775 - 57600 57601 57603 57607 - 57643 57635 57634 57637 - 32774 32772 32801 - 57667 57669 - 1074");
     EXPECT_FALSE(frame->toolbar()->isMovable());
     EXPECT_FALSE(frame->toolbar()->isFloatable());
 }

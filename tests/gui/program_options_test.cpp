@@ -92,6 +92,7 @@ protected:
         auto key = std::make_unique<Recording_hot_key>();
         hot_key = key.get();
         view->set_hot_key(std::move(key));
+        g_prefs = &prefs; // the toolbar's preset selector lists its presets
         frame = std::make_unique<CMainFrame>(*profile, view);
         g_edit_view = view;
         // Whatever the new frame did with the tray is not what these tests are about.
@@ -103,6 +104,7 @@ protected:
         remove_tray_icon();
         g_edit_view = nullptr;
         frame.reset();
+        g_prefs = nullptr;
         set_sound_player(std::move(previous_player));
         set_report_presenter(previous_presenter);
         fs::remove_all(folder);

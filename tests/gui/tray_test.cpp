@@ -1,5 +1,6 @@
 // The tray icon's menu, its preset commands, minimising into the tray and
 // the Auto Clean command.
+#include "D_preset_combo_box.h"
 #include "frame_fixture.h"
 #include "gui_helpers.h"
 #include "program_state.h"
@@ -21,8 +22,6 @@ protected:
         store_prefs = std::make_unique<Cleaning_prefs>(*registry, "Corvanta");
         g_prefs = store_prefs.get();
     }
-    void TearDown() override { g_prefs = nullptr; }
-
     std::unique_ptr<Cleaning_prefs> store_prefs;
 };
 
@@ -74,6 +73,7 @@ TEST_F(Tray, ChoosingAPresetMakesItCurrentAndStoresIt)
     g_current_preset_name = "Light Cleaning";
     g_prefs->copy_prefs(g_prefs->get_preset("Light Cleaning"), g_prefs->current_prefs);
     const auto frame = make_frame();
+    g_preset_combo->select_name("Light Cleaning");
     const auto menu = build_tray_menu(*frame, true);
     const std::vector<std::string> names = g_prefs->list_presets(true, true);
     const auto full = std::find(names.begin(), names.end(), "Full Cleaning");
@@ -82,6 +82,7 @@ TEST_F(Tray, ChoosingAPresetMakesItCurrentAndStoresIt)
     menu->findChild<QAction*>(QString::number(id))->trigger();
 
     EXPECT_EQ(g_current_preset_name, "Full Cleaning");
+    EXPECT_EQ(g_preset_combo->get_selected_name(), "Full Cleaning") << "the toolbar's selector did not follow";
     Cleaning_prefs reread(*registry, "Corvanta");
     Settings_record expected;
     reread.copy_prefs(reread.get_preset("Full Cleaning"), expected);

@@ -1,0 +1,44 @@
+#include "D_opt_corrections.h"
+
+#include "Cleaning_prefs.h"
+#include "Dialog_data.h"
+#include "diagnostics.h"
+#include "program_state.h"
+
+#include <QCheckBox>
+#include <QVBoxLayout>
+
+D_opt_corrections::D_opt_corrections() : D_opt_page("Corrections")
+{
+    auto* layout = new QVBoxLayout;
+    layout->addWidget(check_box(1087, "Capitalize the first letter of each sentence"));
+    layout->addWidget(check_box(1088, "Correct TWo INitial CApitial LEtters"));
+    layout->addWidget(check_box(
+        1089, "Correct common spelling mistakes (\"acheive\" to \"achieve\", \"didnt\" to \"didn't\", etc.)", 380));
+    finish_page(layout);
+}
+
+void D_opt_corrections::load_from_prefs()
+{
+    trace_location(QM_HERE);
+    cap_first_letter = g_prefs->get_temp_num("corr-cap first letter");
+    correct_two_initial_caps = g_prefs->get_temp_num("corr-correct two initial caps");
+    correct_spelling = g_prefs->get_temp_num("corr-correct spelling");
+    trace_location(QM_HERE);
+}
+
+void D_opt_corrections::store_to_prefs()
+{
+    trace_location(QM_HERE);
+    g_prefs->set_temp_num("corr-cap first letter", cap_first_letter);
+    g_prefs->set_temp_num("corr-correct two initial caps", correct_two_initial_caps);
+    g_prefs->set_temp_num("corr-correct spelling", correct_spelling);
+    trace_location(QM_HERE);
+}
+
+void D_opt_corrections::DoDataExchange(Dialog_data& data)
+{
+    data.check(1087, cap_first_letter);
+    data.check(1088, correct_two_initial_caps);
+    data.check(1089, correct_spelling);
+}

@@ -1,0 +1,22 @@
+// The Corrections page: sentence capitals, two initial capitals and common
+// spelling mistakes.
+#pragma once
+
+#include "D_opt_page.h"
+
+class D_opt_corrections : public D_opt_page {
+    Q_OBJECT
+
+public:
+    D_opt_corrections();
+
+protected:
+    void load_from_prefs() override;
+    void store_to_prefs() override;
+    void DoDataExchange(Dialog_data& data) override;
+
+private:
+    int cap_first_letter = 0;
+    int correct_two_initial_caps = 0;
+    int correct_spelling = 0;
+};

@@ -1,0 +1,140 @@
+#include "D_opt_misc.h"
+
+#include "Cleaning_prefs.h"
+#include "D_preset_combo_box.h"
+#include "Dialog_data.h"
+#include "diagnostics.h"
+#include "program_state.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The edits of pair 0 to 4: find and replace.
+constexpr int find_ids[] = {1061, 1059, 1057, 1055, 1053};
+constexpr int replace_ids[] = {1060, 1058, 1056, 1054, 1052};
+
+const char* const blank_find_messages[] = {
+    "The first \"find\" entry is blank, but the first \"replace\" entry has something in it.  Please enter some "
+    "text to find, or delete the text to replace.",
+    "The second \"find\" entry is blank, but the second \"replace\" entry has something in it.  Please enter some "
+    "text to find, or delete the text to replace.",
+    "The third \"find\" entry is blank, but the third \"replace\" entry has something in it.  Please enter some "
+    "text to find, or delete the text to replace.",
+    "The fourth \"find\" entry is blank, but the fourth \"replace\" entry has something in it.  Please enter some "
+    "text to find, or delete the text to replace.",
+    "The fifth \"find\" entry is blank, but the fifth \"replace\" entry has something in it.  Please enter some "
+    "text to find, or delete the text to replace.",
+};
+
+std::string find_key(int pair) { return "misc-find " + std::to_string(pair); }
+std::string replace_key(int pair) { return "misc-replace " + std::to_string(pair); }
+
+} // namespace
+
+D_opt_misc::D_opt_misc() : D_opt_page("Replace")
+{
+    QCheckBox* reply_marks = check_box(1062, "Remove e-mail reply marks ( > )");
+    QCheckBox* case_box = check_box(1068, "Case sensitive find/replace");
+    QCheckBox* whole_word = check_box(1086, "Find/replace must match whole word");
+    QComboBox* tabs = choice_box(1067, {"Replace tabs with spaces", "Replace spaces with tabs",
+                                        "Replace tabs with commas", "Replace commas with tabs", "No replacement"});
+    auto* tab_column = new QVBoxLayout;
+    tab_column->addWidget(label(0, "Tab Replacement:"));
+    tab_column->addWidget(tabs);
+    tab_column->addStretch();
+    auto* check_column = new QVBoxLayout;
+    check_column->addWidget(reply_marks);
+    check_column->addWidget(case_box);
+    check_column->addWidget(whole_word);
+    auto* top = new QHBoxLayout;
+    top->addLayout(check_column, 1);
+    top->addLayout(tab_column);
+
+    auto* pairs = new QGridLayout;
+    pairs->setVerticalSpacing(3);
+    pairs->addWidget(label(0, "Find these words and phrases"), 0, 0);
+    pairs->addWidget(label(0, "Replace with these"), 0, 2);
+    QWidget* previous = tabs;
+    for (int pair = 0; pair < 5; ++pair) {
+        QLineEdit* find_field = text_field(find_ids[pair]);
+        QLineEdit* replace_field = text_field(replace_ids[pair]);
+        pairs->addWidget(find_field, pair + 1, 0);
+        pairs->addWidget(label(0, "->"), pair + 1, 1);
+        pairs->addWidget(replace_field, pair + 1, 2);
+        setTabOrder(previous, find_field);
+        setTabOrder(find_field, replace_field);
+        previous = replace_field;
+    }
+
+    auto* layout = new QVBoxLayout;
+    layout->addLayout(top);
+    layout->addSpacing(6);
+    layout->addLayout(pairs);
+    layout->addWidget(label(0, "Tip: To delete text, leave the \"replace\" field blank."));
+    finish_page(layout);
+
+    // Reply marks, case, tabs, the pairs row by row, the preset strip, whole word last.
+    setTabOrder(reply_marks, case_box);
+    setTabOrder(case_box, tabs);
+    setTabOrder(previous, preset_combo);
+    QWidget* presets_button = control(1019);
+    setTabOrder(preset_combo, presets_button);
+    setTabOrder(presets_button, whole_word);
+}
+
+void D_opt_misc::load_from_prefs()
+{
+    trace_location(QM_HERE);
+    remove_reply_marks = g_prefs->get_temp_num("misc-remove reply marks");
+    case_sensitive = g_prefs->get_temp_num("misc-case sensitive");
+    match_whole_word = g_prefs->get_temp_num("misc-match whole word");
+    tab_replace = g_prefs->get_temp_num("misc-tab replace");
+    for (int pair = 0; pair < 5; ++pair) {
+        find[pair] = g_prefs->get_temp_text(find_key(pair));
+        replace[pair] = g_prefs->get_temp_text(replace_key(pair));
+    }
+    trace_location(QM_HERE);
+}
+
+void D_opt_misc::store_to_prefs()
+{
+    trace_location(QM_HERE);
+    g_prefs->set_temp_num("misc-remove reply marks", remove_reply_marks);
+    g_prefs->set_temp_num("misc-case sensitive", case_sensitive);
+    g_prefs->set_temp_num("misc-match whole word", match_whole_word);
+    g_prefs->set_temp_num("misc-tab replace", tab_replace);
+    for (int pair = 0; pair < 5; ++pair) {
+        g_prefs->set_temp_text(find_key(pair), find[pair]);
+        g_prefs->set_temp_text(replace_key(pair), replace[pair]);
+    }
+    trace_location(QM_HERE);
+}
+
+void D_opt_misc::DoDataExchange(Dialog_data& data)
+{
+    data.check(1062, remove_reply_marks);
+    data.check(1068, case_sensitive);
+    data.combo_index(1067, tab_replace);
+    for (int pair = 0; pair < 5; ++pair) {
+        data.text(find_ids[pair], find[pair]);
+        data.text(replace_ids[pair], replace[pair]);
+    }
+    data.check(1086, match_whole_word);
+}
+
+bool D_opt_misc::check_values()
+{
+    for (int pair = 0; pair < 5; ++pair) {
+        if (find[pair].empty() && !replace[pair].empty())
+            return refuse(blank_find_messages[pair], find_ids[pair]);
+    }
+    return true;
+}

@@ -1,0 +1,223 @@
+#include "D_opt_page.h"
+
+#include "Cleaning_prefs.h"
+#include "D_preset_combo_box.h"
+#include "D_preset_comms.h"
+#include "Dialog_data.h"
+#include "Wrapping_button.h"
+#include "diagnostics.h"
+#include "help_pages.h"
+#include "program_state.h"
+#include "setting_keys.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+D_opt_page::D_opt_page(const QString& title) { setWindowTitle(title); }
+
+void D_opt_page::finish_page(QLayout* controls)
+{
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    preset_combo = new D_preset_combo_box;
+    preset_combo->setObjectName("1018");
+    preset_combo->setMinimumWidth(200);
+    connect(preset_combo, &QComboBox::activated, this, &D_opt_page::on_preset_selected);
+    auto* presets_button = new QPushButton("Presets...");
+    presets_button->setObjectName("1019");
+    presets_button->setAutoDefault(false);
+    connect(presets_button, &QPushButton::clicked, this, &D_opt_page::on_presets_button);
+    auto* preset_label = new QLabel("Current Preset:");
+    preset_label->setBuddy(preset_combo);
+
+    auto* strip = new QHBoxLayout;
+    strip->addWidget(preset_label);
+    strip->addWidget(preset_combo, 1);
+    strip->addSpacing(12);
+    strip->addWidget(presets_button);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addStretch(1);
+    layout->addWidget(line);
+    layout->addLayout(strip);
+
+    load_from_prefs();
+    UpdateData(false);
+    update_controls();
+}
+
+QSize D_opt_page::minimumSizeHint() const { return QWidget::minimumSizeHint().expandedTo(QSize(432, 298)); }
+
+bool D_opt_page::OnSetActive()
+{
+    trace_location(QM_HERE);
+    preset_combo->init(true, true, true);
+    load_from_prefs();
+    UpdateData(false);
+    update_controls();
+    trace_location(QM_HERE);
+    return true;
+}
+
+bool D_opt_page::OnKillActive()
+{
+    trace_location(QM_HERE);
+    if (!validate_page())
+        return false;
+    save_to_prefs();
+    trace_location(QM_HERE);
+    return true;
+}
+
+void D_opt_page::UpdateData(bool save)
+{
+    Dialog_data data(*this, save ? Dialog_data::save : Dialog_data::load);
+    DoDataExchange(data);
+}
+
+void D_opt_page::update_controls()
+{
+    UpdateData(true);
+    enable_controls();
+}
+
+bool D_opt_page::validate_page()
+{
+    UpdateData(true);
+    return check_values();
+}
+
+void D_opt_page::save_to_prefs()
+{
+    UpdateData(true);
+    store_to_prefs();
+}
+
+void D_opt_page::on_setting_changed()
+{
+    if (preset_combo->get_selected_name() != no_preset_name) {
+        preset_combo->select_name(std::string(no_preset_name));
+        g_temp_preset_name = preset_combo->get_selected_name();
+    }
+    update_controls();
+}
+
+void D_opt_page::on_preset_selected()
+{
+    trace_location(QM_HERE);
+    g_temp_preset_name = preset_combo->get_selected_name();
+    if (g_temp_preset_name != no_preset_name) {
+        g_prefs->copy_prefs(g_prefs->get_preset(g_temp_preset_name), g_prefs->temp_prefs);
+        load_from_prefs();
+        UpdateData(false);
+        update_controls();
+    }
+    trace_location(QM_HERE);
+}
+
+void D_opt_page::on_presets_button()
+{
+    trace_location(QM_HERE);
+    if (!validate_page())
+        return;
+    save_to_prefs();
+    D_preset_comms commands(window());
+    connect(&commands, &D_preset_comms::help_requested, this, [] { open_help_page("cleaning-options.html"); });
+    if (commands.exec() == QDialog::Accepted)
+        preset_combo->init(true, true, true);
+    trace_location(QM_HERE);
+}
+
+bool D_opt_page::refuse(const char* message, int id)
+{
+    report_error(message);
+    QWidget* field = control(id);
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        edit->selectAll();
+    return false;
+}
+
+bool D_opt_page::require_number(std::string& field, int id, const char* message)
+{
+    if (!field.empty())
+        return true;
+    if (control(id)->isEnabled())
+        return refuse(message, id);
+    field.assign(1, '0'); // not = "0": GCC 12 warns wrongly (-Wrestrict) on that
+    return true;
+}
+
+QCheckBox* D_opt_page::check_box(int id, const char* text, int wrap_width)
+{
+    QCheckBox* box = wrap_width > 0 ? new Wrapping_button<QCheckBox>(text, wrap_width) : new QCheckBox(text);
+    box->setObjectName(QString::number(id));
+    connect(box, &QCheckBox::clicked, this, &D_opt_page::on_setting_changed);
+    return box;
+}
+
+QRadioButton* D_opt_page::radio_button(int id, const char* text)
+{
+    auto* button = new QRadioButton(text);
+    button->setObjectName(QString::number(id));
+    return button;
+}
+
+QLineEdit* D_opt_page::number_field(int id, int characters)
+{
+    QLineEdit* field = text_field(id);
+    // Digits only, as typed or pasted.
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), field));
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(characters + 2, '0')) + 8);
+    return field;
+}
+
+QLineEdit* D_opt_page::text_field(int id)
+{
+    auto* field = new QLineEdit;
+    field->setObjectName(QString::number(id));
+    connect(field, &QLineEdit::textEdited, this, &D_opt_page::on_setting_changed);
+    return field;
+}
+
+QComboBox* D_opt_page::choice_box(int id, const QStringList& items)
+{
+    auto* box = new QComboBox;
+    box->setObjectName(QString::number(id));
+    box->addItems(items);
+    connect(box, &QComboBox::activated, this, &D_opt_page::on_setting_changed);
+    return box;
+}
+
+QLabel* D_opt_page::label(int id, const char* text)
+{
+    auto* made = new QLabel(text);
+    if (id != 0)
+        made->setObjectName(QString::number(id));
+    return made;
+}
+
+QLabel* D_opt_page::picture(int id, const QPixmap& image)
+{
+    auto* made = new QLabel;
+    made->setObjectName(QString::number(id));
+    made->setPixmap(image);
+    return made;
+}
+
+QWidget* D_opt_page::control(int id)
+{
+    QWidget* found = findChild<QWidget*>(QString::number(id));
+    if (!found)
+        internal_error(QM_HERE);
+    return found;
+}

@@ -1,0 +1,87 @@
+// What the five pages of the Cleaning Options dialog share: each edits a
+// group of settings of the working copy (g_prefs->temp_prefs), shows the
+// working copy's preset in its "Current Preset:" box (1018) with the
+// "Presets..." button (1019) below its own controls, renames the working copy
+// to "(no preset)" at any change the user makes, and refuses to be left
+// while one of its values makes no sense.
+//
+// A page supplies its controls, its data exchange, the loading and storing of
+// its settings, its enabling rules and its checks.
+#pragma once
+
+#include <QWidget>
+
+#include <string>
+
+class D_preset_combo_box;
+class Dialog_data;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QRadioButton;
+
+class D_opt_page : public QWidget {
+    Q_OBJECT
+
+public:
+    // title: the page's tab.
+    explicit D_opt_page(const QString& title);
+
+    // The page comes to the front: shows the working copy and its preset
+    // name as they are now, whatever another page did to them.
+    bool OnSetActive();
+    // The page is left for another one, or OK is pressed: false, with the
+    // reason shown and the focus on the field, when a value is refused;
+    // otherwise the page's values are stored in the working copy.
+    bool OnKillActive();
+
+    // At least the page size of the program's option pages, and whatever its controls need.
+    QSize minimumSizeHint() const override;
+
+    D_preset_combo_box* preset_combo = nullptr;
+
+protected:
+    // The page's own part: members from and to the working copy, members to
+    // and from the controls, the enabling rules (members already read from
+    // the controls) and the checks (the same; false after refuse()).
+    virtual void load_from_prefs() = 0;
+    virtual void store_to_prefs() = 0;
+    virtual void DoDataExchange(Dialog_data& data) = 0;
+    virtual void enable_controls() {}
+    virtual bool check_values() { return true; }
+
+    // Ends the page's constructor: lays out controls above the preset strip
+    // and shows the working copy.
+    void finish_page(QLayout* controls);
+
+    // Moves the members into the controls (false) or the controls into the members (true).
+    void UpdateData(bool save);
+    void update_controls();
+    bool validate_page();
+    void save_to_prefs();
+    // A user change of a setting.
+    void on_setting_changed();
+    // The user picked a preset in the "Current Preset:" box.
+    void on_preset_selected();
+    // "Presets...": the working copy as the page shows it goes to Preset Commands.
+    void on_presets_button();
+
+    // Shows message, puts the focus on control id; false.
+    bool refuse(const char* message, int id);
+    // An empty field is refused with message while it is enabled, else taken as "0".
+    bool require_number(std::string& field, int id, const char* message);
+
+    // Controls named by their id (0: no id), wired so that the user's
+    // changes count as setting changes.
+    QCheckBox* check_box(int id, const char* text, int wrap_width = 0);
+    QRadioButton* radio_button(int id, const char* text);
+    // Digits only; width for `characters` digits.
+    QLineEdit* number_field(int id, int characters);
+    QLineEdit* text_field(int id);
+    QComboBox* choice_box(int id, const QStringList& items);
+    QLabel* label(int id, const char* text);
+    QLabel* picture(int id, const QPixmap& image);
+    QWidget* control(int id);
+};

@@ -1,0 +1,58 @@
+#include "D_opt_prop_sheet.h"
+
+#include "D_opt_page.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+D_opt_prop_sheet::D_opt_prop_sheet(QWidget* parent) : QDialog(parent), tab_widget(new QTabWidget)
+{
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setObjectName("1");
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName("2");
+    connect(buttons, &QDialogButtonBox::accepted, this, &D_opt_prop_sheet::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &D_opt_prop_sheet::reject);
+    connect(tab_widget, &QTabWidget::currentChanged, this, &D_opt_prop_sheet::on_tab_changed);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tab_widget);
+    layout->addWidget(buttons);
+}
+
+void D_opt_prop_sheet::AddPage(D_opt_page* page)
+{
+    pages.push_back(page);
+    const QSignalBlocker quiet(tab_widget);
+    tab_widget->addTab(page, page->windowTitle());
+}
+
+void D_opt_prop_sheet::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        pages.at(active)->OnSetActive();
+    QDialog::showEvent(event);
+}
+
+void D_opt_prop_sheet::accept()
+{
+    if (pages.at(active)->OnKillActive())
+        QDialog::accept();
+}
+
+void D_opt_prop_sheet::on_tab_changed(int index)
+{
+    // The page that is left stays in front while it checks its values, so
+    // that a refused value is shown on it; the new page shows the working
+    // copy before it is seen.
+    const QSignalBlocker quiet(tab_widget);
+    tab_widget->setCurrentIndex(active);
+    if (!pages.at(active)->OnKillActive())
+        return;
+    active = index;
+    pages.at(active)->OnSetActive();
+    tab_widget->setCurrentIndex(active);
+}

@@ -1,0 +1,78 @@
+#include "D_preset_combo_box.h"
+
+#include "Cleaning_prefs.h"
+#include "diagnostics.h"
+#include "program_state.h"
+#include "setting_keys.h"
+
+#include <QAbstractItemView>
+#include <QSignalBlocker>
+
+D_preset_combo_box::D_preset_combo_box(QWidget* parent) : QComboBox(parent)
+{
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(12);
+    setMaxVisibleItems(12);
+}
+
+void D_preset_combo_box::init(bool include_user, bool include_builtin, bool add_no_preset, const QFont* font)
+{
+    trace("D_preset_combo_box::init()\n");
+    const QSignalBlocker quiet(this);
+    clear();
+    const std::vector<std::string> names = g_prefs->list_presets(include_user, include_builtin);
+    if (names.empty())
+        internal_error(QM_HERE);
+    for (const std::string& name : names)
+        add_sorted(QString::fromStdString(name));
+    if (add_no_preset)
+        add_sorted(QString::fromUtf8(no_preset_name.data(), static_cast<int>(no_preset_name.size())));
+    // Filling selected the first item; the list starts without a selection.
+    setCurrentIndex(-1);
+    select_name(g_temp_preset_name);
+    if (font) {
+        setFont(*font);
+        view()->setFont(*font);
+    }
+    trace("exit D_preset_combo_box::init()\n");
+}
+
+std::string D_preset_combo_box::get_selected_name() const
+{
+    if (currentIndex() < 0)
+        internal_error(QM_HERE);
+    return currentText().toStdString();
+}
+
+void D_preset_combo_box::select_name(const std::string& name)
+{
+    const QString text = QString::fromStdString(name);
+    // The exact name first: a user preset may differ from another preset
+    // only in letter case, and must not show as that other one.
+    int found = findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (found < 0)
+        found = findText(text, Qt::MatchStartsWith);
+    if (found < 0)
+        return;
+    const QSignalBlocker quiet(this);
+    setCurrentIndex(found);
+}
+
+void D_preset_combo_box::showPopup()
+{
+    emit dropped_down();
+    QComboBox::showPopup();
+}
+
+void D_preset_combo_box::add_sorted(const QString& text)
+{
+    int position = 0;
+    while (position < count()) {
+        const QString item = itemText(position);
+        const int order = item.compare(text, Qt::CaseInsensitive);
+        if (order > 0 || (order == 0 && item.compare(text, Qt::CaseSensitive) > 0))
+            break;
+        ++position;
+    }
+    insertItem(position, text);
+}

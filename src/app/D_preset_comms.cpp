@@ -1,0 +1,231 @@
+#include "D_preset_comms.h"
+
+#include "Cleaning_prefs.h"
+#include "D_preset_combo_box.h"
+#include "Dialog_data.h"
+#include "Wrapping_button.h"
+#include "control_functions.h"
+#include "diagnostics.h"
+#include "program_state.h"
+#include "setting_keys.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <strings.h>
+
+namespace {
+
+constexpr int longest_name = 80;
+
+QPushButton* push_button(const char* text, const char* id)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(id);
+    return button;
+}
+
+} // namespace
+
+D_preset_comms::D_preset_comms(QWidget* parent)
+    : QDialog(parent), overwrite_combo(new D_preset_combo_box), remove_combo(new D_preset_combo_box),
+      new_name_field(new QLineEdit)
+{
+    setWindowTitle("Preset Commands");
+    overwrite_combo->setObjectName("1024");
+    remove_combo->setObjectName("1019");
+    new_name_field->setObjectName("1022");
+    new_name_field->setMaxLength(longest_name);
+
+    QPushButton* ok_button = push_button("OK", "1");
+    ok_button->setDefault(true);
+    connect(ok_button, &QPushButton::clicked, this, &D_preset_comms::accept);
+    QPushButton* cancel_button = push_button("Cancel", "2");
+    connect(cancel_button, &QPushButton::clicked, this, &QDialog::reject);
+    QPushButton* help_button = push_button("Help", "57670");
+    help_button->setAutoDefault(false);
+    connect(help_button, &QPushButton::clicked, this, &D_preset_comms::help_requested);
+
+    struct Command_row {
+        int command;
+        const char* id;
+        const char* text;
+        QWidget* field;
+    };
+    const Command_row rows[] = {
+        {1, "1021", "Save the current cleaning options to a new preset with this name:", new_name_field},
+        {2, "1023", "Save the current cleaning options to this existing preset:", overwrite_combo},
+        {3, "1025", "Remove this preset:", remove_combo},
+    };
+    auto* commands = new QVBoxLayout;
+    commands->addWidget(new QLabel("What would you like to do?  (Choose one)"));
+    QWidget* previous = help_button;
+    for (const Command_row& row : rows) {
+        auto* radio = new Wrapping_button<QRadioButton>(row.text, 260);
+        command_buttons[row.command - 1] = radio;
+        radio->setObjectName(row.id);
+        connect(radio, &QRadioButton::clicked, this, [this, row] { choose(row.command); });
+        setTabOrder(previous, radio);
+        previous = radio;
+        auto* field_row = new QHBoxLayout;
+        field_row->addSpacing(20);
+        field_row->addWidget(row.field);
+        commands->addSpacing(6);
+        commands->addWidget(radio);
+        commands->addLayout(field_row);
+    }
+    for (const Command_row& row : rows) {
+        setTabOrder(previous, row.field);
+        previous = row.field;
+    }
+    commands->addStretch();
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok_button);
+    buttons->addWidget(cancel_button);
+    buttons->addWidget(help_button);
+    buttons->addStretch();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(commands, 1);
+    layout->addSpacing(8);
+    layout->addLayout(buttons);
+    setMinimumSize(410, 274);
+    setTabOrder(ok_button, cancel_button);
+    setTabOrder(cancel_button, help_button);
+    // Starting to use a field chooses its command: focus entering the name
+    // field, a list dropping down.
+    new_name_field->installEventFilter(this);
+    connect(overwrite_combo, &D_preset_combo_box::dropped_down, this, [this] { choose(2); });
+    connect(remove_combo, &D_preset_combo_box::dropped_down, this, [this] { choose(3); });
+
+    trace_location(QM_HERE);
+    if (!g_prefs->list_presets(true, false).empty()) {
+        for (D_preset_combo_box* combo : {overwrite_combo, remove_combo}) {
+            combo->init(true, false, false);
+            if (combo->currentIndex() < 0)
+                combo->setCurrentIndex(0);
+        }
+    } else {
+        for (D_preset_combo_box* combo : {overwrite_combo, remove_combo}) {
+            combo->addItem("(No user-defined presets exist.)");
+            combo->setCurrentIndex(0);
+        }
+        for (int id : {1023, 1024, 1025, 1019})
+            disable_control(*this, id);
+    }
+    ok_button->setFocus();
+}
+
+void D_preset_comms::choose(int command)
+{
+    chosen_command = command;
+    constexpr int fields[] = {1022, 1024, 1019};
+    for (int i = 0; i < 3; ++i) {
+        if (i + 1 == command) {
+            enable_control(*this, fields[i]);
+            command_buttons[i]->setChecked(true);
+        } else {
+            disable_control(*this, fields[i]);
+        }
+    }
+}
+
+bool D_preset_comms::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == new_name_field && event->type() == QEvent::FocusIn)
+        choose(1);
+    return QDialog::eventFilter(watched, event);
+}
+
+void D_preset_comms::accept()
+{
+    trace_location(QM_HERE);
+    Dialog_data(*this, Dialog_data::save).text(1022, new_name, longest_name);
+    switch (chosen_command) {
+    case 1:
+        save_to_new_preset();
+        break;
+    case 2:
+        save_to_existing_preset();
+        break;
+    case 3:
+        remove_a_preset();
+        break;
+    default:
+        report_error("Please select a command.  (Click on one of the circles on the left.)");
+        break;
+    }
+    trace_location(QM_HERE);
+}
+
+void D_preset_comms::save_to_new_preset()
+{
+    std::string name = new_name;
+    if (name.empty()) {
+        report_error("No name was given for the new preset.\n");
+        return;
+    }
+    const std::vector<std::string> builtin = g_prefs->list_presets(false, true);
+    if (std::find(builtin.begin(), builtin.end(), name) != builtin.end()) {
+        report_error("The name of the new preset (\"" + name +
+                     "\") matches the name of a predefined preset.  Please choose a different name.");
+        return;
+    }
+    // The store files a preset under a key path, where a backslash would
+    // start a further key and the preset would be lost at the next start.
+    if (name.find('\\') != std::string::npos) {
+        report_error("The name of the new preset (\"" + name +
+                     "\") contains a backslash ( \\ ).  Please choose a name without one.");
+        return;
+    }
+    for (const std::string& user_preset : g_prefs->list_presets(true, false)) {
+        if (::strcasecmp(user_preset.c_str(), name.c_str()) != 0)
+            continue;
+        name = user_preset;
+        if (!ask("Replace existing preset?",
+                 QString::fromStdString("Would you like to overwrite the existing preset named \"" + name + "\"?"),
+                 false))
+            return;
+        break;
+    }
+    g_prefs->copy_temp_to_preset(name);
+    g_temp_preset_name = name;
+    QDialog::accept();
+}
+
+void D_preset_comms::save_to_existing_preset()
+{
+    const std::string name = overwrite_combo->get_selected_name();
+    g_prefs->copy_temp_to_preset(name);
+    g_temp_preset_name = name;
+    QDialog::accept();
+}
+
+void D_preset_comms::remove_a_preset()
+{
+    const std::string name = remove_combo->get_selected_name();
+    if (!ask("Are you sure?",
+             QString::fromStdString("Are you sure you want to delete the preset named \"" + name +
+                                    "\"?  Once deleted, it cannot be recovered."),
+             true))
+        return;
+    g_prefs->remove_preset(name);
+    if (g_temp_preset_name == name)
+        g_temp_preset_name = no_preset_name;
+    QDialog::accept();
+}
+
+bool D_preset_comms::ask(const QString& caption, const QString& question, bool yes_is_default)
+{
+    QMessageBox box(QMessageBox::Question, caption, question, QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(yes_is_default ? QMessageBox::Yes : QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}

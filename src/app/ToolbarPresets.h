@@ -1,0 +1,23 @@
+// The main window's toolbar: the command buttons, then the preset selector,
+// a list of every preset where choosing one makes it the current settings.
+#pragma once
+
+#include <QToolBar>
+
+#include <functional>
+
+class D_preset_combo_box;
+
+class ToolbarPresets : public QToolBar {
+    Q_OBJECT
+
+public:
+    // action gives the command of each button by its id. Sets g_preset_combo.
+    ToolbarPresets(const std::function<QAction*(int)>& action, QWidget* parent);
+    ~ToolbarPresets() override;
+
+    D_preset_combo_box* preset_combo;
+
+private:
+    void on_preset_chosen();
+};

@@ -1,0 +1,95 @@
+// Helpers for tests of the Cleaning Options dialog, Preset Commands and the
+// toolbar's preset selector: the sheet as the program builds it, reading
+// controls by their id and changing them as the user does.
+#pragma once
+
+#include "D_opt_corrections.h"
+#include "D_opt_lists.h"
+#include "D_opt_misc.h"
+#include "D_opt_para.h"
+#include "D_opt_prop_sheet.h"
+#include "D_opt_spacing.h"
+#include "gui_helpers.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+enum Page_index { paragraph, spacing, lists, replace, corrections };
+
+// The Cleaning Options dialog with its five pages, not yet shown.
+inline std::unique_ptr<D_opt_prop_sheet> make_sheet()
+{
+    auto sheet = std::make_unique<D_opt_prop_sheet>();
+    sheet->AddPage(new D_opt_para);
+    sheet->AddPage(new D_opt_spacing);
+    sheet->AddPage(new D_opt_lists);
+    sheet->AddPage(new D_opt_misc);
+    sheet->AddPage(new D_opt_corrections);
+    sheet->SetTitle("Cleaning Options");
+    return sheet;
+}
+
+inline QWidget* page(D_opt_prop_sheet& sheet, int index) { return sheet.tabs()->widget(index); }
+
+// The control id on within (a page or dialog); a missing one fails the test.
+template <typename Control = QWidget>
+Control* control(QWidget* within, int id)
+{
+    auto* found = within->findChild<Control*>(QString::number(id));
+    EXPECT_NE(found, nullptr) << "control " << id;
+    return found;
+}
+
+// What a control shows: "[x]" or "[ ]" for a check box or radio button, the
+// text of a field, the selected item of a combo box.
+inline std::string shown(QWidget* within, int id)
+{
+    QWidget* widget = control(within, id);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return button->isChecked() ? "[x]" : "[ ]";
+    if (auto* field = qobject_cast<QLineEdit*>(widget))
+        return field->text().toStdString();
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return combo->currentText().toStdString();
+    ADD_FAILURE() << "control " << id << " shows nothing";
+    return {};
+}
+
+// The user clicks a button.
+inline void click(QWidget* within, int id) { control<QAbstractButton>(within, id)->click(); }
+
+// The user empties a field and types text into it.
+inline void type(QWidget* within, int id, const QString& text)
+{
+    auto* field = control<QLineEdit>(within, id);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+// The user picks the item text in a combo box.
+inline void choose(QWidget* within, int id, const QString& text)
+{
+    auto* combo = control<QComboBox>(within, id);
+    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_GE(index, 0) << text.toStdString();
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+// The items of a combo box in their order, joined by "|".
+inline std::string items(QWidget* within, int id)
+{
+    auto* combo = control<QComboBox>(within, id);
+    std::string joined;
+    for (int i = 0; i < combo->count(); ++i)
+        joined += (i ? "|" : "") + combo->itemText(i).toStdString();
+    return joined;
+}
