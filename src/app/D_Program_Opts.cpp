@@ -5,10 +5,11 @@
 #include "MainFrm.h"
 #include "Profile.h"
 #include "QuillmenderEditView.h"
-#include "Wrapping_check_box.h"
+#include "Wrapping_button.h"
 #include "autostart_entry.h"
 #include "cleaning_sound.h"
 #include "diagnostics.h"
+#include "dialog_buttons.h"
 #include "help_pages.h"
 #include "program_state.h"
 #include "tray_functions.h"
@@ -23,13 +24,6 @@
 namespace {
 
 constexpr const char* section = "Settings";
-
-QPushButton* button(const char* text, const char* id)
-{
-    auto* button = new QPushButton(text);
-    button->setObjectName(id);
-    return button;
-}
 
 QCheckBox* check_box(QCheckBox* box, const char* id)
 {
@@ -64,9 +58,10 @@ D_Program_Opts::D_Program_Opts(Profile& profile, QWidget* parent)
     QCheckBox* hot_key_box = check_box(
         new QCheckBox("Clean the text on the clipboard when Control-Alt-C is pressed (works from any program)."),
         "1079");
-    auto* tray_box = new Wrapping_check_box("Minimize to the system tray, instead of the task bar.  (This allows "
-                                            "quick access to common functions using the right mouse button.)");
-    tray_box->wrap_at(hot_key_box->sizeHint().width());
+    auto* tray_box = new Wrapping_button<QCheckBox>("Minimize to the system tray, instead of the task bar.  (This "
+                                                    "allows quick access to common functions using the right mouse "
+                                                    "button.)",
+                                                    hot_key_box->sizeHint().width());
 
     auto* boxes = new QVBoxLayout;
     boxes->addWidget(check_box(new QCheckBox("When exiting, warn if the current document is unsaved."), "1078"));
@@ -81,25 +76,14 @@ D_Program_Opts::D_Program_Opts(Profile& profile, QWidget* parent)
     for (const char* name : cleaning_sound_names)
         sound_list->addItem(name);
     sound_prompt->setBuddy(sound_list);
-    QPushButton* play_button = button("Play", "1085");
+    QPushButton* play_button = id_button("Play", 1085);
     connect(play_button, &QPushButton::clicked, this, &D_Program_Opts::OnPlay);
     auto* sound_row = new QHBoxLayout;
     sound_row->addWidget(sound_list);
     sound_row->addWidget(play_button);
     sound_row->addStretch();
 
-    QPushButton* ok_button = button("OK", "1");
-    ok_button->setDefault(true);
-    connect(ok_button, &QPushButton::clicked, this, &D_Program_Opts::accept);
-    QPushButton* cancel_button = button("Cancel", "2");
-    connect(cancel_button, &QPushButton::clicked, this, &QDialog::reject);
-    QPushButton* help_button = button("Help", "57670");
-    connect(help_button, &QPushButton::clicked, this, [] { open_help_page("program-options.html"); });
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_button);
-    buttons->addWidget(cancel_button);
-    buttons->addWidget(help_button);
+    const Dialog_buttons buttons = make_dialog_buttons(*this, [] { open_help_page("program-options.html"); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
@@ -108,7 +92,7 @@ D_Program_Opts::D_Program_Opts(Profile& profile, QWidget* parent)
     layout->addLayout(sound_row);
     layout->addWidget(new QLabel("(On some systems, some sounds will be the same.)"));
     layout->addSpacing(10);
-    layout->addLayout(buttons);
+    layout->addLayout(button_row(buttons));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     Dialog_data data(*this, Dialog_data::load);

@@ -1,6 +1,7 @@
 #include "D_font_size.h"
 
 #include "diagnostics.h"
+#include "dialog_buttons.h"
 #include "string_conv.h"
 
 #include <QHBoxLayout>
@@ -14,13 +15,6 @@ namespace {
 
 constexpr int smallest_size = 1;
 constexpr int largest_size = 500;
-
-QPushButton* button(const char* text, const char* id)
-{
-    auto* button = new QPushButton(text);
-    button->setObjectName(id);
-    return button;
-}
 
 } // namespace
 
@@ -36,28 +30,16 @@ D_font_size::D_font_size(QWidget* parent)
     size_field->setMaximumWidth(size_field->fontMetrics().horizontalAdvance("00000000"));
     prompt->setBuddy(size_field);
 
-    QPushButton* ok_button = button("OK", "1");
-    ok_button->setDefault(true);
-    connect(ok_button, &QPushButton::clicked, this, &D_font_size::accept);
-    QPushButton* cancel_button = button("Cancel", "2");
-    connect(cancel_button, &QPushButton::clicked, this, &QDialog::reject);
-    QPushButton* help_button = button("Help", "57670");
-    connect(help_button, &QPushButton::clicked, this, &D_font_size::help_requested);
+    const Dialog_buttons buttons = make_dialog_buttons(*this, [this] { emit help_requested(); });
 
     auto* field_row = new QHBoxLayout;
     field_row->addWidget(prompt);
     field_row->addWidget(size_field);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_button);
-    buttons->addWidget(cancel_button);
-    buttons->addWidget(help_button);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(field_row);
     layout->addSpacing(8);
-    layout->addLayout(buttons);
+    layout->addLayout(button_row(buttons));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -6,6 +6,7 @@
 #include "control_functions.h"
 #include "dialog_pictures.h"
 #include "diagnostics.h"
+#include "dialog_buttons.h"
 #include "program_state.h"
 #include "string_conv.h"
 
@@ -19,17 +20,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* small_button(int id, const char* text)
-{
-    auto* button = new QPushButton(text);
-    button->setObjectName(QString::number(id));
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
 
 D_opt_lists::D_opt_lists() : D_opt_page("Lists")
 {
@@ -42,9 +32,9 @@ D_opt_lists::D_opt_lists() : D_opt_page("Lists")
     custom_row->addStretch();
     auto* examples = label(0, "Examples:  --> +");
     examples->setContentsMargins(20, 0, 0, 0);
-    QPushButton* select_all = small_button(1044, "Select All");
+    QPushButton* select_all = id_button("Select All", 1044);
     connect(select_all, &QPushButton::clicked, this, [this] { set_all_identifiers(1); });
-    QPushButton* clear_all = small_button(1045, "Clear All");
+    QPushButton* clear_all = id_button("Clear All", 1045);
     connect(clear_all, &QPushButton::clicked, this, [this] { set_all_identifiers(0); });
     auto* all_row = new QHBoxLayout;
     all_row->addWidget(select_all);

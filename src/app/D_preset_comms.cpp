@@ -6,6 +6,7 @@
 #include "Wrapping_button.h"
 #include "control_functions.h"
 #include "diagnostics.h"
+#include "dialog_buttons.h"
 #include "program_state.h"
 #include "setting_keys.h"
 
@@ -25,13 +26,6 @@ namespace {
 
 constexpr int longest_name = 80;
 
-QPushButton* push_button(const char* text, const char* id)
-{
-    auto* button = new QPushButton(text);
-    button->setObjectName(id);
-    return button;
-}
-
 } // namespace
 
 D_preset_comms::D_preset_comms(QWidget* parent)
@@ -44,14 +38,8 @@ D_preset_comms::D_preset_comms(QWidget* parent)
     new_name_field->setObjectName("1022");
     new_name_field->setMaxLength(longest_name);
 
-    QPushButton* ok_button = push_button("OK", "1");
-    ok_button->setDefault(true);
-    connect(ok_button, &QPushButton::clicked, this, &D_preset_comms::accept);
-    QPushButton* cancel_button = push_button("Cancel", "2");
-    connect(cancel_button, &QPushButton::clicked, this, &QDialog::reject);
-    QPushButton* help_button = push_button("Help", "57670");
-    help_button->setAutoDefault(false);
-    connect(help_button, &QPushButton::clicked, this, &D_preset_comms::help_requested);
+    const auto [ok_button, cancel_button, help_button] =
+        make_dialog_buttons(*this, [this] { emit help_requested(); });
 
     struct Command_row {
         int command;

@@ -1,0 +1,33 @@
+#include "dialog_buttons.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+
+QPushButton* id_button(const char* text, int id)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(QString::number(id));
+    button->setAutoDefault(false);
+    return button;
+}
+
+Dialog_buttons make_dialog_buttons(QDialog& dialog, std::function<void()> help)
+{
+    const Dialog_buttons buttons{id_button("OK", 1), id_button("Cancel", 2), id_button("Help", 57670)};
+    buttons.ok->setDefault(true);
+    QObject::connect(buttons.ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(buttons.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    QObject::connect(buttons.help, &QPushButton::clicked, &dialog, std::move(help));
+    return buttons;
+}
+
+QHBoxLayout* button_row(const Dialog_buttons& buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(buttons.ok);
+    row->addWidget(buttons.cancel);
+    row->addWidget(buttons.help);
+    return row;
+}
