@@ -2,6 +2,7 @@
 // the hot key, the start-up entry and the tray icon; Cancel changes nothing.
 #include "Cleaning_prefs.h"
 #include "D_Program_Opts.h"
+#include "app_fixture.h"
 #include "Hot_key.h"
 #include "MainFrm.h"
 #include "Profile.h"
@@ -420,38 +421,7 @@ TEST_F(ProgramOptions, CancelAfterPlayAndChangesChangesNothing)
 }
 
 // The whole program: the command opens the dialog with the tray menu held off.
-class ProgramOptionsCommand : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        fs::remove_all(folder);
-        ASSERT_TRUE(fs::create_directories(folder));
-        {
-            std::unique_ptr<Sqlite_registry> registry;
-            ASSERT_EQ(Sqlite_registry::open(registry_path(), registry), 0);
-            Profile profile(*registry, "Corvanta");
-            profile.WriteProfileInt("Settings", "Show Welcome Screen", 0);
-            profile.WriteProfileInt("Settings", "Show Auto Clean Warning", 0);
-        }
-        previous_presenter = set_report_presenter([](Report_level, const std::string&, const std::string&) {});
-        ASSERT_TRUE(app.InitInstance({"quillmend"}));
-    }
-    void TearDown() override
-    {
-        app.ExitInstance();
-        delete g_prefs;
-        g_prefs = nullptr;
-        set_report_presenter(previous_presenter);
-        fs::remove_all(folder);
-    }
-
-    const fs::path folder = fs::temp_directory_path() / ("qm_program_options_command_" + std::to_string(::getpid()));
-    Scoped_env home{"HOME", folder.string()};
-    Scoped_env config{"XDG_CONFIG_HOME", (folder / "config").string()};
-    Scoped_env state{"XDG_STATE_HOME", (folder / "state").string()};
-    Report_presenter previous_presenter;
-    CQuillmenderApp app;
-};
+using ProgramOptionsCommand = App_fixture;
 
 TEST_F(ProgramOptionsCommand, RunsTheDialogWithTheTrayMenuHeldOffAndAutoCleanAllowed)
 {
