@@ -42,8 +42,13 @@ Cleaning_engine::Cleaning_engine(Cleaning_prefs& prefs) : prefs(prefs) {}
 
 void Cleaning_engine::read_settings()
 {
+    // The run reads the current settings through the working copy, which is
+    // put back afterwards: a cleaning started while the Cleaning Options
+    // dialog edits that copy (the hot key works then) must not undo the edits.
+    Settings_record working = prefs.temp_prefs;
     prefs.copy_prefs(prefs.current_prefs, prefs.temp_prefs);
     run_settings = Clean_settings::read(prefs);
+    prefs.temp_prefs = std::move(working);
 }
 
 std::string Cleaning_engine::clean_text(std::string_view text)

@@ -71,17 +71,21 @@ TEST_F(Pipeline_test, WrappingPutsLineEndsInsideALine)
     EXPECT_EQ(lines, (Line_list{"aaaa\r\nbbbb", "cc"}));
 }
 
-TEST_F(Pipeline_test, RunTakesTheCurrentSettingsIntoTheWorkingCopy)
+// A cleaning by the hot key while the Cleaning Options dialog was open used
+// to overwrite the dialog's working copy with the current settings.
+TEST_F(Pipeline_test, RunUsesTheCurrentSettingsAndLeavesTheWorkingCopyAlone)
 {
     use_preset("Full Cleaning");
     set("misc-tab replace", 2);
     set_text("misc-find 3", "x");
     set_text("misc-replace 3", "y");
+    prefs.copy_prefs(prefs.current_prefs, prefs.temp_prefs);
     prefs.set_temp_num("misc-tab replace", 4);
     prefs.set_temp_text("misc-find 3", "");
+    const Settings_record working = prefs.temp_prefs;
 
     EXPECT_EQ(clean("a\tx"), "a,y");
-    EXPECT_EQ(prefs.temp_prefs, prefs.current_prefs);
+    EXPECT_EQ(prefs.temp_prefs, working);
 }
 
 TEST_F(Pipeline_test, EachRunReadsTheSettingsAnew)
