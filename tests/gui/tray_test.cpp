@@ -89,6 +89,17 @@ TEST_F(Tray, ChoosingAPresetMakesItCurrentAndStoresIt)
     EXPECT_EQ(reread.current_prefs, expected);
 }
 
+TEST_F(Tray, RightClickWhileAnOptionsDialogIsOpenShowsTheWindowInsteadOfTheMenu)
+{
+    set("Sys Tray Icon", 1);
+    const auto frame = make_frame();
+    g_options_open = 1;
+    frame->OnTrayNotify(QSystemTrayIcon::Context);
+    g_options_open = 0;
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
 TEST_F(Tray, MinimisingHidesTheWindowOnlyWithTheTrayIcon)
 {
     for (int tray_icon : {0, 1}) {
