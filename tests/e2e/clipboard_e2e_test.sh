@@ -149,11 +149,21 @@ tray_icon() {
     [ "$WIDTH" -gt 4 ] && echo "$panel"
 }
 icon=$(tray_icon) || fail "no tray icon"
+# Right-clicks the icon and waits for the menu: one more visible window of the program.
+open_tray_menu() {
+    local before
+    before=$(xdotool search --onlyvisible --class quillmend | wc -l)
+    click_into "$icon" 10 10 3
+    for _ in $(seq 50); do
+        [ "$(xdotool search --onlyvisible --class quillmend | wc -l)" -gt "$before" ] && { sleep 0.2; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
 
 # The tray menu: "Current Preset", third preset of the list (the first two
 # in name order are "Acrobat PDF" and the current "Full Cleaning").
-click_into "$icon" 10 10 3
-sleep 0.5
+open_tray_menu || fail "the tray menu did not open"
 [ -n "${QUILLMEND_E2E_SCREENSHOT:-}" ] && import -window root "$QUILLMEND_E2E_SCREENSHOT-menu.png"
 xdotool key Down Down Down Down Right
 sleep 0.3
@@ -161,8 +171,7 @@ sleep 0.3
 xdotool key Down Down Return
 sleep 0.5
 # Exit from the tray menu: its last item; the unsaved text is not saved.
-click_into "$icon" 10 10 3
-sleep 0.5
+open_tray_menu || fail "the tray menu did not open the second time"
 xdotool key Up Return
 answer_dialog '^Quillmend$' n || fail "no question about the unsaved text"
 for _ in $(seq 50); do kill -0 $program 2>/dev/null || break; sleep 0.1; done
