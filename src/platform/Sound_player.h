@@ -1,5 +1,5 @@
-// Event sounds of the desktop's sound theme, named as in the freedesktop
-// sound naming specification ("bell", "dialog-warning", ...).
+// Event sounds of the desktop's sound theme, by their freedesktop names
+// ("bell", "dialog-warning", ...).
 #pragma once
 
 #include <memory>

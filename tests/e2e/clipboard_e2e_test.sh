@@ -14,28 +14,16 @@
 # file name prefix to keep screenshots of the tray menu (needs ImageMagick).
 set -euo pipefail
 
-build_dir=${1:?usage: clipboard_e2e_test.sh BUILD_DIR SEED_SETTINGS OFFER_CLIPBOARD}
-export SEED=${2:?} OFFER=${3:?}
-for tool in xvfb-run xdotool xclip trayer; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/setup installs it)"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-"${CMAKE:-cmake}" --install "$build_dir" --prefix "$work/prefix" >/dev/null
-
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/quillmend"
-chmod 0700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/quillmend"
-unset QT_QPA_PLATFORM
-export QUILLMEND="$work/prefix/bin/quillmend" CLEAN="$work/prefix/bin/quillmend-clean" WORK=$work
+source "$(dirname "$0")/x11_driver.sh"
+desktop_test_setup "${1:?usage: clipboard_e2e_test.sh BUILD_DIR SEED_SETTINGS OFFER_CLIPBOARD}" xclip trayer
+export SEED=${2:?} OFFER=${3:?} WORK=$work
+mkdir -p "$XDG_CONFIG_HOME/quillmend"
+chmod 0700 "$XDG_CONFIG_HOME/quillmend"
 export STORE=$XDG_CONFIG_HOME/quillmend/registry.db QUILLMEND_CONSOLE=1
 
 cat >"$work/drive.sh" <<'EOF'
 set -u
+source "$X11_DRIVER"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 clip() { xclip -o -selection clipboard 2>/dev/null; }
@@ -52,37 +40,6 @@ wait_clip() {
 }
 # The clipboard still holds $1 a while later.
 stays_clip() { sleep 1.5; [ "$(clip)" = "$1" ]; }
-wait_window() {
-    for _ in $(seq 100); do
-        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
-        [ -n "$found" ] && { echo "$found"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-gone_window() {
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
-}
-click_into() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove $((X + $2)) $((Y + $3)) click "${4:-1}"
-    sleep 0.3
-}
-# Presses key $2 on the dialog titled $1 until it is gone.
-answer_dialog() {
-    dialog=$(wait_window "$1") || return 1
-    for _ in $(seq 20); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        click_into "$dialog" 4 4
-        xdotool key "$2"
-        sleep 0.3
-    done
-    return 1
-}
 cleanings() { grep -c -- '   - Cleaned\.$' "$1" || true; }
 
 trayer --edge top --align right --widthtype request --height 32 &

@@ -7,32 +7,17 @@
 # settings store must hold the current preset's name.
 #
 # Usage: desktop_e2e_test.sh BUILD_DIR
-# Exits 77 (skipped) when xvfb-run or xdotool is missing. Set
+# Exits 77 (skipped) when xvfb-run, xdotool or trayer is missing. Set
 # QUILLMEND_E2E_SCREENSHOT to a file name to keep a screenshot of the
 # cleaned document (needs ImageMagick's import).
 set -euo pipefail
 
-build_dir=${1:?usage: desktop_e2e_test.sh BUILD_DIR}
-for tool in xvfb-run xdotool trayer; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/setup installs it)"
-        exit 77
-    fi
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/x11_driver.sh"
+desktop_test_setup "${1:?usage: desktop_e2e_test.sh BUILD_DIR}" trayer
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-
-"${CMAKE:-cmake}" --install "$build_dir" --prefix "$work/prefix" >/dev/null
-
-export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 0700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
 
 document=$work/letter.txt
 cat >"$document" <<'EOF'
@@ -45,29 +30,14 @@ and has  too many   spaces.
 EOF
 
 # Without a settings store both programs clean with "Full Cleaning".
-"$work/prefix/bin/quillmend-clean" "$document" >"$work/expected.txt"
+"$CLEAN" "$document" >"$work/expected.txt"
 cmp -s "$document" "$work/expected.txt" && fail "the sample text needs no cleaning, so it proves nothing"
 
 # Runs on the virtual display: drives the program with xdotool and prints its exit status.
 cat >"$work/drive.sh" <<'EOF'
 set -u
 document=$1 screenshot=$2
-# Waits for a visible window whose title matches, prints its id.
-wait_window() {
-    for _ in $(seq 100); do
-        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
-        [ -n "$found" ] && { echo "$found"; return 0; }
-        sleep 0.1
-    done
-    echo "no window \"$1\" appeared" >&2
-    return 1
-}
-# Without a window manager a window gets the keyboard only after a click into it.
-click_into() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    xdotool mousemove $((X + $2)) $((Y + $3)) click 1
-    sleep 0.3
-}
+source "$X11_DRIVER"
 
 # A tray for the program's icon, as a desktop has one.
 trayer --edge top --align right --widthtype request --height 32 &
@@ -77,19 +47,6 @@ trap 'kill "$tray" 2>/dev/null' EXIT
 program=$!
 stop() { kill "$program" 2>/dev/null; wait "$program"; echo "status=driver-failed"; exit 0; }
 
-# Answers the dialog titled $1 with key $2, again until it is gone: on a busy
-# machine a key can arrive before the dialog has the keyboard.
-answer_dialog() {
-    dialog=$(wait_window "$1") || return 1
-    for _ in $(seq 20); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        click_into "$dialog" 4 4
-        xdotool key "$2"
-        sleep 0.3
-    done
-    echo "the dialog \"$1\" did not close" >&2
-    return 1
-}
 answer_dialog '^Welcome!$' Escape || stop
 answer_dialog '^Auto Clean is Enabled$' Return || stop
 
@@ -141,8 +98,7 @@ wait "$program"
 echo "status=$?"
 EOF
 
-result=$(QUILLMEND="$work/prefix/bin/quillmend" \
-    xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/drive.sh" "$document" "${QUILLMEND_E2E_SCREENSHOT:-}")
+result=$(xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/drive.sh" "$document" "${QUILLMEND_E2E_SCREENSHOT:-}")
 echo "$result"
 [ "$result" = "status=0" ] || fail "the program did not end normally ($result)"
 

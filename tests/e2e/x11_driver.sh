@@ -1,0 +1,62 @@
+# Shared by the desktop end-to-end tests; sourced, not run.
+#
+# desktop_test_setup BUILD_DIR TOOL...: skips the test (exit 77) when a tool
+# is missing, installs the build into a temporary prefix and points HOME and
+# the XDG folders into a temporary folder. Sets work (removed on exit) and
+# exports QUILLMEND, CLEAN (the installed programs) and X11_DRIVER.
+desktop_test_setup() {
+    local build_dir=$1 tool
+    shift
+    for tool in xvfb-run xdotool "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIP: $tool is not installed (scripts/setup installs it)"
+            exit 77
+        fi
+    done
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    "${CMAKE:-cmake}" --install "$build_dir" --prefix "$work/prefix" >/dev/null
+    export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/runtime
+    mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+    chmod 0700 "$XDG_RUNTIME_DIR"
+    unset QT_QPA_PLATFORM
+    export QUILLMEND=$work/prefix/bin/quillmend CLEAN=$work/prefix/bin/quillmend-clean
+    export X11_DRIVER=${BASH_SOURCE[0]}
+}
+
+# On the virtual display (the drive scripts source this file too):
+
+# Waits for a visible window whose title matches $1, prints its id.
+wait_window() {
+    local found
+    for _ in $(seq 100); do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.1
+    done
+    echo "no window \"$1\" appeared" >&2
+    return 1
+}
+
+# Moves the mouse to $2, $3 inside window $1 and clicks button $4 (default 1).
+# Without a window manager a window gets the keyboard only after a click into it.
+click_into() {
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    xdotool mousemove $((X + $2)) $((Y + $3)) click "${4:-1}"
+    sleep 0.3
+}
+
+# Answers the dialog titled $1 with key $2, again until it is gone: on a busy
+# machine a key can arrive before the dialog has the keyboard.
+answer_dialog() {
+    local dialog
+    dialog=$(wait_window "$1") || return 1
+    for _ in $(seq 20); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        click_into "$dialog" 4 4
+        xdotool key "$2"
+        sleep 0.3
+    done
+    echo "the dialog \"$1\" did not close" >&2
+    return 1
+}
