@@ -12,33 +12,70 @@ std::size_t Misspellings::hash_of(std::string_view word)
     return hash;
 }
 
-// Two filter bits per word, from the two halves of its hash.
-bool Misspellings::may_contain(std::size_t hash) const
+void Misspellings::reserve(std::size_t count, std::size_t bytes)
 {
-    const std::size_t a = hash % filter_bits;
-    const std::size_t b = (hash >> 32) % filter_bits;
-    return (filter[a / 64] >> (a % 64) & 1) && (filter[b / 64] >> (b % 64) & 1);
+    text.reserve(bytes);
+    entries.reserve(count);
+    size_table(count);
+}
+
+void Misspellings::size_table(std::size_t count)
+{
+    if (2 * count <= table.size())
+        return;
+    std::size_t size = 64;
+    while (size < 2 * count)
+        size *= 2;
+    table.assign(size, 0);
+    const std::size_t mask = size - 1;
+    for (std::size_t number = 0; number < entries.size(); ++number) {
+        std::size_t slot = hash_of(word_of(entries[number])) & mask;
+        while (table[slot] != 0)
+            slot = (slot + 1) & mask;
+        table[slot] = static_cast<std::uint32_t>(number + 1);
+    }
+}
+
+std::size_t Misspellings::slot_of(std::string_view lowered_word, std::size_t hash) const
+{
+    const std::size_t mask = table.size() - 1;
+    for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask)
+        if (table[slot] == 0 || word_of(entries[table[slot] - 1]) == lowered_word)
+            return slot;
 }
 
 void Misspellings::add(std::string_view word, std::string_view correction)
 {
-    std::string key(word);
-    for (char& c : key)
-        c = to_lower(c);
-    const std::size_t hash = hash_of(key);
-    for (std::size_t bit : {hash % filter_bits, (hash >> 32) % filter_bits})
-        filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
-    longest_word = std::max(longest_word, key.size());
-    corrections.insert_or_assign(std::move(key), std::string(correction));
-}
-
-const std::string* Misspellings::find(std::string_view word, std::size_t hash) const
-{
-    if (!may_contain(hash))
-        return nullptr;
     lowered.assign(word);
     for (char& c : lowered)
         c = to_lower(c);
-    auto found = corrections.find(lowered);
-    return found == corrections.end() ? nullptr : &found->second;
+    const std::size_t hash = hash_of(lowered);
+    size_table(entries.size() + 1);
+    const std::size_t slot = slot_of(lowered, hash);
+    if (table[slot] == 0) {
+        for (std::size_t bit : {hash % filter_bits, (hash >> 32) % filter_bits})
+            filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
+        longest_word = std::max(longest_word, lowered.size());
+        entries.emplace_back();
+        table[slot] = static_cast<std::uint32_t>(entries.size());
+    }
+    // A replaced correction leaves its old text unused; lists repeat few words.
+    Entry& entry = entries[table[slot] - 1];
+    entry.start = text.size();
+    entry.word_size = lowered.size();
+    entry.correction_size = correction.size();
+    text += lowered;
+    text += correction;
+}
+
+std::optional<std::string_view> Misspellings::find_listed(std::string_view word, std::size_t hash) const
+{
+    lowered.assign(word);
+    for (char& c : lowered)
+        c = to_lower(c);
+    const std::uint32_t number = table[slot_of(lowered, hash)];
+    if (number == 0)
+        return std::nullopt;
+    const Entry& entry = entries[number - 1];
+    return std::string_view(text).substr(entry.start + entry.word_size, entry.correction_size);
 }

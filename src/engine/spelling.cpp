@@ -26,7 +26,7 @@ void Cleaning_engine::correct_spelling(Line_list& lines) const
             while (run < n && is_blank_or_tab(line[run]))
                 ++run;
             // Candidates end before a boundary inside the run, or at the run's end.
-            const std::string* correction = nullptr;
+            std::optional<std::string_view> correction;
             std::size_t match_end = 0;
             std::size_t hash = Misspellings::hash_start;
             std::size_t i = run;
@@ -35,7 +35,7 @@ void Cleaning_engine::correct_spelling(Line_list& lines) const
                 hash = Misspellings::hash_next(hash, line[i]);
                 if (i + 1 < n && !is_match_end(line[i + 1]))
                     continue;
-                if (const std::string* listed = misspellings.find(std::string_view(line).substr(run, i + 1 - run), hash)) {
+                if (const std::optional<std::string_view> listed = misspellings.find(std::string_view(line).substr(run, i + 1 - run), hash)) {
                     correction = listed;
                     match_end = i + 1;
                 }

@@ -5,29 +5,37 @@
 #include "diagnostics.h"
 #include "text_chars.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
-// Calls use with every line of the file that is neither blank nor a comment,
-// trimmed at both ends. Returns errno of a failed open or read, else 0.
-int read_entries(const std::string& path, const std::function<void(std::string_view)>& use)
+// Reads the whole file into content. Returns errno of a failed open or read, else 0.
+int read_file(const std::string& path, std::string& content)
 {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return errno;
-    std::string content;
+    // One block of a regular file's size, so that the text is not copied as it grows.
+    struct stat info {};
+    if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        content.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     std::size_t got;
     while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
         content.append(buffer, got);
     const int error = std::ferror(file) ? (errno ? errno : EIO) : 0;
     std::fclose(file);
-    if (error)
-        return error;
+    return error;
+}
 
+// Calls use with every line of content that is neither blank nor a comment,
+// trimmed at both ends.
+void for_each_entry(std::string_view content, const std::function<void(std::string_view)>& use)
+{
     std::string_view rest = content;
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
@@ -36,7 +44,6 @@ int read_entries(const std::string& path, const std::function<void(std::string_v
         if (!line.empty() && line.front() != '#')
             use(line);
     }
-    return 0;
 }
 
 } // namespace
@@ -44,15 +51,20 @@ int read_entries(const std::string& path, const std::function<void(std::string_v
 std::optional<Word_list_failure> Cleaning_engine::read_word_lists(const std::string& folder)
 {
     const std::string abbr_path = folder + "/abbr.dat";
-    int error = read_entries(abbr_path, [&](std::string_view entry) {
+    std::string content;
+    if (const int error = read_file(abbr_path, content))
+        return Word_list_failure{abbr_path, error};
+    for_each_entry(content, [&](std::string_view entry) {
         console_print("Added abbr: %.*s\n", static_cast<int>(entry.size()), entry.data());
         abbreviations.emplace(entry);
     });
-    if (error)
-        return Word_list_failure{abbr_path, error};
 
     const std::string spelling_path = folder + "/spelling.dat";
-    error = read_entries(spelling_path, [&](std::string_view entry) {
+    content.clear();
+    if (const int error = read_file(spelling_path, content))
+        return Word_list_failure{spelling_path, error};
+    misspellings.reserve(std::count(content.begin(), content.end(), '\n') + 1, content.size());
+    for_each_entry(content, [&](std::string_view entry) {
         // The word, blanks or tabs, and a correction that holds no blank or tab.
         // A line of one field is ignored: mapping a word to itself would only
         // change its capitals.
@@ -70,8 +82,6 @@ std::optional<Word_list_failure> Cleaning_engine::read_word_lists(const std::str
                       static_cast<int>(correction.size()), correction.data());
         misspellings.add(word, correction);
     });
-    if (error)
-        return Word_list_failure{spelling_path, error};
     return std::nullopt;
 }
 

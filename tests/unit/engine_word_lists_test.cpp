@@ -67,11 +67,11 @@ TEST_F(Word_lists_test, ReadsMisspellingsWithTheirCorrections)
                "Acheive achieve\n"
                "didnt didn't");
     EXPECT_EQ(engine.misspellings.size(), 5U);
-    ASSERT_NE(engine.misspellings.find("teh"), nullptr);
+    ASSERT_TRUE(engine.misspellings.find("teh").has_value());
     EXPECT_EQ(*engine.misspellings.find("teh"), "the");
-    ASSERT_NE(engine.misspellings.find("recieve"), nullptr);
+    ASSERT_TRUE(engine.misspellings.find("recieve").has_value());
     EXPECT_EQ(*engine.misspellings.find("recieve"), "receeve");
-    EXPECT_EQ(engine.misspellings.find("wierd"), nullptr);
+    EXPECT_FALSE(engine.misspellings.find("wierd").has_value());
     set("corr-correct spelling", 1);
     EXPECT_EQ(clean("teh adn recieve ACHEIVE TEH wierd didnt"), "the and receeve Achieve The wierd didn't");
 }
