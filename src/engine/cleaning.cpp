@@ -63,11 +63,12 @@ void Cleaning_engine::clean_text(std::string_view text, const std::function<void
 {
     std::size_t start = 0;
     // A line feed ends a line; a carriage return is dropped wherever it stands.
+    const bool has_carriage_returns = text.find('\r') != std::string_view::npos;
     auto next_piece = [&](Line_list& lines) {
         for (std::size_t taken = 0; taken < piece_bytes;) {
             const std::size_t end = text.find('\n', start);
             std::string& line = lines.emplace_back(text.substr(start, end - start));
-            if (line.find('\r') != std::string::npos)
+            if (has_carriage_returns)
                 std::erase(line, '\r');
             console_print("Line: '%s'\n", line.c_str());
             if (end == std::string_view::npos)

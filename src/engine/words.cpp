@@ -17,7 +17,10 @@ void Cleaning_engine::clean_words(Line_list& lines, Sentence_state& state) const
             continue;
         // The leading white space stays as it is, form feeds of page breaks included.
         const std::size_t lead = leading_white_size(line);
-        out.assign(line, 0, lead);
+        // Most tokens keep their spacing: the line is copied to out only from
+        // the first token whose spacing changes, and then in runs up to the next.
+        out.clear();
+        std::size_t copied = 0; // the line before this position is in out
 
         std::size_t t_start = lead;
         while (t_start < l_size) {
@@ -38,25 +41,30 @@ void Cleaning_engine::clean_words(Line_list& lines, Sentence_state& state) const
                 t[0] = to_upper(t[0]);
             capitalise_next = false;
 
+            // The token becomes its word w and the spacing after it.
             const std::string_view token(t, t_size);
             const std::string_view w = trim_right(token);
+            std::string_view spacing = token.substr(w.size());
             if (ends_sentence(w)) {
                 sentence_seen = true;
                 capitalise_next = true;
-                if (s.clean_sentence_spacing) {
-                    out += w;
-                    out += s.spaces_between_sents == 2 ? "  " : " ";
-                } else {
-                    out += token;
-                }
+                if (s.clean_sentence_spacing)
+                    spacing = s.spaces_between_sents == 2 ? "  " : " ";
             } else if (s.remove_extra_spaces) {
-                out += w;
-                out += ' ';
-            } else {
-                out += token;
+                spacing = " ";
+            }
+            if (spacing != token.substr(w.size())) {
+                out.append(line, copied, t_start + w.size() - copied);
+                out += spacing;
+                copied = t_end;
             }
             t_start = t_end;
         }
+        if (copied == 0) {
+            line.resize(l_size);
+            continue;
+        }
+        out.append(line, copied, l_size - copied);
         out.resize(trimmed_right_size(out));
         line.swap(out);
     }

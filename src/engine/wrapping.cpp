@@ -31,10 +31,12 @@ void Cleaning_engine::wrap_into(std::string_view line, int first, int hang, int 
 
     out.clear();
     out.reserve(line.size() + line.size() / 16);
-    std::size_t col = 0; // column of the next character on the output line
+    std::size_t col = 0;    // column of the next character on the output line
+    std::size_t copied = 0; // the line before this position is in out
     const std::size_t n = line.size();
     // A piece is a word together with the blanks and tabs before it; the line
-    // may break before a piece, never inside one.
+    // may break before a piece, never inside one. Pieces that stay on the
+    // output line are copied together with their neighbours, at the next break.
     for (std::size_t start = 0, i = 0; i < n; start = i) {
         std::size_t last_col = col; // where the piece's last character starts
         for (; i < n && is_blank_or_tab(line[i]); ++i) {
@@ -48,18 +50,21 @@ void Cleaning_engine::wrap_into(std::string_view line, int first, int hang, int 
         if (i > word)
             last_col = col > 0 ? col - 1 : 0;
 
-        const std::string_view piece = line.substr(start, i - start);
-        if (last_col < limit || start == 0) {
-            out += piece; // no break before the line's first piece
-        } else if (i > word) {
+        if (last_col < limit || start == 0)
+            continue; // no break before the line's first piece
+        out += line.substr(copied, start - copied);
+        if (i > word) {
             out += "\r\n";
             out.append(hang_size, ' ');
-            out += piece.substr(word - start);
+            copied = word;
             col = col - word_col + hang_size;
+        } else {
+            // The piece is blanks and tabs that end the line: they would only
+            // open a line of indentation, and are dropped.
+            copied = i;
         }
-        // Otherwise the piece is blanks and tabs that end the line: they would
-        // only open a line of indentation, and are dropped.
     }
+    out += line.substr(copied);
 }
 
 void Cleaning_engine::wrap_lines(Line_list& lines) const
