@@ -51,7 +51,7 @@ void Cleaning_engine::wrap_into(std::string_view line, int first, int hang, int 
             last_col = col > 0 ? col - 1 : 0;
 
         if (last_col < limit || start == 0)
-            continue; // no break before the line's first piece
+            continue; // it fits, or is the line's first piece: no break before it
         out += line.substr(copied, start - copied);
         if (i > word) {
             out += "\r\n";

@@ -111,6 +111,21 @@ TEST_F(Word_lists_test, LoadsBothFiles)
     EXPECT_EQ(engine.misspellings.size(), 1U);
 }
 
+TEST_F(Word_lists_test, FindsEveryMisspellingAfterTheTableGrows)
+{
+    // Far more words than the first table holds, added without making room first.
+    for (int number = 0; number < 5000; ++number)
+        engine.misspellings.add("Wrd" + std::to_string(number), "word" + std::to_string(number));
+    engine.misspellings.add("WRD17", "replaced");
+    EXPECT_EQ(engine.misspellings.size(), 5000U);
+    for (int number = 0; number < 5000; ++number) {
+        const std::optional<std::string_view> found = engine.misspellings.find("wRd" + std::to_string(number));
+        ASSERT_TRUE(found.has_value()) << number;
+        EXPECT_EQ(*found, number == 17 ? "replaced" : "word" + std::to_string(number));
+    }
+    EXPECT_FALSE(engine.misspellings.find("wrd5000").has_value());
+}
+
 std::string regex_quoted(const std::string& text)
 {
     std::string out;
