@@ -4,6 +4,22 @@
 
 #include "text_chars.h"
 
+namespace {
+
+// Spacings are a byte or two: comparing them in place is cheaper than a call
+// of memcmp for every word of the text.
+bool same_spacing(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
+} // namespace
+
 void Cleaning_engine::clean_words(Line_list& lines, Sentence_state& state) const
 {
     const Clean_settings& s = run_settings;
@@ -53,7 +69,7 @@ void Cleaning_engine::clean_words(Line_list& lines, Sentence_state& state) const
             } else if (s.remove_extra_spaces) {
                 spacing = " ";
             }
-            if (spacing != token.substr(w.size())) {
+            if (!same_spacing(spacing, token.substr(w.size()))) {
                 out.append(line, copied, t_start + w.size() - copied);
                 out += spacing;
                 copied = t_end;
