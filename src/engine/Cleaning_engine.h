@@ -95,11 +95,12 @@ public:
     Misspellings misspellings;
 
 private:
-    // The pipeline over the text piece by piece: next_piece appends the next
-    // lines of the text to its list and returns false with the last piece;
-    // emit receives the cleaned lines in order.
     // wrap_line into out, whose memory is reused from line to line.
     void wrap_into(std::string_view line, int first, int hang, int max, std::string& out) const;
+    // The pipeline over the text piece by piece: next_piece replaces the lines
+    // of its list, the last piece's cleaned lines, with the next lines of the
+    // text and returns false with the last piece; emit receives the cleaned
+    // lines in order.
     void run_pipeline(const std::function<bool(Line_list&)>& next_piece, const std::function<void(Line_list&)>& emit);
 
     Cleaning_prefs& prefs;

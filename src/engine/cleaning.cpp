@@ -64,19 +64,29 @@ void Cleaning_engine::clean_text(std::string_view text, const std::function<void
     std::size_t start = 0;
     // A line feed ends a line; a carriage return is dropped wherever it stands.
     const bool has_carriage_returns = text.find('\r') != std::string_view::npos;
+    // The lines are read into the strings of the last piece, whose memory is
+    // mostly large enough already.
     auto next_piece = [&](Line_list& lines) {
+        std::size_t count = 0;
+        bool more = true;
         for (std::size_t taken = 0; taken < piece_bytes;) {
             const std::size_t end = text.find('\n', start);
-            std::string& line = lines.emplace_back(text.substr(start, end - start));
+            if (count == lines.size())
+                lines.emplace_back();
+            std::string& line = lines[count++];
+            line.assign(text.substr(start, end - start));
             if (has_carriage_returns)
                 std::erase(line, '\r');
             console_print("Line: '%s'\n", line.c_str());
-            if (end == std::string_view::npos)
-                return false;
+            if (end == std::string_view::npos) {
+                more = false;
+                break;
+            }
             taken += end + 1 - start;
             start = end + 1;
         }
-        return true;
+        lines.resize(count);
+        return more;
     };
 
     std::string piece;
@@ -100,6 +110,7 @@ void Cleaning_engine::clean_lines(Line_list& lines)
     cleaned.reserve(lines.size());
     std::size_t next = 0;
     auto next_piece = [&](Line_list& piece) {
+        piece.clear();
         for (std::size_t taken = 0; taken < piece_bytes && next < lines.size(); ++next) {
             taken += lines[next].size() + 1;
             piece.push_back(std::move(lines[next]));
@@ -138,7 +149,6 @@ void Cleaning_engine::run_pipeline(const std::function<bool(Line_list&)>& next_p
     Sentence_state sentences;
     bool first_line_settled = !clean_words_runs || !s.cap_first_letter;
     for (bool more = true; more;) {
-        lines.clear();
         more = next_piece(lines);
         step(__LINE__, s.remove_reply_marks, [&] { remove_reply_marks(lines); });
         step(__LINE__, true, [&] { apply_find_replace(lines, 1); });
