@@ -10,18 +10,22 @@ void Output_stream::write(std::string_view text)
         error = errno != 0 ? errno : EIO;
 }
 
-void Output_stream::write_cleaned(std::string_view piece)
+void Output_stream::write_cleaned(const Line_list& lines)
 {
-    if (piece.empty())
-        return;
-    ended_line = piece.back() == '\n';
-    if (crlf) {
-        write(piece);
-        return;
+    joined.clear();
+    for (const std::string& line : lines) {
+        if (!first_line)
+            joined += crlf ? "\r\n" : "\n";
+        if (crlf)
+            joined += line;
+        else
+            append_with_lf_line_ends(joined, line);
+        first_line = false;
     }
-    converted.clear();
-    append_with_lf_line_ends(converted, piece);
-    write(converted);
+    if (joined.empty())
+        return;
+    ended_line = joined.back() == '\n';
+    write(joined);
 }
 
 void Output_stream::end_cleaned(bool input_ended_line)
@@ -30,6 +34,7 @@ void Output_stream::end_cleaned(bool input_ended_line)
     // consecutive outputs from running together.
     if (input_ended_line && !ended_line)
         write(crlf ? "\r\n" : "\n");
+    first_line = true;
     ended_line = false;
 }
 

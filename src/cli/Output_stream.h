@@ -2,6 +2,8 @@
 // for, and the one check that everything written arrived.
 #pragma once
 
+#include "Cleaning_engine.h"
+
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -11,9 +13,9 @@ public:
     Output_stream(std::FILE* file, bool crlf) : file(file), crlf(crlf) {}
 
     void write(std::string_view text);
-    // Writes a piece of the engine's result (lines joined with CR LF) with the
-    // chosen line ends.
-    void write_cleaned(std::string_view piece);
+    // Writes a piece of the engine's cleaned lines, joined with the chosen
+    // line ends, which also replace the CR LF that wrapping puts in a line.
+    void write_cleaned(const Line_list& lines);
     // Ends the result of one input: when the input ended with a line end, so
     // does its output.
     void end_cleaned(bool input_ended_line);
@@ -24,6 +26,7 @@ private:
     std::FILE* file;
     bool crlf;
     int error = 0;
-    std::string converted;      // a piece with LF line ends
+    std::string joined;         // a piece of lines with their line ends
+    bool first_line = true;     // the next line is the first of its result
     bool ended_line = false;    // the result written so far ends with a line end
 };

@@ -97,7 +97,7 @@ int main(int argc, char* argv[])
             continue;
         }
         const std::string_view text = input.text();
-        engine.clean_text(text, [&](std::string_view piece) { out.write_cleaned(piece); });
+        engine.clean_text(text, [&](const Line_list& lines) { out.write_cleaned(lines); });
         out.end_cleaned(!text.empty() && text.back() == '\n');
     }
     return finish(out, status);

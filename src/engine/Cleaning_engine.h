@@ -36,9 +36,10 @@ public:
 
     // Cleans text under the current settings; lines come back joined with CRLF.
     std::string clean_text(std::string_view text);
-    // The same, handing the cleaned text to write a piece at a time, so that
-    // the whole result need not be held at once. A CR LF is never split.
-    void clean_text(std::string_view text, const std::function<void(std::string_view)>& write);
+    // The same, handing the cleaned lines to write_lines a piece at a time, so
+    // that the whole result need not be held at once, and the caller may join
+    // the lines with the line ends it wants. Wrapping breaks a line with CR LF.
+    void clean_text(std::string_view text, const std::function<void(const Line_list&)>& write_lines);
     // The whole pipeline over lines, in place.
     void clean_lines(Line_list& lines);
 

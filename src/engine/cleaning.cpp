@@ -55,11 +55,19 @@ std::string Cleaning_engine::clean_text(std::string_view text)
 {
     std::string result;
     result.reserve(text.size() + text.size() / 8 + 16);
-    clean_text(text, [&](std::string_view piece) { result += piece; });
+    bool first = true;
+    clean_text(text, [&](const Line_list& lines) {
+        for (const std::string& line : lines) {
+            if (!first)
+                result += "\r\n";
+            result += line;
+            first = false;
+        }
+    });
     return result;
 }
 
-void Cleaning_engine::clean_text(std::string_view text, const std::function<void(std::string_view)>& write)
+void Cleaning_engine::clean_text(std::string_view text, const std::function<void(const Line_list&)>& write_lines)
 {
     std::size_t start = 0;
     // A line feed ends a line; a carriage return is dropped wherever it stands.
@@ -88,20 +96,7 @@ void Cleaning_engine::clean_text(std::string_view text, const std::function<void
         lines.resize(count);
         return more;
     };
-
-    std::string piece;
-    bool first = true;
-    auto emit = [&](Line_list& lines) {
-        piece.clear();
-        for (const std::string& line : lines) {
-            if (!first)
-                piece += "\r\n";
-            piece += line;
-            first = false;
-        }
-        write(piece);
-    };
-    run_pipeline(next_piece, emit);
+    run_pipeline(next_piece, write_lines);
 }
 
 void Cleaning_engine::clean_lines(Line_list& lines)
