@@ -29,7 +29,7 @@ void Misspellings::size_table(std::size_t count)
     table.assign(size, 0);
     const std::size_t mask = size - 1;
     for (std::size_t number = 0; number < entries.size(); ++number) {
-        std::size_t slot = hash_of(word_of(entries[number])) & mask;
+        std::size_t slot = mix(hash_of(word_of(entries[number]))) & mask;
         while (table[slot] != 0)
             slot = (slot + 1) & mask;
         table[slot] = static_cast<std::uint32_t>(number + 1);
@@ -49,7 +49,7 @@ void Misspellings::add(std::string_view word, std::string_view correction)
     lowered.assign(word);
     for (char& c : lowered)
         c = to_lower(c);
-    const std::size_t hash = hash_of(lowered);
+    const std::size_t hash = mix(hash_of(lowered));
     size_table(entries.size() + 1);
     const std::size_t slot = slot_of(lowered, hash);
     if (table[slot] == 0) {

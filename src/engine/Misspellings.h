@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,18 +30,21 @@ public:
     // character at a time as they read.
     std::optional<std::string_view> find(std::string_view word, std::size_t hash) const
     {
-        if (!may_contain(hash))
+        const std::size_t mixed = mix(hash);
+        if (!may_contain(mixed))
             return std::nullopt;
-        return find_listed(word, hash);
+        return find_listed(word, mixed);
     }
     std::optional<std::string_view> find(std::string_view word) const { return find(word, hash_of(word)); }
 
     // A hash that ignores ASCII case: hash_start, then hash_next for every byte.
+    // A step is a rotation and an exclusive or, cheap enough for every
+    // character of the text; the bits are mixed once per lookup instead.
     static constexpr std::size_t hash_start = 14695981039346656037ull;
     static std::size_t hash_next(std::size_t hash, char c)
     {
         const char lowered = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
-        return (hash ^ static_cast<unsigned char>(lowered)) * 1099511628211ull;
+        return std::rotl(hash, 5) ^ static_cast<unsigned char>(lowered);
     }
     static std::size_t hash_of(std::string_view word);
 
@@ -57,7 +61,15 @@ private:
     };
     static constexpr std::size_t filter_bits = 1 << 20;
 
-    // Two filter bits per word, from the two halves of its hash.
+    // A step of hash_next moves a character by a few bits only: this spreads
+    // every character over the whole hash, for the filter and the table.
+    static std::size_t mix(std::size_t hash)
+    {
+        hash ^= hash >> 32;
+        hash *= 0x9e3779b97f4a7c15ull;
+        return hash ^ hash >> 29;
+    }
+    // Two filter bits per word, from the two halves of its mixed hash.
     bool may_contain(std::size_t hash) const
     {
         const std::size_t a = hash % filter_bits;
@@ -66,8 +78,8 @@ private:
     }
     std::optional<std::string_view> find_listed(std::string_view word, std::size_t hash) const;
     std::string_view word_of(const Entry& entry) const { return std::string_view(text).substr(entry.start, entry.word_size); }
-    // The slot that holds the entry of the lowered word with this hash, or the
-    // empty slot where it would go.
+    // The slot that holds the entry of the lowered word with this mixed hash,
+    // or the empty slot where it would go.
     std::size_t slot_of(std::string_view lowered_word, std::size_t hash) const;
     // Makes the table at least twice as large as `count` entries need.
     void size_table(std::size_t count);
