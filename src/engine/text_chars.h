@@ -3,10 +3,40 @@
 // characters: a UTF-8 continuation byte (0x80-0xBF) counts 0, any other byte 1.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 inline bool is_blank_or_tab(char c) { return c == ' ' || c == '\t'; }
+
+// Position of the first blank or tab of text at or after from, or the size of
+// text. Words are short and of every length, so a loop over their bytes
+// mostly guesses its end wrong; this tests eight bytes at once instead.
+inline std::size_t find_blank_or_tab(std::string_view text, std::size_t from)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t highs = 0x8080808080808080ull;
+    for (; from + 8 <= text.size(); from += 8) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, text.data() + from, 8);
+        // A byte becomes zero where it equals a blank or a tab; the lowest
+        // marked byte is the first such zero (later marks may be false ones).
+        const std::uint64_t blanks = bytes ^ (ones * ' ');
+        const std::uint64_t tabs = bytes ^ (ones * '\t');
+        const std::uint64_t marks = ((blanks - ones) & ~blanks & highs) | ((tabs - ones) & ~tabs & highs);
+        if (marks != 0) {
+            if constexpr (std::endian::native == std::endian::little)
+                return from + std::countr_zero(marks) / 8;
+            else
+                break;
+        }
+    }
+    while (from < text.size() && !is_blank_or_tab(text[from]))
+        ++from;
+    return from;
+}
 
 // Blank, tab, line feed, vertical tab, form feed, carriage return.
 inline bool is_white(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }

@@ -41,9 +41,7 @@ void Cleaning_engine::clean_words(Line_list& lines, Sentence_state& state) const
         std::size_t t_start = lead;
         while (t_start < l_size) {
             // A token is a word and the blanks and tabs after it.
-            std::size_t word_end = t_start;
-            while (word_end < l_size && !is_blank_or_tab(line[word_end]))
-                ++word_end;
+            const std::size_t word_end = find_blank_or_tab(std::string_view(line.data(), l_size), t_start);
             std::size_t t_end = word_end;
             while (t_end < l_size && is_blank_or_tab(line[t_end]))
                 ++t_end;
