@@ -65,6 +65,15 @@ inline std::size_t char_count(std::string_view text)
     return count;
 }
 
+// Whether every byte of text is ASCII, so that its characters are its bytes.
+inline bool is_ascii(std::string_view text)
+{
+    unsigned char bits = 0;
+    for (char c : text)
+        bits |= static_cast<unsigned char>(c);
+    return bits < 0x80;
+}
+
 // Whether text holds more than `chars` characters; looks no further than needed.
 inline bool has_more_chars_than(std::string_view text, std::size_t chars)
 {

@@ -34,6 +34,7 @@ void Cleaning_engine::wrap_into(std::string_view line, int first, int hang, int 
     std::size_t col = 0;    // column of the next character on the output line
     std::size_t copied = 0; // the line before this position is in out
     const std::size_t n = line.size();
+    const bool ascii = is_ascii(line);
     // A piece is a word together with the blanks and tabs before it; the line
     // may break before a piece, never inside one. Pieces that stay on the
     // output line are copied together with their neighbours, at the next break.
@@ -45,8 +46,8 @@ void Cleaning_engine::wrap_into(std::string_view line, int first, int hang, int 
         }
         const std::size_t word = i;
         const std::size_t word_col = col;
-        for (; i < n && !is_blank_or_tab(line[i]); ++i)
-            col += !is_continuation(line[i]);
+        i = find_blank_or_tab(line, i);
+        col += ascii ? i - word : char_count(line.substr(word, i - word));
         if (i > word)
             last_col = col > 0 ? col - 1 : 0;
 
