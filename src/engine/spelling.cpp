@@ -25,26 +25,22 @@ void Cleaning_engine::correct_spelling(Line_list& lines) const
         while (run < n) {
             while (run < n && is_blank_or_tab(line[run]))
                 ++run;
+            const std::size_t run_end = find_blank_or_tab(line, run);
+            if (run == run_end)
+                break;
             // Candidates end before a boundary inside the run, or at the run's end.
             std::optional<std::string_view> correction;
             std::size_t match_end = 0;
             std::size_t hash = Misspellings::hash_start;
-            std::size_t i = run;
-            for (const std::size_t limit = std::min(n, run + misspellings.longest());
-                 i < limit && !is_blank_or_tab(line[i]); ++i) {
+            for (std::size_t i = run, limit = std::min(run_end, run + misspellings.longest()); i < limit; ++i) {
                 hash = Misspellings::hash_next(hash, line[i]);
-                if (i + 1 < n && !is_match_end(line[i + 1]))
+                if (i + 1 < run_end && !is_match_end(line[i + 1]))
                     continue;
                 if (const std::optional<std::string_view> listed = misspellings.find(std::string_view(line).substr(run, i + 1 - run), hash)) {
                     correction = listed;
                     match_end = i + 1;
                 }
             }
-            while (i < n && !is_blank_or_tab(line[i]))
-                ++i;
-            const std::size_t run_end = i;
-            if (run == run_end)
-                break;
             if (correction) {
                 if (!changed) {
                     out.clear();
