@@ -492,8 +492,7 @@ void CMainFrame::OnOpenRestore()
 
 void CMainFrame::bring_to_front()
 {
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
+    OnOpenRestore();
     raise();
     activateWindow();
 }

@@ -3,7 +3,6 @@
 #include "Cleaning_prefs.h"
 #include "D_about.h"
 #include "D_Program_Opts.h"
-#include "D_auto_clean_warning.h"
 #include "D_find_replace.h"
 #include "D_opt_corrections.h"
 #include "D_opt_lists.h"
@@ -115,11 +114,7 @@ void CQuillmenderApp::show_due_dialogs()
         if (answer == D_welcome::yes)
             OnGettingStarted();
     }
-    if (edit_view->auto_clean() && profile->GetProfileInt("Settings", "Show Auto Clean Warning", 1) != 0) {
-        D_auto_clean_warning warning(*profile);
-        connect(&warning, &D_auto_clean_warning::help_requested, this, [] { open_help_page("auto-clean.html"); });
-        warning.exec();
-    }
+    edit_view->warn_about_auto_clean();
 }
 
 void CQuillmenderApp::connect_commands()

@@ -213,13 +213,20 @@ void CQuillmenderEditView::OnAutoClean()
     trace_location(QM_HERE);
     auto_clean_on = !auto_clean_on;
     emit auto_clean_changed(auto_clean_on);
-    if (auto_clean_on && profile.GetProfileInt("Settings", "Show Auto Clean Warning", 1) != 0) {
+    {
         const Auto_clean_paused paused;
-        D_auto_clean_warning warning(profile, window());
-        connect(&warning, &D_auto_clean_warning::help_requested, this, [] { open_help_page("auto-clean.html"); });
-        warning.exec();
+        warn_about_auto_clean();
     }
     trace_location(QM_HERE);
+}
+
+void CQuillmenderEditView::warn_about_auto_clean()
+{
+    if (!auto_clean_on || profile.GetProfileInt("Settings", "Show Auto Clean Warning", 1) == 0)
+        return;
+    D_auto_clean_warning warning(profile, window());
+    connect(&warning, &D_auto_clean_warning::help_requested, this, [] { open_help_page("auto-clean.html"); });
+    warning.exec();
 }
 
 void CQuillmenderEditView::OnCleanClipboardText()

@@ -85,6 +85,9 @@ public slots:
     void OnAutoClean();
     void OnCleanClipboardText();
     void OnHotKey();
+    // The Auto Clean warning, while Auto Clean is on and "Show Auto Clean
+    // Warning" is not 0.
+    void warn_about_auto_clean();
 
 signals:
     // Auto Clean was switched: the check marks and the "AUTO" pane follow.
