@@ -171,8 +171,7 @@ CMainFrame::CMainFrame(Profile& profile, CQuillmenderEditView* view) : profile(p
 CMainFrame::~CMainFrame()
 {
     remove_tray_icon();
-    profile.WriteProfileInt(section, "Show Toolbar", show_toolbar);
-    profile.WriteProfileInt(section, "Show Status Bar", show_status_bar);
+    save_bars();
     if (g_main_frame == this)
         g_main_frame = nullptr;
 }
@@ -402,6 +401,18 @@ void CMainFrame::set_document_title(const QString& name)
     setWindowModified(view->document()->isModified());
 }
 
+void CMainFrame::save_bars()
+{
+    profile.WriteProfileInt(section, "Show Toolbar", show_toolbar);
+    profile.WriteProfileInt(section, "Show Status Bar", show_status_bar);
+}
+
+void CMainFrame::save_settings()
+{
+    save_placement();
+    save_bars();
+}
+
 void CMainFrame::save_placement()
 {
     const QRect normal = normalGeometry();
@@ -438,9 +449,16 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+void CMainFrame::close_for_session_end()
+{
+    trace_location(QM_HERE);
+    session_ending = true;
+    close();
+}
+
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    if (query_close && !query_close()) {
+    if (!session_ending && query_close && !query_close()) {
         event->ignore();
         return;
     }

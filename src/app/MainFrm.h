@@ -59,6 +59,12 @@ public:
 
     // Asked before the window closes (the unsaved-document question); false keeps it open.
     std::function<bool()> query_close;
+    // Closes the window for the end of the session: as File > Exit, but
+    // without the unsaved-document question, which nobody is there to answer.
+    void close_for_session_end();
+    // Stores the placement and the bars' visibility now (the session manager
+    // asks for this before it ends the session).
+    void save_settings();
 
 signals:
     // A drop brought local files: path is the first of them.
@@ -88,6 +94,7 @@ private:
     void connect_view();
     void place_from_settings();
     void save_placement();
+    void save_bars();
 
     void on_font_size(int id, int points);
     void on_other_font_size();
@@ -108,4 +115,5 @@ private:
     int show_toolbar = 1;
     int show_status_bar = 1;
     int checked_font_item = 0;
+    bool session_ending = false;
 };

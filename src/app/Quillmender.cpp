@@ -17,6 +17,7 @@
 #include "QuillmenderDoc.h"
 #include "QuillmenderEditView.h"
 #include "Sqlite_registry.h"
+#include "Termination_signals.h"
 #include "Text_printer.h"
 #include "config_paths.h"
 #include "diagnostics.h"
@@ -32,6 +33,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSessionManager>
 #include <QUrl>
 
 #include <filesystem>
@@ -79,13 +81,23 @@ bool CQuillmenderApp::InitInstance(const QStringList& arguments)
     if (g_current_preset_name != no_preset_name && !g_prefs->preset_exists(g_current_preset_name))
         g_current_preset_name = no_preset_name;
 
+    // A file that cannot be opened ends the program before any window
+    // exists, so no window saves settings it never read.
+    std::optional<Text_file::Opened> start_file;
+    if (arguments.size() > 1) {
+        start_file = CQuillmenderDoc::read_file(arguments.at(1), nullptr);
+        if (!start_file)
+            return false;
+    }
+
     edit_view = new CQuillmenderEditView(*g_prefs, *profile);
     frame = new CMainFrame(*profile, edit_view);
     doc = new CQuillmenderDoc(*edit_view, *profile, frame);
     connect_commands();
-    const bool opened = arguments.size() > 1 ? doc->OnOpenDocument(arguments.at(1)) : doc->OnNewDocument();
-    if (!opened)
-        return false;
+    if (start_file)
+        doc->show_file(arguments.at(1), std::move(*start_file));
+    else
+        doc->OnNewDocument();
 
     frame->show();
     edit_view->setFocus();
@@ -95,6 +107,14 @@ bool CQuillmenderApp::InitInstance(const QStringList& arguments)
     frame->show_auto_clean(edit_view->auto_clean());
     edit_view->set_tab_stops(g_prefs->get_temp_num("spac-tab stops"));
     g_preset_combo->select_name(g_current_preset_name);
+    termination = std::make_unique<Termination_signals>();
+    connect(termination.get(), &Termination_signals::received, this, [this](int signal_number) {
+        trace(("Signal " + std::to_string(signal_number) + " received: ending.\n").c_str());
+        end_session();
+    });
+    // The session manager asks before it ends the session; the termination
+    // signal that follows ends the program.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { save_settings(); });
     show_due_dialogs();
     if (profile->GetProfileInt("Settings", "Hide Editor", 0) != 0)
         frame->showMinimized();
@@ -244,8 +264,24 @@ void CQuillmenderApp::OnOptCleaning()
     trace("exit CQuillmenderApp::OnOptCleaning()\n");
 }
 
+void CQuillmenderApp::end_session()
+{
+    if (frame)
+        frame->close_for_session_end();
+}
+
+void CQuillmenderApp::save_settings()
+{
+    if (frame)
+        frame->save_settings();
+    if (edit_view)
+        edit_view->save_settings();
+    profile->WriteProfileString("Settings", "Current Preset", g_current_preset_name);
+}
+
 int CQuillmenderApp::ExitInstance()
 {
+    termination.reset();
     // The windows save their own settings as they go.
     delete frame;
     frame = nullptr;

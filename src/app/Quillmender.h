@@ -13,6 +13,7 @@ class CQuillmenderDoc;
 class CQuillmenderEditView;
 class Profile;
 class Sqlite_registry;
+class Termination_signals;
 
 class CQuillmenderApp : public QObject {
     Q_OBJECT
@@ -43,6 +44,14 @@ public slots:
     // settings; OK makes it current and stores it, Cancel drops it.
     void OnOptCleaning();
 
+    // The end of the desktop session or a termination signal: the program
+    // ends as through File > Exit, keeping every setting, without asking
+    // about the unsaved document.
+    void end_session();
+    // Stores every setting the program keeps in memory (placement, bars,
+    // font size, Auto Clean, the current preset's name).
+    void save_settings();
+
 private:
     void connect_commands();
     void show_due_dialogs();
@@ -52,4 +61,5 @@ private:
     CMainFrame* frame = nullptr;
     CQuillmenderEditView* edit_view = nullptr;
     CQuillmenderDoc* doc = nullptr;
+    std::unique_ptr<Termination_signals> termination;
 };

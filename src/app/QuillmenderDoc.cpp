@@ -5,6 +5,7 @@
 #include "diagnostics.h"
 #include "program_state.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -32,15 +33,31 @@ bool CQuillmenderDoc::OnNewDocument()
 
 bool CQuillmenderDoc::OnOpenDocument(const QString& file)
 {
-    const Text_file::Opened opened = Text_file::open(file);
-    if (opened.status != Text_file::Open_status::opened) {
-        QMessageBox::warning(window, QStringLiteral("Quillmend"), opened.message);
+    std::optional<Text_file::Opened> opened = read_file(file, window);
+    if (!opened)
         return false;
-    }
-    view.set_document_text(opened.text);
-    format = opened.format;
-    set_path(QFileInfo(file).absoluteFilePath());
+    show_file(file, std::move(*opened));
     return true;
+}
+
+std::optional<Text_file::Opened> CQuillmenderDoc::read_file(const QString& file, QWidget* window)
+{
+    Text_file::Opened opened = Text_file::open(file);
+    if (opened.status == Text_file::Open_status::opened)
+        return opened;
+    // The system's reason alone ("No such file or directory") does not say which file.
+    const QString message = opened.status == Text_file::Open_status::unreadable
+                                ? QStringLiteral("Unable to open \"%1\".  %2").arg(QDir::toNativeSeparators(file), opened.message)
+                                : opened.message;
+    QMessageBox::warning(window, QStringLiteral("Quillmend"), message);
+    return std::nullopt;
+}
+
+void CQuillmenderDoc::show_file(const QString& file, Text_file::Opened opened)
+{
+    view.set_document_text(opened.text);
+    format = std::move(opened.format);
+    set_path(QFileInfo(file).absoluteFilePath());
 }
 
 bool CQuillmenderDoc::save_to(const QString& target)

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class CQuillmenderEditView;
 class Profile;
 class QWidget;
@@ -28,6 +30,11 @@ public:
     bool OnNewDocument();
     // Opens path as the document; false (after telling the user) when it cannot be.
     bool OnOpenDocument(const QString& path);
+    // Reads path for opening; nothing (after telling the user, over window)
+    // when it cannot be read. Start-up reads its file before any window exists.
+    static std::optional<Text_file::Opened> read_file(const QString& path, QWidget* window);
+    // Makes opened, read from path, the document.
+    void show_file(const QString& path, Text_file::Opened opened);
     bool OnFileSave();
     bool OnFileSaveAs();
     // Asked before the document is closed or replaced: true when it may go.

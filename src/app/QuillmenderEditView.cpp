@@ -67,11 +67,16 @@ CQuillmenderEditView::~CQuillmenderEditView()
     monitor->leave_viewer_chain();
     if (profile.GetProfileInt("Settings", "Enable Hotkey", 1) != 0)
         global_key->unregister_key();
+    save_settings();
+    trace_location(QM_HERE);
+}
+
+void CQuillmenderEditView::save_settings()
+{
     if (!profile.WriteProfileInt("Settings", "Font Size", font_points))
         report_warning_last_error("Unable to save current font size.");
     if (!profile.WriteProfileInt("Settings", "AutoClean", auto_clean_on ? 1 : 0))
         report_warning_last_error("Unable to save AutoClean setting.");
-    trace_location(QM_HERE);
 }
 
 void CQuillmenderEditView::initialize_editor(const std::string& word_list_folder)

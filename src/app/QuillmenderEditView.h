@@ -24,6 +24,7 @@ public:
     CQuillmenderEditView(Cleaning_prefs& prefs, Profile& profile, QWidget* parent = nullptr);
     // Saves "Font Size" and "AutoClean".
     ~CQuillmenderEditView() override;
+    void save_settings();
 
     // The view's start-up: reads "AutoClean", loads the word lists from
     // folder (a missing list ends the program), starts watching the

@@ -26,6 +26,11 @@ void add_tray_icon()
 
 void remove_tray_icon()
 {
-    delete g_tray_icon;
+    if (!g_tray_icon)
+        return;
+    // The icon may be the sender of what is running now (its own menu's
+    // Program Options): it goes once control is back in the event loop.
+    g_tray_icon->hide();
+    g_tray_icon->deleteLater();
     g_tray_icon = nullptr;
 }

@@ -10,5 +10,6 @@ extern QSystemTrayIcon* g_tray_icon;
 // Adds the icon; warns "Can't place icon in system tray." when the desktop
 // has no tray (the icon is kept and appears if a tray starts later).
 void add_tray_icon();
-// Removes the icon; nothing happens when there is none.
+// Removes the icon at once and deletes it from the event loop, so that it
+// may be called from the icon's own menu; nothing happens when there is none.
 void remove_tray_icon();

@@ -38,7 +38,9 @@ protected:
         }
         previous = set_report_presenter(
             [this](Report_level, const std::string&, const std::string& message) { reports.push_back(message); });
-        ASSERT_TRUE(app.InitInstance({"quillmend"}));
+        if (start_at_set_up) {
+            ASSERT_TRUE(app.InitInstance({"quillmend"}));
+        }
     }
 
     void TearDown() override
@@ -65,6 +67,8 @@ protected:
     Scoped_env state{"XDG_STATE_HOME", folder.filePath("state").toStdString()};
     // Runs on the program settings before the start-up, when set by a test's constructor.
     std::function<void(Profile&)> before_start;
+    // Tests of the start-up itself clear it in their constructor and start the program themselves.
+    bool start_at_set_up = true;
     CQuillmenderApp app;
     std::vector<std::string> reports;
     Report_presenter previous;

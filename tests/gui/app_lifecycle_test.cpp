@@ -1,0 +1,100 @@
+// The application's start-up and shutdown paths that must keep what the user
+// saved: a file that cannot be opened at start-up, and the end of the session.
+#include "app_fixture.h"
+#include "MainFrm.h"
+#include "QuillmenderEditView.h"
+#include "gui_helpers.h"
+
+#include <QAction>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace {
+
+class AppLifecycle : public App_fixture {
+protected:
+    AppLifecycle()
+    {
+        start_at_set_up = false;
+        before_start = [](Profile& profile) {
+            profile.WriteProfileInt("Settings", "AutoClean", 1);
+            profile.WriteProfileInt("Settings", "Font Size", 18);
+            profile.WriteProfileInt("Settings", "Show Toolbar", 0);
+            profile.WriteProfileString("Settings", "Current Preset", "Light Cleaning");
+        };
+    }
+
+    // The program settings as the store holds them now.
+    int stored_int(const char* name, int fallback = -12345)
+    {
+        std::unique_ptr<Sqlite_registry> registry;
+        EXPECT_EQ(Sqlite_registry::open_snapshot(registry_path(), registry), 0);
+        return Profile(*registry, "Corvanta").GetProfileInt("Settings", name, fallback);
+    }
+    std::string stored_text(const char* name)
+    {
+        std::unique_ptr<Sqlite_registry> registry;
+        EXPECT_EQ(Sqlite_registry::open_snapshot(registry_path(), registry), 0);
+        return Profile(*registry, "Corvanta").GetProfileString("Settings", name, "");
+    }
+};
+
+// Regression: the windows were built before the file was read and, destroyed
+// after the failure, stored their defaults (AutoClean 0, Font Size 10) over
+// the user's settings; the message named no file.
+TEST_F(AppLifecycle, AFileThatCannotBeOpenedAtStartUpChangesNoSettingAndIsNamed)
+{
+    const QString missing = folder.filePath("missing.txt");
+    QString message;
+    when_modal_opens([&](QWidget* modal) {
+        message = static_cast<QMessageBox*>(modal)->text();
+        static_cast<QMessageBox*>(modal)->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_FALSE(app.InitInstance({"quillmend", missing}));
+    app.ExitInstance();
+    EXPECT_EQ(message, QStringLiteral("Unable to open \"%1\".  No such file or directory").arg(missing));
+    EXPECT_EQ(stored_int("AutoClean"), 1);
+    EXPECT_EQ(stored_int("Font Size"), 18);
+    EXPECT_EQ(stored_int("Show Toolbar"), 0);
+    EXPECT_EQ(stored_int("Window Width"), -12345);
+    EXPECT_EQ(stored_text("Current Preset"), "Light Cleaning");
+}
+
+// Regression: SIGTERM, SIGHUP and SIGINT killed the program where it stood,
+// so the settings that File > Exit stores were lost at every logout.
+TEST_F(AppLifecycle, TerminationSignalsEndTheProgramAsExitDoesWithoutTheQuestion)
+{
+    for (int signal_number : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal_number);
+        ASSERT_TRUE(app.InitInstance({"quillmend"}));
+        CMainFrame* frame = app.main_frame();
+        frame->action(32775)->trigger(); // Auto Clean off
+        frame->action(32782)->trigger(); // 18 points
+        app.view()->setPlainText("unsaved text"); // no question may hold the shutdown
+        std::raise(signal_number);
+        EXPECT_TRUE(QTest::qWaitFor([frame] { return !frame->isVisible(); }, 2000));
+        app.ExitInstance();
+        EXPECT_EQ(stored_int("AutoClean"), 0);
+        EXPECT_EQ(stored_int("Font Size"), 18);
+        EXPECT_NE(stored_int("Window Width"), -12345);
+        EXPECT_EQ(stored_text("Current Preset"), "Light Cleaning");
+        std::ifstream log(trace_log_path());
+        std::string line, last;
+        while (std::getline(log, line))
+            last = line;
+        EXPECT_EQ(last, "CQuillmenderApp::ExitInstance()");
+        // The next round starts with Auto Clean on again.
+        std::unique_ptr<Sqlite_registry> registry;
+        ASSERT_EQ(Sqlite_registry::open(registry_path(), registry), 0);
+        Profile(*registry, "Corvanta").WriteProfileInt("Settings", "AutoClean", 1);
+        delete g_prefs;
+        g_prefs = nullptr;
+    }
+}
+
+} // namespace
