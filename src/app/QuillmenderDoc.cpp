@@ -85,12 +85,20 @@ bool CQuillmenderDoc::OnFileSave()
 bool CQuillmenderDoc::OnFileSaveAs()
 {
     const QString proposed = path.isEmpty() ? QStringLiteral("Untitled.txt") : path;
-    QString target;
+    QFileDialog dialog(window, QStringLiteral("Save As"), proposed, file_filter());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension gets ".txt" while the text filter is chosen.
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        dialog.setDefaultSuffix(filter == file_filter().section(QStringLiteral(";;"), 0, 0) ? QStringLiteral("txt")
+                                                                                             : QString());
+    });
+    bool chosen = false;
     {
         const Auto_clean_paused paused;
-        target = QFileDialog::getSaveFileName(window, QStringLiteral("Save As"), proposed, file_filter());
+        chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     }
-    return !target.isEmpty() && save_to(target);
+    return chosen && save_to(dialog.selectedFiles().constFirst());
 }
 
 bool CQuillmenderDoc::SaveModified()

@@ -251,7 +251,10 @@ void CQuillmenderEditView::OnHotKey()
 
 QMimeData* CQuillmenderEditView::createMimeDataFromSelection() const
 {
-    QMimeData* data = QPlainTextEdit::createMimeDataFromSelection();
+    // Plain text only: with the widget's HTML and ODF formats a word
+    // processor would paste the editor's monospace font along.
+    auto* data = new QMimeData;
+    data->setText(with_line_feeds(textCursor().selectedText()));
     data->setData(clipboard_owner_format, QByteArray("1"));
     return data;
 }

@@ -5,6 +5,12 @@
 
 #include <QFile>
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 
@@ -74,6 +80,25 @@ TEST_F(Editor_test, CopyWithoutSelectionLeavesTheLocalCopyFlagAlone)
     select(0, 4);
     view->OnEditCopy();
     EXPECT_TRUE(view->ignore_next_change);
+}
+
+// Regression: Copy and Cut also offered text/html, text/markdown and ODF, so
+// word processors pasted the editor's monospace formatting.
+TEST_F(Editor_test, CopyAndCutPutPlainTextAndTheOwnerTagOnly)
+{
+    const QString text = QString::fromUtf8("line one\nno\u00a0break");
+    for (auto command : {&CQuillmenderEditView::OnEditCopy, &CQuillmenderEditView::OnEditCut}) {
+        view->set_document_text(text);
+        select(0, int(text.size()));
+        (view.get()->*command)();
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        ASSERT_NE(data, nullptr);
+        QStringList formats = data->formats();
+        formats.sort();
+        EXPECT_EQ(formats, QStringList({clipboard_owner_format, "text/plain"}));
+        EXPECT_EQ(data->text(), text); // line ends as "\n", the no-break space kept
+    }
+    EXPECT_TRUE(view->document_text().isEmpty());
 }
 
 TEST_F(Editor_test, CleaningThatWouldExceedTheTextLimitChangesNothing)
@@ -156,6 +181,42 @@ TEST_F(Editor_test, SavingAndReopeningKeepsTheTextAndItsFileBytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("caf\xe9 line\r\nsecond\r\n"));
+}
+
+// Regression: a name typed without an extension was saved as it stood, though
+// ".txt" is the documents' extension; with "All Files" the name stays as typed.
+TEST_F(Editor_test, SaveAsAddsTheTextExtensionOnlyUnderTheTextFilter)
+{
+    QWidget window;
+    CQuillmenderDoc doc(*view, *profile, &window);
+    view->set_document_text("text");
+    const struct {
+        const char* typed;
+        bool all_files;
+        const char* saved;
+    } cases[] = {
+        {"notes", false, "notes.txt"},
+        {"list.md", false, "list.md"},
+        {"README", true, "README"},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromStdString((folder / c.typed).string());
+        when_modal_opens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            if (c.all_files) { // as the user picks it from the list
+                auto* filters = dialog->findChild<QComboBox*>("fileTypeCombo");
+                filters->setCurrentIndex(1);
+                emit filters->activated(1);
+                emit filters->textActivated(filters->itemText(1));
+            }
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(typed);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        ASSERT_TRUE(doc.OnFileSaveAs()) << c.typed;
+        EXPECT_TRUE(std::filesystem::exists(folder / c.saved)) << c.typed;
+        EXPECT_EQ(doc.title(), c.saved);
+    }
 }
 
 } // namespace
