@@ -11,6 +11,7 @@
 #include "diagnostics.h"
 #include "dialog_buttons.h"
 #include "help_pages.h"
+#include "program_paths.h"
 #include "program_state.h"
 #include "tray_functions.h"
 
@@ -29,15 +30,6 @@ QCheckBox* check_box(QCheckBox* box, const char* id)
 {
     box->setObjectName(id);
     return box;
-}
-
-// Folders for a message, separated by commas.
-std::string joined(const std::vector<std::string>& folders)
-{
-    std::string text;
-    for (const std::string& folder : folders)
-        text += (text.empty() ? "" : ", ") + folder;
-    return text;
 }
 
 } // namespace
@@ -169,19 +161,17 @@ void D_Program_Opts::OnPlay()
 void D_Program_Opts::create_startup_shortcut()
 {
     trace_location(QM_HERE);
+    // Without a desktop entry of the program's, the entry is one of its own.
     const std::string source = find_desktop_entry();
-    if (source.empty()) {
-        report_warning("Unable to find a \"quillmend.desktop\" file in the applications folder (" +
-                       joined(system_application_folders()) + ").");
-        return;
-    }
+    std::string desktop_entry;
     const std::string folder = make_autostart_folder();
     if (folder.empty()) {
         trace_location(QM_HERE);
         report_warning("Unable to get startup folderlocation.");
         return;
     }
-    if (!copy_autostart_entry(source, folder)) {
+    if ((!source.empty() && !read_entry_file(source, desktop_entry)) ||
+        !write_autostart_entry(autostart_entry_text(desktop_entry, program_file()), folder)) {
         report_warning("Unable to create the shortcut in the startup folder.");
         return;
     }

@@ -5,11 +5,17 @@
 
 namespace fs = std::filesystem;
 
-std::string program_folder()
+std::string program_file()
 {
     std::error_code error;
-    fs::path exe = fs::read_symlink("/proc/self/exe", error);
-    return error ? std::string(".") : exe.parent_path().string();
+    const fs::path exe = fs::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : exe.string();
+}
+
+std::string program_folder()
+{
+    const std::string exe = program_file();
+    return exe.empty() ? std::string(".") : fs::path(exe).parent_path().string();
 }
 
 std::string word_list_folder()

@@ -10,6 +10,7 @@
 #include "QuillmenderEditView.h"
 #include "Recording_sound_player.h"
 #include "Sqlite_registry.h"
+#include "program_paths.h"
 #include "cleaning_sound.h"
 #include "config_paths.h"
 #include "diagnostics.h"
@@ -295,14 +296,22 @@ TEST_F(ProgramOptions, HotKeyIsRegisteredOrGivenBackWhenTheSettingChanges)
 
 TEST_F(ProgramOptions, StartUpEntryIsCopiedOrRemovedWhenTheSettingChanges)
 {
-    put_desktop_entry(user_data, "[Desktop Entry]\nName=Quillmend (user)\n");
-    put_desktop_entry(system_data, "[Desktop Entry]\nName=Quillmend (system)\n");
-
+    // Without a desktop entry of the program's, the entry is one of its own.
     store({0, 0, 0, 0, 0, 0, "(none)"});
     auto dialog = open_dialog();
     set_box(*dialog, 1080, 1);
     press(*dialog, "1");
-    EXPECT_EQ(read(autostart_entry()), "[Desktop Entry]\nName=Quillmend (user)\n");
+    EXPECT_NE(read(autostart_entry()).find("\nExec=\"" + program_file() + "\"\n"), std::string::npos);
+    EXPECT_EQ(stored().startup, 1);
+    EXPECT_TRUE(warnings.empty());
+
+    put_desktop_entry(user_data, "[Desktop Entry]\nName=Quillmend (user)\nExec=sh\n");
+    put_desktop_entry(system_data, "[Desktop Entry]\nName=Quillmend (system)\nExec=sh\n");
+    store({0, 0, 0, 0, 0, 0, "(none)"});
+    dialog = open_dialog();
+    set_box(*dialog, 1080, 1);
+    press(*dialog, "1");
+    EXPECT_EQ(read(autostart_entry()), "[Desktop Entry]\nName=Quillmend (user)\nExec=sh\n");
     EXPECT_EQ(stored().startup, 1);
 
     dialog = open_dialog();
@@ -321,7 +330,6 @@ TEST_F(ProgramOptions, StartUpEntryIsCopiedOrRemovedWhenTheSettingChanges)
 
 TEST_F(ProgramOptions, StartUpEntryFailuresWarnAndTheSettingIsStillStored)
 {
-    const std::string applications = (system_data / "applications").string();
     const struct {
         const char* name;
         int was, now;
@@ -330,7 +338,6 @@ TEST_F(ProgramOptions, StartUpEntryFailuresWarnAndTheSettingIsStillStored)
         bool folder_in_the_entrys_place;
         const char* warning;
     } cases[] = {
-        {"no desktop entry", 0, 1, false, false, false, nullptr},
         {"no autostart folder", 0, 1, true, true, false, "Unable to get startup folderlocation."},
         {"entry cannot be written", 0, 1, true, false, true, "Unable to create the shortcut in the startup folder."},
         {"entry cannot be removed", 1, 0, true, false, true, "Unable to delete the shortcut in the startup folder."},
@@ -352,9 +359,7 @@ TEST_F(ProgramOptions, StartUpEntryFailuresWarnAndTheSettingIsStillStored)
         set_box(*dialog, 1080, c.now);
         press(*dialog, "1");
 
-        const std::string expected =
-            c.warning ? c.warning
-                      : "Unable to find a \"quillmend.desktop\" file in the applications folder (" + applications + ").";
+        const std::string expected = c.warning;
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_EQ(warnings.front().substr(0, expected.size()), expected);
         EXPECT_EQ(stored().startup, c.now);

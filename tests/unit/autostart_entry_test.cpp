@@ -1,5 +1,6 @@
-// The autostart entry is a copy of the program's desktop entry in the user's
-// own autostart folder; the folders follow the XDG variables.
+// The autostart entry is the program's desktop entry in the user's own
+// autostart folder, with an Exec line that starts the running program; the
+// folders follow the XDG variables.
 #include "autostart_entry.h"
 #include "config_paths.h"
 #include "scoped_env.h"
@@ -91,6 +92,41 @@ TEST_F(AutostartEntry, DesktopEntryIsTheUsersBeforeTheSystemsInTheirOrder)
     }
 }
 
+// Regression: installed under another prefix than the standard ones, the
+// program found no desktop entry and started at login with none; an entry
+// whose Exec names a program not on PATH would start nothing at login.
+TEST_F(AutostartEntry, EntryStartsTheRunningProgramWhenItsExecLineWouldNot)
+{
+    const fs::path bin = folder / "bin";
+    fs::create_directories(bin);
+    const fs::path program = bin / "quillmend";
+    std::ofstream(program) << "#!/bin/sh\n";
+    fs::permissions(program, fs::perms::owner_all);
+    Scoped_env path{"PATH", bin.string()};
+    const std::string own = "/opt/my apps/bin/quill$mend";
+    const std::string own_exec = R"(Exec="/opt/my apps/bin/quill\\$mend")";
+    const struct {
+        const char* name;
+        std::string entry, expected;
+    } cases[] = {
+        {"found on PATH: kept byte for byte", "[Desktop Entry]\r\nExec=quillmend %F\r\nName=Q\r\n",
+         "[Desktop Entry]\r\nExec=quillmend %F\r\nName=Q\r\n"},
+        {"a full path that exists", "[Desktop Entry]\nExec=" + program.string() + "\n",
+         "[Desktop Entry]\nExec=" + program.string() + "\n"},
+        {"a quoted full path that exists", "[Desktop Entry]\nExec=\"" + program.string() + "\" %F\n",
+         "[Desktop Entry]\nExec=\"" + program.string() + "\" %F\n"},
+        {"not on PATH", "[Desktop Entry]\nExec=quillmend-old %F\nName=Q\n",
+         "[Desktop Entry]\n" + own_exec + "\nName=Q\n"},
+        {"no Exec line", "[Desktop Entry]\nName=Q\n", "[Desktop Entry]\n" + own_exec + "\nName=Q\n"},
+        {"no entry at all", "",
+         "[Desktop Entry]\nType=Application\nName=Quillmend\n" + own_exec + "\nIcon=quillmend\nTerminal=false\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(autostart_entry_text(c.entry, own), c.expected) << c.name;
+    // Backslash, quote, back quote and percent sign, quoted as desktop entries require.
+    EXPECT_EQ(autostart_entry_text("", R"(/a\b"c`d%e)").find(R"(Exec="/a\\\\b\\"c\\`d%%e")"), 48u);
+}
+
 TEST_F(AutostartEntry, SystemFoldersComeFromXdgDataDirsOrTheStandardOnes)
 {
     const struct {
@@ -121,7 +157,9 @@ TEST_F(AutostartEntry, CopyIsByteIdenticalReplacesAnOldEntryAndLeavesNoTemporary
     ASSERT_EQ(folder_made, (folder / "config" / "autostart").string());
     std::ofstream(folder / "config" / "autostart" / "quillmend.desktop") << "an older, longer entry of another version";
 
-    ASSERT_TRUE(copy_autostart_entry(find_desktop_entry(), folder_made));
+    std::string entry;
+    ASSERT_TRUE(read_entry_file(find_desktop_entry(), entry));
+    ASSERT_TRUE(write_autostart_entry(entry, folder_made));
 
     EXPECT_EQ(read(folder / "config" / "autostart" / "quillmend.desktop"), bytes);
     EXPECT_EQ(autostart_files(), std::vector<std::string>{"quillmend.desktop"});
@@ -136,10 +174,11 @@ TEST_F(AutostartEntry, FailedCopyLeavesTheFolderAsItWas)
     ASSERT_FALSE(folder_made.empty());
     std::ofstream(folder / "config" / "autostart" / "quillmend.desktop") << "old";
 
-    EXPECT_FALSE(copy_autostart_entry((folder / "no such entry").string(), folder_made));
-    EXPECT_FALSE(copy_autostart_entry((system_one / "applications").string(), folder_made)) << "a folder, not a file";
-    put_entry(user_data, "new");
-    EXPECT_FALSE(copy_autostart_entry(find_desktop_entry(), (folder / "missing folder").string()));
+    std::string entry;
+    EXPECT_FALSE(read_entry_file((folder / "no such entry").string(), entry));
+    fs::create_directories(system_one / "applications");
+    EXPECT_FALSE(read_entry_file((system_one / "applications").string(), entry)) << "a folder, not a file";
+    EXPECT_FALSE(write_autostart_entry("new", (folder / "missing folder").string()));
 
     EXPECT_EQ(read(folder / "config" / "autostart" / "quillmend.desktop"), "old");
     EXPECT_EQ(autostart_files(), std::vector<std::string>{"quillmend.desktop"});
@@ -153,8 +192,7 @@ TEST_F(AutostartEntry, AutostartFolderThatCannotBeMadeIsNone)
 
 TEST_F(AutostartEntry, RemovingDeletesTheEntryAndAMissingEntryIsNoFailure)
 {
-    put_entry(user_data, "entry");
-    ASSERT_TRUE(copy_autostart_entry(find_desktop_entry(), make_autostart_folder()));
+    ASSERT_TRUE(write_autostart_entry("entry", make_autostart_folder()));
 
     EXPECT_EQ(remove_autostart_entry(), 0);
     EXPECT_TRUE(autostart_files().empty());
