@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -212,6 +213,9 @@ void CMainFrame::build_menus()
     action(59392)->setCheckable(true);
     action(59393)->setCheckable(true);
     action(32775)->setCheckable(true);
+    // A checked menu item that shows an icon gets only a faint frame around
+    // the icon in some styles (Fusion): the menu shows the check mark instead.
+    action(32775)->setIconVisibleInMenu(false);
     connect(action(59392), &QAction::triggered, this, [this](bool on) {
         show_toolbar = on ? 1 : 0;
         tool_bar->setVisible(on);
@@ -232,8 +236,16 @@ void CMainFrame::build_menus()
 
 void CMainFrame::build_toolbar()
 {
-    tool_bar = new ToolbarPresets([this](int id) { return action(id); }, this);
+    auto* toolbar = new ToolbarPresets([this](int id) { return action(id); }, this);
+    tool_bar = toolbar;
     addToolBar(Qt::TopToolBarArea, tool_bar);
+    // A prompt shown while the pointer was over a command or the selector
+    // stays when the command takes the pointer away (a dialog, the
+    // selector's list): it goes when the command ends.
+    for (const auto& [id, command] : actions)
+        connect(command, &QAction::triggered, statusBar(), &QStatusBar::clearMessage, Qt::QueuedConnection);
+    connect(toolbar->preset_combo, &QComboBox::activated, statusBar(), &QStatusBar::clearMessage,
+            Qt::QueuedConnection);
 }
 
 void CMainFrame::build_status_bar()

@@ -2,6 +2,7 @@
 #include "MainFrm.h"
 #include "QuillmenderEditView.h"
 #include "gui_helpers.h"
+#include "D_preset_combo_box.h"
 #include "program_state.h"
 
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyleOptionMenuItem>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -91,6 +93,57 @@ TEST_F(MainFrame, CommandsCarryTheirIdsPromptsAndTooltips)
     EXPECT_EQ(frame->action(57670)->shortcut(), QKeySequence("F1"));
     EXPECT_EQ(frame->action(12345), nullptr);
     EXPECT_EQ(g_main_frame, frame.get());
+}
+
+// Lets a test see a menu item as the style draws it.
+class Menu_look : public QMenu {
+public:
+    static QStyleOptionMenuItem of(QMenu* menu, QAction* item)
+    {
+        QStyleOptionMenuItem option;
+        static_cast<Menu_look*>(menu)->initStyleOption(&option, item);
+        return option;
+    }
+};
+
+// Regression: with its toolbar icon in the menu, the checked Auto Clean item
+// showed only a faint frame around the icon (Fusion), no check mark.
+TEST_F(MainFrame, AutoCleanMenuItemShowsACheckMarkNotItsIcon)
+{
+    const auto frame = make_frame();
+    frame->show_auto_clean(true);
+    QAction* auto_clean = frame->action(32775);
+    QMenu* options = nullptr;
+    for (QAction* item : frame->menuBar()->actions())
+        if (item->menu() && item->menu()->actions().contains(auto_clean))
+            options = item->menu();
+    ASSERT_NE(options, nullptr);
+    const QStyleOptionMenuItem look = Menu_look::of(options, auto_clean);
+    EXPECT_TRUE(look.icon.isNull());
+    EXPECT_EQ(look.checkType, QStyleOptionMenuItem::NonExclusive);
+    EXPECT_TRUE(look.checked);
+    EXPECT_FALSE(auto_clean->icon().isNull()) << "the toolbar button keeps its picture";
+}
+
+// Regression: the selector's prompt, and a button's, stayed in the status
+// bar long after the preset was chosen or the command ended elsewhere.
+TEST_F(MainFrame, PromptsGoWhenTheCommandOrTheChoiceEnds)
+{
+    set("Show Auto Clean Warning", 0);
+    const auto frame = make_frame();
+    frame->show();
+    QStatusTipEvent selector_prompt(g_preset_combo->statusTip());
+    QApplication::sendEvent(g_preset_combo, &selector_prompt); // as the pointer entering it does
+    ASSERT_EQ(frame->statusBar()->currentMessage(), "Change the preset used when cleaning text");
+    emit g_preset_combo->activated(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "");
+
+    frame->action(32775)->showStatusText(frame->toolbar());
+    ASSERT_FALSE(frame->statusBar()->currentMessage().isEmpty());
+    frame->action(32775)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "");
 }
 
 TEST_F(MainFrame, ToolbarShowsTheButtonsInOrderWithSeparators)
