@@ -19,8 +19,10 @@ QLabel* logo()
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 2.2);
     label->setFont(font);
+    // Dark blue on a light background, light blue on a dark one.
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(30, 70, 140));
+    const QColor blue(30, 70, 140);
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Base).lightness() < 128 ? blue.lighter(250) : blue);
     label->setPalette(palette);
     return label;
 }
@@ -29,7 +31,7 @@ QLabel* logo()
 
 D_about::D_about(QWidget* parent) : QDialog(parent)
 {
-    use_white_background(*this);
+    use_content_background(*this);
 
     auto* name_and_version = new QVBoxLayout;
     name_and_version->addStretch();

@@ -11,7 +11,7 @@
 D_welcome::D_welcome(Profile& profile, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle("Welcome!");
-    use_white_background(*this);
+    use_content_background(*this);
 
     auto* heading = new QLabel("Welcome to Quillmend!");
     QFont heading_font = heading->font();

@@ -120,11 +120,13 @@ QLabel* picture_label(const QPixmap& picture, const char* id)
     return label;
 }
 
-void use_white_background(QWidget& widget)
+void use_content_background(QWidget& widget)
 {
+    // The colours of a text area, white in a light theme and dark in a dark
+    // one: texts stay readable whatever the theme.
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::Text));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }

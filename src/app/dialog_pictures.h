@@ -1,4 +1,4 @@
-// The pictures and the white look that the program's own dialogs share.
+// The pictures and the light look that the program's own dialogs share.
 #pragma once
 
 #include <QPixmap>
@@ -22,8 +22,9 @@ QPixmap option_picture(int id);
 // A label showing picture, named id so tests and control functions find it.
 QLabel* picture_label(const QPixmap& picture, const char* id);
 
-// Gives widget and its children a white background, texts drawn on white.
-void use_white_background(QWidget& widget);
+// Gives widget and its children the background and text colours of a text
+// area (white and black in a light theme).
+void use_content_background(QWidget& widget);
 
 // The layout of a message-like dialog: picture at the left, texts beside it,
 // buttons at the bottom right; the dialog keeps the size its contents need.

@@ -8,6 +8,8 @@
 #include "gui_helpers.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QPalette>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +101,36 @@ TEST_F(SmallDialogs, WelcomeShowsItsCaptionTextsAndControls)
                                 {"7", "No"},
                             });
     EXPECT_TRUE(dialog.findChild<QPushButton*>("6")->isDefault());
+}
+
+// Regression: the About and Welcome dialogs forced a white background, so
+// under a dark theme their texts (drawn light) vanished, white on white.
+TEST_F(SmallDialogs, AboutAndWelcomeTextsStandOutInLightAndDarkThemes)
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    for (auto [role, colour] : {std::pair{QPalette::Window, QColor(45, 45, 45)}, {QPalette::Base, QColor(30, 30, 30)},
+                                {QPalette::WindowText, QColor(230, 230, 230)}, {QPalette::Text, QColor(230, 230, 230)},
+                                {QPalette::Button, QColor(60, 60, 60)}, {QPalette::ButtonText, QColor(230, 230, 230)}})
+        dark.setColor(role, colour);
+    for (const QPalette& theme : {light, dark}) {
+        QApplication::setPalette(theme);
+        D_about about;
+        D_welcome welcome(*profile);
+        for (QDialog* dialog : {static_cast<QDialog*>(&about), static_cast<QDialog*>(&welcome)}) {
+            const QColor background = dialog->palette().color(QPalette::Window);
+            for (QWidget* text : dialog->findChildren<QWidget*>()) {
+                auto* label = qobject_cast<QLabel*>(text);
+                if (!(label && !label->text().isEmpty()) && !qobject_cast<QCheckBox*>(text))
+                    continue;
+                const QColor colour = text->palette().color(text->foregroundRole());
+                EXPECT_GT(std::abs(colour.lightness() - background.lightness()), 90)
+                    << dialog->windowTitle().toStdString() << ": " << text->objectName().toStdString()
+                    << (label ? label->text().toStdString() : "");
+            }
+        }
+    }
+    QApplication::setPalette(light);
 }
 
 TEST_F(SmallDialogs, WelcomeCheckBoxWritesTheSettingTheMomentItIsClicked)
