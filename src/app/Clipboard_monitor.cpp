@@ -5,6 +5,7 @@
 #include "cleaning_sound.h"
 #include "diagnostics.h"
 #include "program_state.h"
+#include "tray_functions.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -99,19 +100,19 @@ void Clipboard_monitor::OnDrawClipboard()
 void Clipboard_monitor::auto_clean_timer_proc()
 {
     console_print("Timer expired.  About to perform the autoclean operation.\n");
-    clean_clipboard();
+    clean_clipboard(Requested_by::auto_clean);
 }
 
-void Clipboard_monitor::clean_clipboard()
+void Clipboard_monitor::clean_clipboard(Requested_by requester)
 {
     const int s = cleaning_serial++;
     trace_location(QM_HERE);
-    clean_clipboard_text(s);
+    clean_clipboard_text(s, requester);
     join_viewer_chain();
     trace_location(QM_HERE);
 }
 
-void Clipboard_monitor::clean_clipboard_text(int s)
+void Clipboard_monitor::clean_clipboard_text(int s, Requested_by requester)
 {
     int attempts = 1;
     bool opened = board->open();
@@ -132,8 +133,11 @@ void Clipboard_monitor::clean_clipboard_text(int s)
         return;
     }
     if (!CQuillmenderEditView::within_text_limit(text)) {
-        // Left alone: the clipboard keeps its content and the editor its text.
-        CQuillmenderEditView::report_text_limit();
+        // Left alone: the clipboard keeps its content and the editor its
+        // text. After a copy elsewhere the warning must not take the focus
+        // from the program the user copied in: the tray shows it where it can.
+        if (requester == Requested_by::user || !show_tray_warning(CQuillmenderEditView::text_limit_message))
+            CQuillmenderEditView::report_text_limit();
         return;
     }
     trace_location(QM_HERE);

@@ -32,8 +32,12 @@ public:
     void OnDrawClipboard();
     // The deferred Auto Clean.
     void auto_clean_timer_proc();
+    // Who asked for a cleaning: the user (Clean Clipboard Text, the hot
+    // key), or Auto Clean after a copy in another program, while the user
+    // works there.
+    enum class Requested_by { user, auto_clean };
     // Reads, cleans and writes back the clipboard's text.
-    void clean_clipboard();
+    void clean_clipboard(Requested_by requester = Requested_by::user);
 
     Clipboard& clipboard() { return *board; }
 
@@ -48,7 +52,7 @@ public:
 private:
     bool too_fast();
     // The cleaning's steps from opening the clipboard to the sound.
-    void clean_clipboard_text(int s);
+    void clean_clipboard_text(int s, Requested_by requester);
 
     CQuillmenderEditView& view;
     Profile& profile;

@@ -58,7 +58,7 @@ D_Program_Opts::D_Program_Opts(Profile& profile, QWidget* parent)
     auto* boxes = new QVBoxLayout;
     boxes->addWidget(check_box(new QCheckBox("When exiting, warn if the current document is unsaved."), "1078"));
     boxes->addWidget(hot_key_box);
-    boxes->addWidget(check_box(new QCheckBox("Start Quillmend when the computer starts up."), "1080"));
+    boxes->addWidget(check_box(new QCheckBox("Start Quillmend when you log in."), "1080"));
     boxes->addWidget(check_box(tray_box, "1081"));
     boxes->addWidget(check_box(new QCheckBox("Hide the text editor (main window) when starting."), "1082"));
     boxes->addWidget(check_box(new QCheckBox("Automatically paste cleaned text into the text editor."), "1083"));
@@ -132,7 +132,7 @@ void D_Program_Opts::apply()
         if (g_edit_view->hot_key().register_key())
             console_print("Hot key registered.\n");
         else
-            report_warning("Can't enable the control-alt-C Windows Hot Key.  Another program may be using this key "
+            report_warning("Can't enable the control-alt-C hot key.  Another program may be using this key "
                            "combination.");
     }
 

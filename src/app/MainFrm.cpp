@@ -506,7 +506,10 @@ void CMainFrame::OnTrayNotify(QSystemTrayIcon::ActivationReason reason)
             bring_to_front();
             QApplication::beep();
         } else {
-            show_tray_menu(*this, view->auto_clean());
+            // From the event loop, not inside the icon's mouse handler: a
+            // command of the menu may remove the icon (Program Options), and
+            // on X11 that deletes the widget whose handler would still be running.
+            QTimer::singleShot(0, this, [this] { show_tray_menu(*this, view->auto_clean()); });
         }
     }
     trace_location(QM_HERE);

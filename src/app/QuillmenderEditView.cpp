@@ -44,12 +44,6 @@ CQuillmenderEditView::CQuillmenderEditView(Cleaning_prefs& prefs, Profile& profi
     set_clipboard(make_clipboard());
 }
 
-void CQuillmenderEditView::report_text_limit()
-{
-    report_warning("Unable to complete this operation.  The maximum amount of text (64 kilobytes on Windows 95 & 98 "
-                   "systems) has been exceeded.");
-}
-
 void CQuillmenderEditView::set_hot_key(std::unique_ptr<Hot_key> key)
 {
     global_key = std::move(key);
@@ -90,7 +84,7 @@ void CQuillmenderEditView::initialize_editor(const std::string& word_list_folder
         if (global_key->register_key())
             console_print("Hot key registered.\n");
         else
-            report_warning("Can't enable the Control-Alt-C Hot Key.  Another program may be using this key "
+            report_warning("Can't enable the Control-Alt-C hot key.  Another program may be using this key "
                            "combination.  This message may also appear if another copy of Quillmend is running.");
     }
     trace_location(QM_HERE);

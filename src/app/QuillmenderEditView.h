@@ -6,6 +6,7 @@
 #include "Cleaning_engine.h"
 #include "Clipboard_monitor.h"
 #include "Hot_key.h"
+#include "diagnostics.h"
 
 #include <QList>
 #include <QPlainTextEdit>
@@ -71,7 +72,9 @@ public:
     // Whether text alone fits into the editor.
     static bool within_text_limit(const QString& text) { return file_bytes(text) <= max_text_bytes; }
     // The warning given when text does not fit into the editor.
-    static void report_text_limit();
+    static constexpr const char* text_limit_message =
+        "Unable to complete this operation.  The maximum amount of text has been exceeded.";
+    static void report_text_limit() { report_warning(text_limit_message); }
 
     Cleaning_engine engine;
 

@@ -15,6 +15,7 @@ void add_tray_icon()
     if (!g_tray_icon) {
         g_tray_icon = new QSystemTrayIcon(QApplication::windowIcon(), g_main_frame);
         g_tray_icon->setToolTip(QStringLiteral("Quillmend"));
+        QObject::connect(g_tray_icon, &QObject::destroyed, [] { g_tray_icon = nullptr; });
         if (g_main_frame)
             QObject::connect(g_tray_icon, &QSystemTrayIcon::activated, g_main_frame, &CMainFrame::OnTrayNotify);
     }
@@ -24,13 +25,22 @@ void add_tray_icon()
     trace_location(QM_HERE);
 }
 
+bool show_tray_warning(const std::string& message)
+{
+    if (!g_tray_icon || !g_tray_icon->isVisible() || !QSystemTrayIcon::isSystemTrayAvailable() ||
+        !QSystemTrayIcon::supportsMessages())
+        return false;
+    trace(("WARNING: " + message + "\n").c_str());
+    g_tray_icon->showMessage(QStringLiteral("Quillmend"), QString::fromStdString(message), QSystemTrayIcon::Warning);
+    return true;
+}
+
 void remove_tray_icon()
 {
-    if (!g_tray_icon)
-        return;
-    // The icon may be the sender of what is running now (its own menu's
-    // Program Options): it goes once control is back in the event loop.
-    g_tray_icon->hide();
-    g_tray_icon->deleteLater();
-    g_tray_icon = nullptr;
+    // Only hidden: the icon may be what runs this now (its own menu's
+    // Program Options, in a nested event loop, under the icon's mouse
+    // handler), and a deferred deletion would run in that nested loop too.
+    // The frame, its parent, deletes it.
+    if (g_tray_icon)
+        g_tray_icon->hide();
 }

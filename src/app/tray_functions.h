@@ -2,14 +2,19 @@
 // clicks go to CMainFrame::OnTrayNotify.
 #pragma once
 
+#include <string>
+
 class QSystemTrayIcon;
 
-// The tray icon while it is added, else none.
+// The tray icon once it was first added, else none; shown while added.
 extern QSystemTrayIcon* g_tray_icon;
 
 // Adds the icon; warns "Can't place icon in system tray." when the desktop
 // has no tray (the icon is kept and appears if a tray starts later).
 void add_tray_icon();
-// Removes the icon at once and deletes it from the event loop, so that it
-// may be called from the icon's own menu; nothing happens when there is none.
+// Shows message as a warning balloon of the tray icon, which takes no focus
+// from the program the user is working in, and writes it to the log; false
+// (and nothing shown) when there is no icon that can show one.
+bool show_tray_warning(const std::string& message);
+// Removes the icon from the tray; it may be called from the icon's own menu.
 void remove_tray_icon();

@@ -90,9 +90,23 @@ sleep 0.5
 stays_clip 'Secret   pass\nword' || fail "a password manager's secret was cleaned: \"$(clip)\""
 kill $offer
 
+# Too long for the editor: said in a tray balloon, which leaves the focus
+# where the user copied, not in a dialog.
+windows() { xdotool search --onlyvisible --class quillmend 2>/dev/null | sort; }
+before=$(windows)
 head -c 2000000 /dev/zero | tr '\0' 'a' | fold -w 70 >"$WORK/big.txt"
 xclip -selection clipboard -i "$WORK/big.txt"
-answer_dialog '^WARNING$' Return || fail "no warning for text too long for the editor"
+balloon=
+for _ in $(seq 50); do
+    balloon=$(comm -13 <(echo "$before") <(windows) | head -n1)
+    [ -n "$balloon" ] && break
+    sleep 0.1
+done
+[ -n "$balloon" ] || fail "no balloon for text too long for the editor"
+grep -q '^WARNING: Unable to complete this operation\.' "$XDG_STATE_HOME/quillmend/qm_log.txt" ||
+    fail "the warning for text too long for the editor is not in the log"
+xdotool search --onlyvisible --name '^WARNING$' >/dev/null 2>&1 && fail "the warning took the focus in a dialog"
+[ -n "$balloon" ] && click_into "$balloon" 20 20 # a click puts the balloon away
 [ "$(clip | md5sum)" = "$(md5sum <"$WORK/big.txt")" ] || fail "the long text on the clipboard was changed"
 [ "$(cleanings "$WORK/run1.txt")" = 2 ] || fail "something more was cleaned: $(cleanings "$WORK/run1.txt") cleanings"
 
@@ -161,8 +175,34 @@ xdotool key ctrl+alt+c
 wait_clip "$(cleaned "$third" "Light Cleaning")" || fail "Ctrl+Alt+C did not clean the clipboard: \"$(clip)\""
 sleep 1
 [ "$(cleanings "$WORK/run2.txt")" = 1 ] || fail "Ctrl+Alt+C cleaned $(cleanings "$WORK/run2.txt") times"
-kill $program
-wait $program 2>/dev/null
+
+# Program Options from the tray menu: start at login on, the tray icon off.
+# The icon goes while its own menu's command runs: the program must go on,
+# its window shown.
+open_tray_menu || fail "the tray menu did not open in the second run"
+xdotool key Down Down Down Return
+options=$(wait_window '^Program Options$') || fail "Program Options did not open from the tray menu"
+click_into "$options" 4 4
+xdotool key Tab Tab space Tab space
+sleep 0.3
+xdotool key Return
+for _ in $(seq 30); do xdotool search --onlyvisible --name '^Program Options$' >/dev/null 2>&1 || break; sleep 0.1; done
+sleep 1
+kill -0 $program 2>/dev/null || fail "the program ended when its tray icon was removed from the tray menu"
+xdotool search --onlyvisible --name '^Untitled.* - Quillmend$' >/dev/null || fail "the window is not shown without the tray icon"
+# The installed prefix's bin folder is not on PATH: the entry names the program itself.
+entry=$XDG_CONFIG_HOME/autostart/quillmend.desktop
+grep -qxF "Exec=\"$QUILLMEND\"" "$entry" 2>/dev/null || fail "the autostart entry does not start $QUILLMEND: $(grep Exec "$entry" 2>&1)"
+
+# The end of the session: SIGTERM ends the program as File > Exit does.
+kill -TERM $program
+for _ in $(seq 50); do kill -0 $program 2>/dev/null || break; sleep 0.1; done
+kill -0 $program 2>/dev/null && { fail "SIGTERM did not end the program"; kill -KILL $program; }
+wait $program
+status=$?
+[ $status = 0 ] || fail "SIGTERM ended the program with status $status"
+[ "$(tail -n1 "$XDG_STATE_HOME/quillmend/qm_log.txt")" = "CQuillmenderApp::ExitInstance()" ] ||
+    fail "the log does not end with the shutdown after SIGTERM"
 kill $tray
 echo "failures=$failures"
 EOF
@@ -177,5 +217,11 @@ EOF
 )
 second_preset=$(LC_ALL=C sort <("$CLEAN" --list-presets) | sed -n 3p)
 [ "$preset" = "$second_preset" ] || { echo "FAIL: the preset chosen in the tray menu is \"$preset\", not \"$second_preset\""; exit 1; }
+# Stored at the SIGTERM: the placement, which only a shutdown stores.
+python3 - "$STORE" <<'EOF' || { echo "FAIL: the settings of the session end were not stored"; exit 1; }
+import sqlite3, sys
+names = {row[0] for row in sqlite3.connect(sys.argv[1]).execute("SELECT name FROM vals")}
+sys.exit(0 if {"Window Width", "Font Size", "AutoClean"} <= names else 1)
+EOF
 grep -q '^failures=0$' <<<"$result" || exit 1
 echo "PASS"

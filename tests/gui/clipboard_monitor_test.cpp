@@ -171,8 +171,7 @@ TEST_F(ClipboardMonitor, ContentThatIsLeftAlone)
         {"only a picture", [this] { clipboard->copy_picture_from_other_program(); }, {}},
         {"empty text", [this] { clipboard->copy_from_other_program(""); }, {}},
         {"text too long for the editor", [&] { clipboard->copy_from_other_program(too_long); },
-         {"Unable to complete this operation.  The maximum amount of text (64 kilobytes on Windows 95 & 98 systems) "
-          "has been exceeded."}},
+         {"Unable to complete this operation.  The maximum amount of text has been exceeded."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

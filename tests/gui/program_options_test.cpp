@@ -188,7 +188,7 @@ TEST_F(ProgramOptions, ShowsTheSevenSettingsUnderTheirTextsAndIds)
     } boxes[] = {
         {1078, "When exiting, warn if the current document is unsaved."},
         {1079, "Clean the text on the clipboard when Control-Alt-C is pressed (works from any program)."},
-        {1080, "Start Quillmend when the computer starts up."},
+        {1080, "Start Quillmend when you log in."},
         {1081, "Minimize to the system tray, instead of the task bar.  (This allows quick access to common "
                "functions using the right mouse button.)"},
         {1082, "Hide the text editor (main window) when starting."},
@@ -256,7 +256,7 @@ TEST_F(ProgramOptions, OkWithoutChangesRewritesTheSevenValuesAndDoesNothingElse)
     EXPECT_EQ(stored(), shown);
     EXPECT_TRUE(hot_key->calls.empty());
     EXPECT_FALSE(fs::exists(autostart_entry()));
-    EXPECT_EQ(g_tray_icon, nullptr);
+    EXPECT_FALSE(g_tray_icon && g_tray_icon->isVisible());
     EXPECT_FALSE(frame->isVisible());
     EXPECT_TRUE(sounds->played.empty());
     EXPECT_TRUE(warnings.empty());
@@ -273,7 +273,7 @@ TEST_F(ProgramOptions, HotKeyIsRegisteredOrGivenBackWhenTheSettingChanges)
     } cases[] = {
         {"off to on", 0, 1, true, {"register"}, {}},
         {"off to on, key taken", 0, 1, false, {"register"},
-         {"Can't enable the control-alt-C Windows Hot Key.  Another program may be using this key combination."}},
+         {"Can't enable the control-alt-C hot key.  Another program may be using this key combination."}},
         {"on to off", 1, 0, true, {"unregister"}, {}},
         {"stays on", 1, 1, true, {}, {}},
         {"stays off", 0, 0, true, {}, {}},
@@ -372,7 +372,7 @@ TEST_F(ProgramOptions, TrayIconIsAddedOrRemovedWhenTheSettingChanges)
     auto dialog = open_dialog();
     set_box(*dialog, 1081, 1);
     press(*dialog, "1");
-    EXPECT_NE(g_tray_icon, nullptr);
+    EXPECT_TRUE(g_tray_icon && g_tray_icon->isVisible());
     // Offscreen there is no tray to show it in.
     EXPECT_EQ(warnings, std::vector<std::string>{"Can't place icon in system tray."});
     EXPECT_EQ(stored().tray_icon, 1);
@@ -382,7 +382,7 @@ TEST_F(ProgramOptions, TrayIconIsAddedOrRemovedWhenTheSettingChanges)
     dialog = open_dialog();
     set_box(*dialog, 1081, 0);
     press(*dialog, "1");
-    EXPECT_EQ(g_tray_icon, nullptr);
+    EXPECT_FALSE(g_tray_icon && g_tray_icon->isVisible());
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(stored().tray_icon, 0);
 }
@@ -420,7 +420,7 @@ TEST_F(ProgramOptions, CancelAfterPlayAndChangesChangesNothing)
     EXPECT_EQ(stored(), before);
     EXPECT_TRUE(hot_key->calls.empty());
     EXPECT_FALSE(fs::exists(autostart_entry()));
-    EXPECT_EQ(g_tray_icon, nullptr);
+    EXPECT_FALSE(g_tray_icon && g_tray_icon->isVisible());
     EXPECT_EQ(sounds->played, std::vector<std::string>{"dialog-warning"});
     EXPECT_TRUE(warnings.empty());
 }
