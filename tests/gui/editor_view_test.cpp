@@ -10,7 +10,6 @@
 #include <QMimeData>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 
@@ -210,7 +209,7 @@ TEST_F(Editor_test, SaveAsAddsTheTextExtensionOnlyUnderTheTextFilter)
                 emit filters->activated(1);
                 emit filters->textActivated(filters->itemText(1));
             }
-            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(typed);
+            dialog->selectFile(typed);
             QMetaObject::invokeMethod(dialog, "accept");
         });
         ASSERT_TRUE(doc.OnFileSaveAs()) << c.typed;
