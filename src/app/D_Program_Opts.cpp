@@ -14,6 +14,7 @@
 #include "program_paths.h"
 #include "program_state.h"
 #include "tray_functions.h"
+#include "mnemonics.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -89,6 +90,8 @@ D_Program_Opts::D_Program_Opts(Profile& profile, QWidget* parent)
 
     Dialog_data data(*this, Dialog_data::load);
     exchange(data);
+    name_fields_by_labels(*this);
+    assign_mnemonics(*this);
 }
 
 void D_Program_Opts::exchange(Dialog_data& data)

@@ -1,6 +1,7 @@
 #include "D_about.h"
 
 #include "dialog_pictures.h"
+#include "mnemonics.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -61,6 +62,8 @@ D_about::D_about(QWidget* parent) : QDialog(parent)
     layout->addWidget(line);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    name_fields_by_labels(*this);
+    assign_mnemonics(*this);
 }
 
 int D_about::run(const QString& title)

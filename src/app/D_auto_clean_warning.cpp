@@ -2,6 +2,7 @@
 
 #include "Profile.h"
 #include "dialog_pictures.h"
+#include "mnemonics.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -61,4 +62,6 @@ D_auto_clean_warning::D_auto_clean_warning(Profile& profile, QWidget* parent) : 
     texts->addWidget(dont_show);
 
     lay_out_picture_dialog(*this, picture_label(auto_clean_picture(), "152"), texts, {ok_button, help_button});
+    name_fields_by_labels(*this);
+    assign_mnemonics(*this);
 }

@@ -1,6 +1,7 @@
 #include "D_find_replace.h"
 
 #include "QuillmenderEditView.h"
+#include "mnemonics.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -96,6 +97,8 @@ D_find_replace::D_find_replace(CQuillmenderEditView& view, QWidget* parent)
         view.addAction(again);
         addAction(again);
     }
+    name_fields_by_labels(*this);
+    assign_mnemonics(*this);
 }
 
 void D_find_replace::show_find() { show_as(false); }

@@ -3,6 +3,7 @@
 #include "diagnostics.h"
 #include "dialog_buttons.h"
 #include "string_conv.h"
+#include "mnemonics.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,6 +42,8 @@ D_font_size::D_font_size(QWidget* parent)
     layout->addSpacing(8);
     layout->addLayout(button_row(buttons));
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    name_fields_by_labels(*this);
+    assign_mnemonics(*this);
 }
 
 int D_font_size::run(int& size)

@@ -60,12 +60,21 @@ D_opt_misc::D_opt_misc() : D_opt_page("Replace")
 
     auto* pairs = new QGridLayout;
     pairs->setVerticalSpacing(3);
-    pairs->addWidget(label(0, "Find these words and phrases"), 0, 0);
-    pairs->addWidget(label(0, "Replace with these"), 0, 2);
+    QLabel* find_heading = label(0, "Find these words and phrases");
+    QLabel* replace_heading = label(0, "Replace with these");
+    pairs->addWidget(find_heading, 0, 0);
+    pairs->addWidget(replace_heading, 0, 2);
     QWidget* previous = tabs;
     for (int pair = 0; pair < 5; ++pair) {
         QLineEdit* find_field = text_field(find_ids[pair]);
         QLineEdit* replace_field = text_field(replace_ids[pair]);
+        // The column headings name the fields; their mnemonics reach the first pair.
+        find_field->setAccessibleName(QStringLiteral("Find %1").arg(pair + 1));
+        replace_field->setAccessibleName(QStringLiteral("Replace %1 with").arg(pair + 1));
+        if (pair == 0) {
+            find_heading->setBuddy(find_field);
+            replace_heading->setBuddy(replace_field);
+        }
         pairs->addWidget(find_field, pair + 1, 0);
         pairs->addWidget(label(0, "->"), pair + 1, 1);
         pairs->addWidget(replace_field, pair + 1, 2);

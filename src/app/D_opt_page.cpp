@@ -2,6 +2,7 @@
 
 #include "Cleaning_prefs.h"
 #include "D_preset_combo_box.h"
+#include "mnemonics.h"
 #include "D_preset_comms.h"
 #include "Dialog_data.h"
 #include "Wrapping_button.h"
@@ -50,6 +51,7 @@ void D_opt_page::finish_page(QLayout* controls)
     layout->addWidget(line);
     layout->addLayout(strip);
 
+    name_fields_by_labels(*this);
     load_from_prefs();
     UpdateData(false);
     update_controls();

@@ -1,6 +1,7 @@
 #include "D_opt_prop_sheet.h"
 
 #include "D_opt_page.h"
+#include "mnemonics.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -32,6 +33,8 @@ void D_opt_prop_sheet::AddPage(D_opt_page* page)
 
 void D_opt_prop_sheet::showEvent(QShowEvent* event)
 {
+    // Every page is in place now; letters already given stay as they are.
+    assign_mnemonics(*this);
     if (!event->spontaneous())
         pages.at(active)->OnSetActive();
     QDialog::showEvent(event);

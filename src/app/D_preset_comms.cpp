@@ -9,6 +9,7 @@
 #include "dialog_buttons.h"
 #include "program_state.h"
 #include "setting_keys.h"
+#include "mnemonics.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -110,6 +111,8 @@ D_preset_comms::D_preset_comms(QWidget* parent)
             disable_control(*this, id);
     }
     ok_button->setFocus();
+    name_fields_by_labels(*this);
+    assign_mnemonics(*this);
 }
 
 void D_preset_comms::choose(int command)

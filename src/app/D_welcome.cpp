@@ -2,6 +2,7 @@
 
 #include "Profile.h"
 #include "dialog_pictures.h"
+#include "mnemonics.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -46,4 +47,6 @@ D_welcome::D_welcome(Profile& profile, QWidget* parent) : QDialog(parent)
     texts->addWidget(dont_ask);
 
     lay_out_picture_dialog(*this, picture_label(program_picture(), "149"), texts, {yes_button, no_button});
+    name_fields_by_labels(*this);
+    assign_mnemonics(*this);
 }

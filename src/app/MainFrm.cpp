@@ -4,6 +4,7 @@
 #include "diagnostics.h"
 #include "Lock_keys.h"
 #include "help_pages.h"
+#include "mnemonics.h"
 #include "Profile.h"
 #include "QuillmenderEditView.h"
 #include "program_state.h"
@@ -209,6 +210,7 @@ void CMainFrame::build_menus()
     fill(menuBar()->addMenu("&Help"), help_menu);
     for (const Command& command : key_only_commands)
         addAction(make_action(command));
+    assign_mnemonics(*menuBar());
 
     action(59392)->setCheckable(true);
     action(59393)->setCheckable(true);

@@ -3,6 +3,7 @@
 #include "Cleaning_prefs.h"
 #include "MainFrm.h"
 #include "diagnostics.h"
+#include "mnemonics.h"
 #include "program_state.h"
 
 #include <QCursor>
@@ -26,7 +27,8 @@ void add_presets(QMenu& menu, CMainFrame& frame)
     QMenu* presets = menu.addMenu("Current Preset");
     for (std::size_t i = 0; i < names.size(); ++i) {
         const int id = CMainFrame::first_preset_command + int(i);
-        QAction* item = presets->addAction(QString::fromStdString(names[i]));
+        // A name is shown as it is: an "&" in it marks no mnemonic.
+        QAction* item = presets->addAction(QString::fromStdString(names[i]).replace(u'&', QStringLiteral("&&")));
         item->setObjectName(QString::number(id));
         item->setCheckable(true);
         item->setChecked(names[i] == g_current_preset_name);
@@ -57,6 +59,7 @@ std::unique_ptr<QMenu> build_tray_menu(CMainFrame& frame, bool auto_clean)
     add_command(*menu, frame, 57667, "Help");
     menu->addSeparator();
     add_command(*menu, frame, 57665, "Exit");
+    assign_mnemonics(*menu);
     return menu;
 }
 

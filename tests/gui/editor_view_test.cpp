@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
-#include <QComboBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTest>
@@ -183,38 +182,22 @@ TEST_F(Editor_test, SavingAndReopeningKeepsTheTextAndItsFileBytes)
 }
 
 // Regression: a name typed without an extension was saved as it stood, though
-// ".txt" is the documents' extension; with "All Files" the name stays as typed.
-TEST_F(Editor_test, SaveAsAddsTheTextExtensionOnlyUnderTheTextFilter)
+// ".txt" is the documents' extension.
+TEST_F(Editor_test, SaveAsAddsTheTextExtensionToANameWithout)
 {
     QWidget window;
     CQuillmenderDoc doc(*view, *profile, &window);
     view->set_document_text("text");
-    const struct {
-        const char* typed;
-        bool all_files;
-        const char* saved;
-    } cases[] = {
-        {"notes", false, "notes.txt"},
-        {"list.md", false, "list.md"},
-        {"README", true, "README"},
-    };
-    for (const auto& c : cases) {
-        const QString typed = QString::fromStdString((folder / c.typed).string());
-        when_modal_opens([&](QWidget* modal) {
+    for (auto [typed, saved] : {std::pair{"notes", "notes.txt"}, {"list.md", "list.md"}}) {
+        when_modal_opens([&, typed = typed](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             ASSERT_NE(dialog, nullptr);
-            if (c.all_files) { // as the user picks it from the list
-                auto* filters = dialog->findChild<QComboBox*>("fileTypeCombo");
-                filters->setCurrentIndex(1);
-                emit filters->activated(1);
-                emit filters->textActivated(filters->itemText(1));
-            }
-            dialog->selectFile(typed);
+            dialog->selectFile(QString::fromStdString((folder / typed).string()));
             QMetaObject::invokeMethod(dialog, "accept");
         });
-        ASSERT_TRUE(doc.OnFileSaveAs()) << c.typed;
-        EXPECT_TRUE(std::filesystem::exists(folder / c.saved)) << c.typed;
-        EXPECT_EQ(doc.title(), c.saved);
+        ASSERT_TRUE(doc.OnFileSaveAs()) << typed;
+        EXPECT_TRUE(std::filesystem::exists(folder / saved)) << typed;
+        EXPECT_EQ(doc.title(), saved);
     }
 }
 

@@ -32,3 +32,9 @@ inline void when_modal_opens(std::function<void(QWidget*)> answer)
     });
     timer->start(10);
 }
+
+// text as shown, without the "&" that marks its mnemonic ("&&" shows one "&").
+inline QString without_mnemonic(QString text)
+{
+    return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+}

@@ -39,6 +39,9 @@ std::vector<QString> menu_lines(const QMenu* menu)
     return lines;
 }
 
+// The written mnemonics are kept; every other item gets a free letter
+// (regression: the Options menu and nine items had none). One font size is
+// left without: six sizes share five digits.
 TEST_F(MainFrame, MenusHoldTheirItemsInOrderWithTheirKeys)
 {
     const auto frame = make_frame();
@@ -49,12 +52,12 @@ TEST_F(MainFrame, MenusHoldTheirItemsInOrderWithTheirKeys)
         {"&Edit",
          {"&Undo|Ctrl+Z; Alt+Backspace", "-", "Cu&t|Ctrl+X; Shift+Del", "&Copy|Ctrl+C; Ctrl+Ins",
           "&Paste|Ctrl+V; Shift+Ins", "Select &All|Ctrl+A", "-", "C&lean Selected|Ctrl+L",
-          "Clean &Everything|Ctrl+E", "Clean Clipboard Text|Ctrl+Alt+C", "-", "Find...|Ctrl+F",
-          "Replace...|Ctrl+H"}},
-        {"&View", {"&Toolbar|", "&Status Bar|", ">Font Size"}},
-        {"Options", {"Auto Clean|", "Cleaning Options...|", "Program Options...|"}},
+          "Clean &Everything|Ctrl+E", "Clea&n Clipboard Text|Ctrl+Alt+C", "-", "&Find...|Ctrl+F",
+          "&Replace...|Ctrl+H"}},
+        {"&View", {"&Toolbar|", "&Status Bar|", ">&Font Size"}},
+        {"&Options", {"&Auto Clean|", "&Cleaning Options...|", "&Program Options...|"}},
         {"&Help",
-         {"Getting Started|", "&Help Topics|", "Context-Sensitive Help|Shift+F1", "Help on the Web|", "-",
+         {"&Getting Started|", "&Help Topics|", "&Context-Sensitive Help|Shift+F1", "Help &on the Web|", "-",
           "&About Quillmend...|"}},
     };
     const QList<QAction*> menus = frame->menuBar()->actions();
@@ -65,7 +68,7 @@ TEST_F(MainFrame, MenusHoldTheirItemsInOrderWithTheirKeys)
     }
     const QMenu* font_sizes = menus[2]->menu()->actions().last()->menu();
     EXPECT_EQ(menu_lines(font_sizes),
-              (std::vector<QString>{"8|", "10|", "12|", "14|", "18|", "24|", "Other...|"}));
+              (std::vector<QString>{"&8|", "1&0|", "1&2|", "1&4|", "&18|", "24|", "&Other...|"}));
 }
 
 TEST_F(MainFrame, CommandsCarryTheirIdsPromptsAndTooltips)

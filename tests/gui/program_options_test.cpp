@@ -196,7 +196,7 @@ TEST_F(ProgramOptions, ShowsTheSevenSettingsUnderTheirTextsAndIds)
     };
     for (const auto& b : boxes) {
         ASSERT_NE(box(*dialog, b.id), nullptr) << b.id;
-        EXPECT_EQ(box(*dialog, b.id)->text(), b.text);
+        EXPECT_EQ(without_mnemonic(box(*dialog, b.id)->text()), b.text);
     }
     QStringList items;
     for (int i = 0; i < sound_list(*dialog)->count(); ++i)
@@ -204,13 +204,13 @@ TEST_F(ProgramOptions, ShowsTheSevenSettingsUnderTheirTextsAndIds)
     EXPECT_EQ(items.join("|"), "(none)|Standard Beep|Asterisk|Exclamation|Hand|Question|System Default");
     QStringList labels;
     for (const QLabel* label : dialog->findChildren<QLabel*>())
-        labels << label->text();
+        labels << without_mnemonic(label->text());
     EXPECT_TRUE(labels.contains("Play this sound when cleaning from the clipboard is complete:"));
     EXPECT_TRUE(labels.contains("(On some systems, some sounds will be the same.)"));
     for (const auto& [id, text] : {std::pair{"1085", "Play"}, {"1", "OK"}, {"2", "Cancel"}, {"57670", "Help"}}) {
         auto* button = dialog->findChild<QPushButton*>(id);
         ASSERT_NE(button, nullptr) << id;
-        EXPECT_EQ(button->text(), text);
+        EXPECT_EQ(without_mnemonic(button->text()), text);
     }
 }
 

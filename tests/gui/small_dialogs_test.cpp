@@ -29,11 +29,11 @@ namespace {
 QString shown(QWidget* control)
 {
     if (auto* button = qobject_cast<QAbstractButton*>(control))
-        return button->text();
+        return without_mnemonic(button->text());
     if (auto* field = qobject_cast<QLineEdit*>(control))
         return field->text();
     if (auto* label = qobject_cast<QLabel*>(control))
-        return label->pixmap().isNull() ? label->text() : "<picture>";
+        return label->pixmap().isNull() ? without_mnemonic(label->text()) : "<picture>";
     return {};
 }
 

@@ -29,7 +29,7 @@ QStringList item_texts(const QMenu& menu)
 {
     QStringList texts;
     for (const QAction* item : menu.actions())
-        texts << (item->isSeparator() ? "-" : item->menu() ? ">" + item->text() : item->text());
+        texts << (item->isSeparator() ? "-" : item->menu() ? ">" + without_mnemonic(item->text()) : without_mnemonic(item->text()));
     return texts;
 }
 
