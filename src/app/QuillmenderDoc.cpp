@@ -82,23 +82,30 @@ bool CQuillmenderDoc::OnFileSave()
     return save_to(path);
 }
 
+std::unique_ptr<QFileDialog> CQuillmenderDoc::save_as_dialog(QWidget* parent, const QString& proposed)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("Save As"), proposed, file_filter());
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without an extension gets ".txt" while the text filter is chosen.
+    dialog->setDefaultSuffix(QStringLiteral("txt"));
+    QFileDialog* shown = dialog.get();
+    connect(shown, &QFileDialog::filterSelected, shown, [shown](const QString& filter) {
+        shown->setDefaultSuffix(filter == file_filter().section(QStringLiteral(";;"), 0, 0) ? QStringLiteral("txt")
+                                                                                           : QString());
+    });
+    return dialog;
+}
+
 bool CQuillmenderDoc::OnFileSaveAs()
 {
     const QString proposed = path.isEmpty() ? QStringLiteral("Untitled.txt") : path;
-    QFileDialog dialog(window, QStringLiteral("Save As"), proposed, file_filter());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // A name typed without an extension gets ".txt" while the text filter is chosen.
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
-        dialog.setDefaultSuffix(filter == file_filter().section(QStringLiteral(";;"), 0, 0) ? QStringLiteral("txt")
-                                                                                             : QString());
-    });
+    const std::unique_ptr<QFileDialog> dialog = save_as_dialog(window, proposed);
     bool chosen = false;
     {
         const Auto_clean_paused paused;
-        chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+        chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
     }
-    return chosen && save_to(dialog.selectedFiles().constFirst());
+    return chosen && save_to(dialog->selectedFiles().constFirst());
 }
 
 bool CQuillmenderDoc::SaveModified()

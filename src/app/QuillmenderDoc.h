@@ -8,10 +8,12 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class CQuillmenderEditView;
 class Profile;
+class QFileDialog;
 class QWidget;
 
 class CQuillmenderDoc : public QObject {
@@ -37,6 +39,8 @@ public:
     void show_file(const QString& path, Text_file::Opened opened);
     bool OnFileSave();
     bool OnFileSaveAs();
+    // The Save As dialog, offering proposed.
+    static std::unique_ptr<QFileDialog> save_as_dialog(QWidget* parent, const QString& proposed);
     // Asked before the document is closed or replaced: true when it may go.
     bool SaveModified();
 

@@ -182,22 +182,21 @@ TEST_F(Editor_test, SavingAndReopeningKeepsTheTextAndItsFileBytes)
 }
 
 // Regression: a name typed without an extension was saved as it stood, though
-// ".txt" is the documents' extension.
-TEST_F(Editor_test, SaveAsAddsTheTextExtensionToANameWithout)
+// ".txt" is the documents' extension; under "All Files" a name stays as typed.
+TEST_F(Editor_test, SaveAsAddsTheTextExtensionToANameWithoutUnderTheTextFilter)
 {
-    QWidget window;
-    CQuillmenderDoc doc(*view, *profile, &window);
-    view->set_document_text("text");
-    for (auto [typed, saved] : {std::pair{"notes", "notes.txt"}, {"list.md", "list.md"}}) {
-        when_modal_opens([&, typed = typed](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            dialog->selectFile(QString::fromStdString((folder / typed).string()));
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-        ASSERT_TRUE(doc.OnFileSaveAs()) << typed;
-        EXPECT_TRUE(std::filesystem::exists(folder / saved)) << typed;
-        EXPECT_EQ(doc.title(), saved);
+    const QString typed_in = QString::fromStdString(folder.string());
+    const struct {
+        const char* typed;
+        bool all_files;
+        const char* chosen;
+    } cases[] = {{"notes", false, "notes.txt"}, {"list.md", false, "list.md"}, {"README", true, "README"}};
+    for (const auto& c : cases) {
+        const auto dialog = CQuillmenderDoc::save_as_dialog(nullptr, typed_in + "/Untitled.txt");
+        if (c.all_files)
+            emit dialog->filterSelected(dialog->nameFilters().at(1)); // as the user's choice announces it
+        dialog->selectFile(typed_in + "/" + c.typed);
+        EXPECT_EQ(dialog->selectedFiles(), QStringList(typed_in + "/" + c.chosen)) << c.typed;
     }
 }
 
