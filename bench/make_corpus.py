@@ -1,13 +1,20 @@
 #!/usr/bin/env python3
 """Writes SIZE_BYTES of damaged plain text to OUT, the same bytes on every run.
 
-The text looks like mail and documents that went through e-mail and PDF
-conversion: paragraphs hard-wrapped at 60-75 columns, quoted replies ("> ",
-"> > "), numbered and dash lists whose items wrap, double blanks, blank lines
-between paragraphs, a few sentences that start in lower case and a few common
-misspellings. ASCII only.
+SHAPE "text" (the default) looks like mail and documents that went through
+e-mail and PDF conversion: paragraphs hard-wrapped at 60-75 columns, quoted
+replies ("> ", "> > "), numbered and dash lists whose items wrap, double
+blanks, blank lines between paragraphs, a few sentences that start in lower
+case and a few common misspellings. ASCII only.
 
-usage: make_corpus.py SIZE_BYTES OUT
+The other shapes are the extremes a cleaning must take in its stride:
+  blank-lines        nothing but line feeds
+  blank-only-lines   one line of text, then lines of three blanks
+  one-line           sentences on a single line
+  tiny-paragraphs    paragraphs of a word or two, between blank lines
+  short-paragraphs   one-sentence paragraphs, between blank lines
+
+usage: make_corpus.py SIZE_BYTES OUT [SHAPE]
 """
 
 import random
@@ -116,19 +123,36 @@ class Corpus:
         return self.list_block(width)
 
 
+def tiny_paragraph(corpus):
+    words = [corpus.word() for _ in range(corpus.rng.randint(1, 2))]
+    return " ".join(words).capitalize() + ".\n\n"
+
+
+SHAPES = {
+    "text": lambda corpus: "\n".join(corpus.block()) + "\n\n",
+    "blank-lines": lambda corpus: "\n" * 4096,
+    "blank-only-lines": lambda corpus: "   \n" * 4096,
+    "one-line": lambda corpus: corpus.sentence() + " ",
+    "tiny-paragraphs": tiny_paragraph,
+    "short-paragraphs": lambda corpus: corpus.sentence() + "\n\n",
+}
+
+
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4) or (len(sys.argv) == 4 and sys.argv[3] not in SHAPES):
         sys.exit(__doc__.strip().splitlines()[-1])
     size, out = int(sys.argv[1]), sys.argv[2]
+    shape = sys.argv[3] if len(sys.argv) == 4 else "text"
     corpus = Corpus(seed=20240613)
-    chunks, total = [], 0
+    chunks = ["One line of text.\n"] if shape == "blank-only-lines" else []
+    total = sum(map(len, chunks))
     while total < size:
-        text = "\n".join(corpus.block()) + "\n\n"
+        text = SHAPES[shape](corpus)
         chunks.append(text)
         total += len(text)
     data = "".join(chunks)[:size]
     # End on a whole line.
-    data = data[: data.rfind("\n") + 1]
+    data = data[: data.rfind("\n") + 1] if shape != "one-line" else data.rstrip() + "\n"
     with open(out, "w", encoding="ascii", newline="\n") as f:
         f.write(data)
 

@@ -10,6 +10,7 @@
 #include "Cleaning_engine.h"
 #include "Cleaning_prefs.h"
 #include "setting_keys.h"
+#include "text_blocks.h"
 
 #include <algorithm>
 #include <array>
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -331,6 +333,20 @@ std::string clean_whole(Cleaning_engine& engine, std::string_view text)
     return out;
 }
 
+// The text cleaned as a stream that arrives block bytes at a time.
+std::string clean_in_blocks(Cleaning_engine& engine, std::string_view text, std::size_t block)
+{
+    std::string out;
+    bool first = true;
+    engine.clean_text(text_in_blocks(text, block), [&](const Line_list& lines) {
+        for (const std::string& line : lines) {
+            out += (first ? "" : "\r\n") + line;
+            first = false;
+        }
+    });
+    return out;
+}
+
 struct Fuzz_state {
     Cleaning_prefs prefs;
     Cleaning_engine engine{prefs};
@@ -384,9 +400,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     limit_output_size(settings, input, spans_pieces ? twice_cleaned_budget : output_budget);
 
-    const std::string output = state.engine.clean_text(input);
+    const std::optional<std::string> cleaned = state.engine.clean_text(input);
+    if (!cleaned)
+        violated("a cleaning ran out of memory");
+    const std::string& output = *cleaned;
     if (spans_pieces && output != clean_whole(state.engine, input))
         violated("a text cleaned piece by piece differs from the passes run over the whole text");
+    if (clean_in_blocks(state.engine, input, 1 + input.size() % 13) != output)
+        violated("a text that arrives a few bytes at a time is cleaned differently");
     if (!texts_have_line_ends && !state.word_lists_have_line_ends) {
         if (!line_ends_paired(output))
             violated("a carriage return or line feed without its partner in the output");
@@ -396,7 +417,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (para_max > 0 && !lines_fit(output, max, clamped(settings, "spac-tab stops", 1, 999)))
             violated("a wrapped line holds several words beyond the maximum length");
     }
-    if (!state.engine.clean_text("").empty())
+    if (state.engine.clean_text("") != "")
         violated("an empty text did not come back empty");
 
     state.plain_prefs.current_prefs.set_num("spac-tab stops", num(settings, "spac-tab stops"));

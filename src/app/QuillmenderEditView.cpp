@@ -163,7 +163,8 @@ bool CQuillmenderEditView::replace_ranges(const QList<std::pair<int, int>>& rang
 
 QString CQuillmenderEditView::cleaned_text(const QString& text)
 {
-    return editor_text(engine.clean_text(with_line_feeds(text).toStdString()));
+    const std::string plain = with_line_feeds(text).toStdString();
+    return editor_text(engine.clean_text(plain).value_or(plain));
 }
 
 void CQuillmenderEditView::OnCleanEverything()
@@ -180,7 +181,7 @@ void CQuillmenderEditView::OnCleanSelected()
     if (selection.hasSelection()) {
         const std::string selected = with_line_feeds(selection.selectedText()).toStdString();
         console_print("Selected: '%s'\n", selected.c_str());
-        replace_range(selection.selectionStart(), selection.selectionEnd(), editor_text(engine.clean_text(selected)));
+        replace_range(selection.selectionStart(), selection.selectionEnd(), editor_text(engine.clean_text(selected).value_or(selected)));
     }
     trace_location(QM_HERE);
 }

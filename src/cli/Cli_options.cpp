@@ -91,6 +91,7 @@ std::string cli_usage()
            "The desktop program's settings are in $XDG_CONFIG_HOME/quillmend/registry.db\n"
            "(default ~/.config/quillmend/registry.db).\n"
            "\n"
-           "Exit status: 0 done, 1 a file or the settings could not be read or the output\n"
-           "not written, 2 a wrong command line.\n";
+           "Exit status: 0 done, 1 a file or the settings could not be read, a file changed\n"
+           "while being read, memory ran out while cleaning or the output was not written,\n"
+           "2 a wrong command line.\n";
 }

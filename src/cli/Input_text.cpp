@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,55 +11,61 @@ constexpr std::size_t read_block = 1 << 16;
 
 } // namespace
 
-Input_text::~Input_text() { release(); }
+Input_text::~Input_text() { close_file(); }
 
-void Input_text::release()
+void Input_text::close_file()
 {
-    if (mapped)
-        munmap(const_cast<char*>(mapped), mapped_size);
-    mapped = nullptr;
-    mapped_size = 0;
-    buffer.clear();
+    if (owns_fd)
+        ::close(fd);
+    fd = -1;
+    owns_fd = false;
 }
 
-int Input_text::read(const std::string& path)
+int Input_text::open(const std::string& path)
 {
-    release();
-    if (path == "-")
-        return read_descriptor(STDIN_FILENO);
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    const int error = read_descriptor(fd);
-    close(fd);
-    return error;
-}
-
-int Input_text::read_descriptor(int fd)
-{
-    // A regular file is mapped: no copy, and pages come straight from the cache.
-    struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-        void* map = mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-        if (map != MAP_FAILED) {
-            madvise(map, static_cast<std::size_t>(info.st_size), MADV_SEQUENTIAL);
-            mapped = static_cast<const char*>(map);
-            mapped_size = static_cast<std::size_t>(info.st_size);
-            return 0;
-        }
+    close_file();
+    expected_size = -1;
+    bytes_read = 0;
+    error = 0;
+    ended = false;
+    last_byte = 0;
+    if (path == "-") {
+        fd = STDIN_FILENO;
+    } else {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            return errno;
+        owns_fd = true;
     }
-    char block[read_block];
+    // Only a regular file has a size to hold it to; standard input may be one
+    // that is already partly read.
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        const off_t start = lseek(fd, 0, SEEK_CUR);
+        if (start >= 0)
+            expected_size = info.st_size - start;
+        posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    }
+    return 0;
+}
+
+std::string_view Input_text::next_block()
+{
+    if (ended)
+        return {};
+    buffer.resize(read_block);
     for (;;) {
-        const ssize_t count = ::read(fd, block, sizeof block);
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            const int error = errno;
-            buffer.clear();
-            return error;
+        const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+        if (count > 0) {
+            bytes_read += count;
+            last_byte = buffer[count - 1];
+            return {buffer.data(), static_cast<std::size_t>(count)};
         }
-        if (count == 0)
-            return 0;
-        buffer.append(block, static_cast<std::size_t>(count));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            error = errno;
+        ended = true;
+        return {};
     }
 }

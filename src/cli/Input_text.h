@@ -1,9 +1,13 @@
-// The text of one input of quillmend-clean: a regular file is mapped into
-// memory, standard input and other files are read into a buffer.
+// One input of quillmend-clean, read a block at a time, so that the memory
+// it takes does not grow with the input, and standard input is cleaned as it
+// arrives. A regular file that ends short of the size it had when it was
+// opened has changed while being read.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <sys/types.h>
+#include <vector>
 
 class Input_text {
 public:
@@ -12,15 +16,27 @@ public:
     Input_text(const Input_text&) = delete;
     Input_text& operator=(const Input_text&) = delete;
 
-    // Reads path ("-": standard input); returns 0 or the errno of the failure.
-    int read(const std::string& path);
-    std::string_view text() const { return mapped ? std::string_view(mapped, mapped_size) : std::string_view(buffer); }
+    // Opens path ("-": standard input); returns 0 or the errno of the failure.
+    int open(const std::string& path);
+    // The next block of the text; empty at its end, and after a failed read.
+    std::string_view next_block();
+
+    // The errno of a failed read, or 0.
+    int read_error() const { return error; }
+    // The input ended before the size its regular file had when opened.
+    bool shrank() const { return ended && expected_size >= 0 && bytes_read < expected_size; }
+    // The text read so far ends with a line feed.
+    bool ends_with_line_feed() const { return last_byte == '\n'; }
 
 private:
-    int read_descriptor(int fd);
-    void release();
+    void close_file();
 
-    const char* mapped = nullptr;
-    std::size_t mapped_size = 0;
-    std::string buffer;
+    int fd = -1;
+    bool owns_fd = false;
+    std::vector<char> buffer;
+    off_t expected_size = -1; // bytes a regular file holds from where reading starts
+    off_t bytes_read = 0;
+    int error = 0;
+    bool ended = false;
+    char last_byte = 0;
 };

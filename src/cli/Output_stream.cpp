@@ -26,6 +26,8 @@ void Output_stream::write_cleaned(const Line_list& lines)
         return;
     ended_line = joined.back() == '\n';
     write(joined);
+    // Each piece is out as soon as it is cleaned, also where the output is a pipe.
+    flush();
 }
 
 void Output_stream::end_cleaned(bool input_ended_line)
@@ -38,10 +40,17 @@ void Output_stream::end_cleaned(bool input_ended_line)
     ended_line = false;
 }
 
-int Output_stream::finish()
+void Output_stream::flush()
 {
     if (std::fflush(file) != 0 && error == 0)
         error = errno != 0 ? errno : EIO;
+}
+
+void Output_stream::end_failed() { end_cleaned(!first_line); }
+
+int Output_stream::finish()
+{
+    flush();
     if (std::ferror(file) && error == 0)
         error = EIO;
     return error;

@@ -14,15 +14,21 @@ public:
 
     void write(std::string_view text);
     // Writes a piece of the engine's cleaned lines, joined with the chosen
-    // line ends, which also replace the CR LF that wrapping puts in a line.
+    // line ends, which also replace the CR LF that wrapping puts in a line,
+    // and hands it on at once.
     void write_cleaned(const Line_list& lines);
     // Ends the result of one input: when the input ended with a line end, so
     // does its output.
     void end_cleaned(bool input_ended_line);
+    // Ends the result of an input whose cleaning failed part of the way: a
+    // line it began is ended, to keep it apart from the next result.
+    void end_failed();
     // Flushes; returns 0, or the errno of the first failed write.
     int finish();
 
 private:
+    void flush();
+
     std::FILE* file;
     bool crlf;
     int error = 0;

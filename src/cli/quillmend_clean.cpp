@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,24 @@ constexpr int exit_usage = 2;
 
 void print_error(const std::string& message) { std::fprintf(stderr, "quillmend-clean: %s\n", message.c_str()); }
 
+// An input as messages name it.
+std::string input_name(const std::string& path) { return path == "-" ? std::string("standard input") : "'" + path + "'"; }
+
 void report_unreadable(const std::string& path, int error)
 {
-    const std::string what = path == "-" ? std::string("standard input") : "'" + path + "'";
-    print_error("cannot read " + what + ": " + std::strerror(error));
+    print_error("cannot read " + input_name(path) + ": " + std::strerror(error));
+}
+
+// Cleans input onto out; false when memory ran out, which ends the cleaning of
+// this input only: its memory is given back as the failure unwinds.
+bool clean_input(Cleaning_engine& engine, Input_text& input, Output_stream& out)
+{
+    try {
+        engine.clean_text([&] { return input.next_block(); }, [&](const Line_list& lines) { out.write_cleaned(lines); });
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 int usage_error(const std::string& message)
@@ -48,9 +63,7 @@ int finish(Output_stream& out, int status)
     return status;
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+int run_filter(int argc, char* argv[])
 {
     Cli_options options;
     if (!parse_cli_options(argc, argv, options))
@@ -91,14 +104,37 @@ int main(int argc, char* argv[])
     int status = exit_done;
     Input_text input;
     for (const std::string& path : files) {
-        if (const int read_error = input.read(path)) {
-            report_unreadable(path, read_error);
+        if (const int open_error = input.open(path)) {
+            report_unreadable(path, open_error);
             status = exit_failed;
             continue;
         }
-        const std::string_view text = input.text();
-        engine.clean_text(text, [&](const Line_list& lines) { out.write_cleaned(lines); });
-        out.end_cleaned(!text.empty() && text.back() == '\n');
+        if (!clean_input(engine, input, out))
+            print_error("out of memory while cleaning " + input_name(path));
+        else if (input.read_error() != 0)
+            report_unreadable(path, input.read_error());
+        else if (input.shrank())
+            print_error(input_name(path) + " changed while being read");
+        else {
+            out.end_cleaned(input.ends_with_line_feed());
+            continue;
+        }
+        out.end_failed();
+        status = exit_failed;
     }
     return finish(out, status);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Memory that runs out outside the cleaning of an input, while the word
+    // lists load say, ends the program with a message too.
+    try {
+        return run_filter(argc, argv);
+    } catch (const std::bad_alloc&) {
+        print_error("out of memory");
+        return exit_failed;
+    }
 }

@@ -32,14 +32,23 @@ struct Text_hash {
 
 class Cleaning_engine {
 public:
+    // Text of a piece, in bytes: the pipeline cleans a text a piece at a time.
+    static constexpr std::size_t piece_bytes = 64 * 1024;
+
     explicit Cleaning_engine(Cleaning_prefs& prefs);
 
     // Cleans text under the current settings; lines come back joined with CRLF.
-    std::string clean_text(std::string_view text);
-    // The same, handing the cleaned lines to write_lines a piece at a time, so
-    // that the whole result need not be held at once, and the caller may join
+    // Empty when memory ran out, which ends this cleaning only.
+    std::optional<std::string> clean_text(std::string_view text);
+    // The text, a block at a time: each call gives the next bytes, an empty
+    // view at its end. A block stays valid until the next call.
+    using Text_blocks = std::function<std::string_view()>;
+    // The same, reading the text from next_block and handing the cleaned lines
+    // to write_lines a piece at a time, each as soon as it is final, so that
+    // neither the text nor the result need be held at once; the caller joins
     // the lines with the line ends it wants. Wrapping breaks a line with CR LF.
-    void clean_text(std::string_view text, const std::function<void(const Line_list&)>& write_lines);
+    // Running out of memory throws std::bad_alloc to the caller.
+    void clean_text(const Text_blocks& next_block, const std::function<void(const Line_list&)>& write_lines);
     // The whole pipeline over lines, in place.
     void clean_lines(Line_list& lines);
 
@@ -71,6 +80,26 @@ public:
     void apply_find_replace(Line_list& lines, int run) const;
     void replace_tabs(Line_list& lines) const;
     void join_paragraphs(Line_list& lines) const;
+    // The paragraph that joining may still add the next lines to, and the
+    // blank lines after it, which a join drops and a new paragraph keeps.
+    // Runs of equal blank lines are kept as the line and a count, so that
+    // any number of them takes little memory and is never walked again.
+    struct Open_paragraph {
+        struct Blank_run {
+            std::string line;
+            std::size_t count = 0;
+        };
+        bool open = false;
+        std::string line;
+        bool ends_sentence = false; // line's last word ends a sentence
+        std::vector<Blank_run> blanks;
+    };
+    // Joining over the text a part at a time: lines, the next lines of the
+    // text, are joined onto what open carries from the parts before; the
+    // lines that are final go to emit in order, in lists of about a piece's
+    // size; open keeps the rest. more: the text goes on after lines.
+    void join_paragraphs(Line_list& lines, Open_paragraph& open, bool more,
+                         const std::function<void(Line_list&)>& emit) const;
     void adjust_para_indent(Line_list& lines) const;
     // after_paragraph: a paragraph stands before these lines (earlier in the
     // text); set once one has been seen.
@@ -84,6 +113,8 @@ public:
     // Capitalises the first letter of the text's first line, as clean_words
     // does once the text holds a sentence end.
     static void capitalise_first_line(std::string& line);
+    // Whether capitalise_first_line would change line.
+    static bool starts_with_small_letter(std::string_view line);
     void correct_spelling(Line_list& lines) const;
     void space_list_markers(Line_list& lines) const;
     void wrap_lines(Line_list& lines) const;

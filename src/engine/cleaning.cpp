@@ -2,41 +2,24 @@
 // lines back to text.
 //
 // The text goes through the pipeline a piece of some thousand lines at a
-// time, so that each piece stays in the processor's caches and the memory of
-// one piece is reused by the next. Every pass works line by line in text
-// order, so this gives the same result as running each pass over the whole
-// text; what a pass carries from one line to the next is carried from piece to
-// piece: the paragraph that joining may still add to, whether a paragraph came
-// before (paragraph spacing), the sentence state of clean_words, and the first
-// line, which waits for the text's first sentence end.
+// time, so that each piece stays in the processor's caches, the memory of one
+// piece is reused by the next, and a text read from a stream is cleaned and
+// written while it arrives. Every pass works line by line in text order, so
+// this gives the same result as running each pass over the whole text; what a
+// pass carries from one line to the next is carried from piece to piece: the
+// paragraph that joining may still add to with the blank lines after it (runs
+// of equal ones as counts), whether a paragraph came before (paragraph
+// spacing), the sentence state of clean_words, and the first line while it
+// waits for the text's first sentence end to know whether it takes a capital.
+// Nothing carried is walked again with the next piece, so that a cleaning
+// takes time in proportion to the text whatever its shape.
 #include "Cleaning_engine.h"
 
 #include "Cleaning_prefs.h"
 #include "diagnostics.h"
-#include "text_chars.h"
 
 #include <iterator>
-
-namespace {
-
-// Text of a piece, in bytes: large enough to make the per-piece work
-// negligible, small enough to stay in the caches.
-constexpr std::size_t piece_bytes = 64 * 1024;
-
-// Moves the lines from the last non-blank one on from lines to open: joining
-// may still add the next piece's lines to them.
-void keep_open_paragraph(Line_list& lines, Line_list& open)
-{
-    std::size_t from = lines.size();
-    while (from > 0 && trimmed_right_size(lines[from - 1]) == 0)
-        --from;
-    if (from > 0)
-        --from;
-    open.assign(std::make_move_iterator(lines.begin() + from), std::make_move_iterator(lines.end()));
-    lines.erase(lines.begin() + from, lines.end());
-}
-
-} // namespace
+#include <new>
 
 Cleaning_engine::Cleaning_engine(Cleaning_prefs& prefs) : prefs(prefs) {}
 
@@ -51,47 +34,81 @@ void Cleaning_engine::read_settings()
     prefs.temp_prefs = std::move(working);
 }
 
-std::string Cleaning_engine::clean_text(std::string_view text)
+std::optional<std::string> Cleaning_engine::clean_text(std::string_view text)
 {
-    std::string result;
-    result.reserve(text.size() + text.size() / 8 + 16);
-    bool first = true;
-    clean_text(text, [&](const Line_list& lines) {
-        for (const std::string& line : lines) {
-            if (!first)
-                result += "\r\n";
-            result += line;
-            first = false;
-        }
-    });
-    return result;
+    // Running out of memory, as a find/replace pair that multiplies the text
+    // may make it, ends this cleaning and nothing else: its memory is given
+    // back as the failure unwinds, and the caller keeps its text.
+    try {
+        std::string result;
+        result.reserve(text.size() + text.size() / 8 + 16);
+        bool first = true;
+        bool given = false;
+        auto whole_text = [&] {
+            const bool now = !given;
+            given = true;
+            return now ? text : std::string_view();
+        };
+        clean_text(whole_text, [&](const Line_list& lines) {
+            for (const std::string& line : lines) {
+                if (!first)
+                    result += "\r\n";
+                result += line;
+                first = false;
+            }
+        });
+        return result;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
 }
 
-void Cleaning_engine::clean_text(std::string_view text, const std::function<void(const Line_list&)>& write_lines)
+void Cleaning_engine::clean_text(const Text_blocks& next_block, const std::function<void(const Line_list&)>& write_lines)
 {
-    std::size_t start = 0;
+    std::string_view block = next_block();
+    bool at_end = block.empty();
     // A line feed ends a line; a carriage return is dropped wherever it stands.
-    const bool has_carriage_returns = text.find('\r') != std::string_view::npos;
+    bool block_has_carriage_returns = block.find('\r') != std::string_view::npos;
+    std::string partial; // the start of a line whose end is in a later block
+    bool partial_has_carriage_returns = false;
     // The lines are read into the strings of the last piece, whose memory is
     // mostly large enough already.
     auto next_piece = [&](Line_list& lines) {
         std::size_t count = 0;
         bool more = true;
         for (std::size_t taken = 0; taken < piece_bytes;) {
-            const std::size_t end = text.find('\n', start);
+            const std::size_t end = block.find('\n');
+            if (end == std::string_view::npos && !at_end) {
+                // Lines that have arrived are cleaned before waiting for more.
+                if (count > 0)
+                    break;
+                partial += block;
+                partial_has_carriage_returns |= block_has_carriage_returns;
+                block = next_block();
+                at_end = block.empty();
+                block_has_carriage_returns = block.find('\r') != std::string_view::npos;
+                continue;
+            }
             if (count == lines.size())
                 lines.emplace_back();
             std::string& line = lines[count++];
-            line.assign(text.substr(start, end - start));
-            if (has_carriage_returns)
+            if (partial.empty()) {
+                line.assign(block.substr(0, end));
+            } else {
+                line.assign(partial);
+                line += block.substr(0, end);
+                partial.clear();
+            }
+            if (block_has_carriage_returns || partial_has_carriage_returns)
                 std::erase(line, '\r');
+            partial_has_carriage_returns = false;
             console_print("Line: '%s'\n", line.c_str());
             if (end == std::string_view::npos) {
                 more = false;
                 break;
             }
-            taken += end + 1 - start;
-            start = end + 1;
+            taken += line.size() + 1;
+            block.remove_prefix(end + 1);
         }
         lines.resize(count);
         return more;
@@ -137,48 +154,61 @@ void Cleaning_engine::run_pipeline(const std::function<bool(Line_list&)>& next_p
         trace_location(__FILE__, line);
     };
 
-    Line_list lines;
-    Line_list open_paragraph;   // joining may still add the next lines to these
-    Line_list before_sentence;  // lines waiting for the text's first sentence end
-    bool after_paragraph = false;
-    Sentence_state sentences;
-    bool first_line_settled = !clean_words_runs || !s.cap_first_letter;
-    for (bool more = true; more;) {
-        more = next_piece(lines);
-        step(__LINE__, s.remove_reply_marks, [&] { remove_reply_marks(lines); });
-        step(__LINE__, true, [&] { apply_find_replace(lines, 1); });
-        step(__LINE__, s.tab_replace >= 0 && s.tab_replace <= 3, [&] { replace_tabs(lines); });
-        if (s.remove_line_breaks) {
-            lines.insert(lines.begin(), std::make_move_iterator(open_paragraph.begin()),
-                         std::make_move_iterator(open_paragraph.end()));
-            open_paragraph.clear();
-            step(__LINE__, true, [&] { join_paragraphs(lines); });
-            if (more)
-                keep_open_paragraph(lines, open_paragraph);
-        }
-        step(__LINE__, s.adjust_para_indent, [&] { adjust_para_indent(lines); });
-        step(__LINE__, s.adjust_para_spacing, [&] { adjust_para_spacing(lines, after_paragraph); });
-        step(__LINE__, clean_words_runs, [&] { clean_words(lines, sentences); });
-
-        // Once the text holds a sentence end, its first line starts with a
-        // capital; until then the first line, and what follows, waits.
-        if (!first_line_settled) {
-            before_sentence.insert(before_sentence.end(), std::make_move_iterator(lines.begin()),
-                                   std::make_move_iterator(lines.end()));
-            lines.clear();
-            if (!sentences.sentence_seen && more)
-                continue;
-            if (sentences.sentence_seen && !before_sentence.empty())
-                capitalise_first_line(before_sentence.front());
-            lines.swap(before_sentence);
-            first_line_settled = true;
-        }
-
+    // Steps 8 to 11, over lines that are final up to them.
+    auto complete = [&](Line_list& lines) {
         step(__LINE__, true, [&] { apply_find_replace(lines, 2); });
         step(__LINE__, s.correct_spelling, [&] { correct_spelling(lines); });
         step(__LINE__, true, [&] { space_list_markers(lines); });
         step(__LINE__, s.para_max_length != 0 || s.list_format == 1, [&] { wrap_lines(lines); });
         emit(lines);
+    };
+
+    bool after_paragraph = false;
+    Sentence_state sentences;
+    Line_list before_sentence; // the first lines, waiting for the text's first sentence end
+    bool first_line_settled = !clean_words_runs || !s.cap_first_letter;
+    auto settle_first_line = [&] {
+        if (sentences.sentence_seen && !before_sentence.empty())
+            capitalise_first_line(before_sentence.front());
+        first_line_settled = true;
+    };
+    // Steps 5 to 11, over lines that joining made final.
+    auto finish = [&](Line_list& lines) {
+        step(__LINE__, s.adjust_para_indent, [&] { adjust_para_indent(lines); });
+        step(__LINE__, s.adjust_para_spacing, [&] { adjust_para_spacing(lines, after_paragraph); });
+        step(__LINE__, clean_words_runs, [&] { clean_words(lines, sentences); });
+
+        // Once the text holds a sentence end, its first line starts with a
+        // capital; while that may still change it, the first line, and what
+        // follows, waits.
+        if (!first_line_settled) {
+            before_sentence.insert(before_sentence.end(), std::make_move_iterator(lines.begin()),
+                                   std::make_move_iterator(lines.end()));
+            lines.clear();
+            if (!sentences.sentence_seen &&
+                (before_sentence.empty() || starts_with_small_letter(before_sentence.front())))
+                return;
+            settle_first_line();
+            lines.swap(before_sentence);
+        }
+        complete(lines);
+    };
+
+    Line_list lines;
+    Open_paragraph open_paragraph;
+    for (bool more = true; more;) {
+        more = next_piece(lines);
+        step(__LINE__, s.remove_reply_marks, [&] { remove_reply_marks(lines); });
+        step(__LINE__, true, [&] { apply_find_replace(lines, 1); });
+        step(__LINE__, s.tab_replace >= 0 && s.tab_replace <= 3, [&] { replace_tabs(lines); });
+        if (s.remove_line_breaks)
+            step(__LINE__, true, [&] { join_paragraphs(lines, open_paragraph, more, finish); });
+        else
+            finish(lines);
+    }
+    if (!first_line_settled) {
+        settle_first_line();
+        complete(before_sentence);
     }
     trace_location(QM_HERE);
 }

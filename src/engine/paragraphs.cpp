@@ -5,6 +5,7 @@
 #include "text_chars.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -58,52 +59,100 @@ bool Cleaning_engine::ends_sentence(std::string_view word) const
 
 void Cleaning_engine::join_paragraphs(Line_list& lines) const
 {
+    Open_paragraph open;
+    Line_list joined;
+    join_paragraphs(lines, open, false, [&](Line_list& part) {
+        joined.insert(joined.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+    });
+    lines = std::move(joined);
+}
+
+void Cleaning_engine::join_paragraphs(Line_list& lines, Open_paragraph& open, bool more,
+                                      const std::function<void(Line_list&)>& emit) const
+{
     const Clean_settings& s = run_settings;
-    const std::size_t count = lines.size();
-    std::size_t kept = 0;
-    std::size_t next = 0;
-    while (next < count) {
-        std::string current = std::move(lines[next++]);
-        // Gather the following lines of the paragraph into current, one at a time.
-        for (;;) {
-            const std::size_t l_size = trimmed_right_size(current);
-            if (l_size == 0 || next == count)
-                break;
-            const std::string_view l(current.data(), l_size);
-            const std::size_t blank = l.rfind(' ');
-            const bool ends = ends_sentence(blank == std::string_view::npos ? l : l.substr(blank + 1));
-            if (s.punct_ends_para && ends)
-                break;
-
-            std::size_t m_index = next;
-            std::string_view m = trim_right(lines[m_index]);
-            if (m.empty()) {
-                if (s.blank_lines_separate_paras)
-                    break;
-                while (m_index < count && trimmed_right_size(lines[m_index]) == 0)
-                    ++m_index;
-                if (m_index == count)
-                    break; // blank lines up to the end stay
-                m = trim_right(lines[m_index]);
-            }
-            // An indented line or a list item begins a paragraph of its own.
-            if (s.indented_makes_new_para && indent_width(m, s.tab_stops) >= s.indent_for_new_para)
-                break;
-            if (list_marker_length(m) != 0)
-                break;
-
-            const std::string_view rest = trim_left(m);
-            // Paragraphs are gathered from many lines: room for several at once.
-            if (current.capacity() < 4 * (l_size + rest.size()))
-                current.reserve(4 * (l_size + rest.size()));
-            current.resize(l_size);
-            current += ' ';
-            if (ends && s.join_spaces_between_sents == 2)
-                current += ' ';
-            current += rest;
-            next = m_index + 1;
+    Line_list joined;
+    joined.reserve(lines.size());
+    std::size_t joined_bytes = 0;
+    auto put = [&](std::string&& line) {
+        joined_bytes += line.size() + 1;
+        joined.push_back(std::move(line));
+        if (joined_bytes >= piece_bytes) {
+            emit(joined);
+            joined.clear();
+            joined_bytes = 0;
         }
-        lines[kept++] = std::move(current);
+    };
+    // The open paragraph is final: it goes out, and the blank lines after it stay.
+    auto close = [&] {
+        if (!open.open)
+            return;
+        open.open = false;
+        put(std::move(open.line));
+        for (const Open_paragraph::Blank_run& run : open.blanks)
+            for (std::size_t i = 0; i < run.count; ++i)
+                put(std::string(run.line));
+        open.blanks.clear();
+    };
+    // The paragraph now ends in its first l_size bytes; a sentence end at its
+    // end may end it.
+    auto settle_end = [&](std::size_t l_size) {
+        const std::string_view l(open.line.data(), l_size);
+        const std::size_t blank = l.rfind(' ');
+        open.ends_sentence = ends_sentence(blank == std::string_view::npos ? l : l.substr(blank + 1));
+        if (s.punct_ends_para && open.ends_sentence)
+            close();
+    };
+
+    // An indented line or a list item begins a paragraph of its own.
+    auto begins_paragraph = [&](std::string_view m) {
+        return (s.indented_makes_new_para && indent_width(m, s.tab_stops) >= s.indent_for_new_para) ||
+               list_marker_length(m) != 0;
+    };
+
+    for (std::string& line : lines) {
+        const std::size_t m_size = trimmed_right_size(line);
+        if (m_size == 0) {
+            if (open.open && !s.blank_lines_separate_paras) {
+                if (!open.blanks.empty() && open.blanks.back().line == line)
+                    ++open.blanks.back().count;
+                else
+                    open.blanks.push_back({std::move(line), 1});
+                continue;
+            }
+            close();
+            put(std::move(line));
+            continue;
+        }
+        const std::string_view m(line.data(), m_size);
+        if (open.open && begins_paragraph(m))
+            close();
+        if (!open.open) {
+            open.line = std::move(line);
+            open.open = true;
+            settle_end(m_size);
+            continue;
+        }
+
+        // The line joins the paragraph, and the blank lines before it go.
+        std::string& current = open.line;
+        const std::size_t l_size = trimmed_right_size(current);
+        const std::string_view rest = trim_left(m);
+        const std::size_t size = l_size + 2 + rest.size();
+        // A paragraph is gathered from many lines: room for half as much again,
+        // so that gathering it stays linear in its size.
+        if (current.capacity() < size)
+            current.reserve(size + size / 2);
+        current.resize(l_size);
+        current += ' ';
+        if (open.ends_sentence && s.join_spaces_between_sents == 2)
+            current += ' ';
+        current += rest;
+        open.blanks.clear();
+        settle_end(current.size());
     }
-    lines.resize(kept);
+    if (!more)
+        close();
+    if (!joined.empty())
+        emit(joined);
 }

@@ -18,6 +18,15 @@ bool same_spacing(std::string_view a, std::string_view b)
     return true;
 }
 
+// Where the first character of a line stands that is not a blank, a tab or a line end.
+std::size_t first_character(std::string_view line)
+{
+    std::size_t i = 0;
+    while (i < line.size() && (is_blank_or_tab(line[i]) || line[i] == '\n' || line[i] == '\r'))
+        ++i;
+    return i;
+}
+
 } // namespace
 
 void Cleaning_engine::clean_words(Line_list& lines, Sentence_state& state) const
@@ -86,9 +95,13 @@ void Cleaning_engine::clean_words(Line_list& lines, Sentence_state& state) const
 
 void Cleaning_engine::capitalise_first_line(std::string& line)
 {
-    std::size_t i = 0;
-    while (i < line.size() && (is_blank_or_tab(line[i]) || line[i] == '\n' || line[i] == '\r'))
-        ++i;
+    const std::size_t i = first_character(line);
     if (i < line.size())
         line[i] = to_upper(line[i]);
+}
+
+bool Cleaning_engine::starts_with_small_letter(std::string_view line)
+{
+    const std::size_t i = first_character(line);
+    return i < line.size() && is_lower(line[i]);
 }

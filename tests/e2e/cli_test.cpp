@@ -8,10 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +59,39 @@ std::vector<std::string> split_lines(std::string_view text)
     return lines;
 }
 
+// Reads fd up to its end.
+std::string read_all(int fd)
+{
+    std::string text;
+    char block[1 << 16];
+    for (ssize_t count; (count = read(fd, block, sizeof block)) != 0;) {
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            break;
+        text.append(block, static_cast<std::size_t>(count));
+    }
+    return text;
+}
+
+// Reads from fd until what was read holds expected, or nothing came for
+// patience_ms; returns what was read.
+std::string read_until(int fd, std::string_view expected, int patience_ms = 30000)
+{
+    std::string text;
+    char block[4096];
+    while (text.find(expected) == std::string::npos) {
+        pollfd ready{fd, POLLIN, 0};
+        if (poll(&ready, 1, patience_ms) <= 0)
+            break;
+        const ssize_t count = read(fd, block, sizeof block);
+        if (count <= 0)
+            break;
+        text.append(block, static_cast<std::size_t>(count));
+    }
+    return text;
+}
+
 // The variables that would let the program reach the user's own folders or
 // print developer commentary are replaced; the messages are in English.
 std::vector<std::string> child_environment(const fs::path& dir)
@@ -96,24 +132,51 @@ protected:
         return dir / name;
     }
 
-    // Runs the program with args and input as standard input. Standard output
-    // goes to stdout_path when one is given (and is then not read back).
-    Run_result run(const std::vector<std::string>& args, std::string_view input = {},
-                   const std::string& stdout_path = {})
-    {
-        const fs::path in = make_file("stdin.txt", input);
-        const fs::path out = stdout_path.empty() ? dir / "stdout.txt" : fs::path(stdout_path);
-        const fs::path err = dir / "stderr.txt";
+    // A running program; input and output are the test's ends of pipes to
+    // its standard input and from its standard output, where it has them.
+    struct Child {
+        pid_t pid = -1;
+        int input = -1;
+        int output = -1;
+    };
 
+    // Starts the program with args. Standard input comes from stdin_path, or
+    // from a pipe when that is empty; standard output goes to stdout_path, or
+    // into a pipe when that is empty; standard error goes to stderr.txt. With
+    // memory_limit_kib, the program's address space is limited to so many KiB.
+    Child start(const std::vector<std::string>& args, const fs::path& stdin_path, const fs::path& stdout_path,
+                long memory_limit_kib = 0)
+    {
+        Child child;
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in.c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int pipes[2][2] = {{-1, -1}, {-1, -1}};
+        if (stdin_path.empty()) {
+            EXPECT_EQ(pipe2(pipes[0], O_CLOEXEC), 0);
+            posix_spawn_file_actions_adddup2(&actions, pipes[0][0], STDIN_FILENO);
+            child.input = pipes[0][1];
+        } else {
+            posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, stdin_path.c_str(), O_RDONLY, 0);
+        }
+        if (stdout_path.empty()) {
+            EXPECT_EQ(pipe2(pipes[1], O_CLOEXEC), 0);
+            posix_spawn_file_actions_adddup2(&actions, pipes[1][1], STDOUT_FILENO);
+            child.output = pipes[1][0];
+        } else {
+            posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdout_path.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        }
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (dir / "stderr.txt").c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
-        std::vector<char*> argv{const_cast<char*>(QUILLMEND_CLEAN_PATH)};
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
+        std::vector<std::string> command;
+        if (memory_limit_kib > 0)
+            command = {"/bin/sh", "-c", "ulimit -v " + std::to_string(memory_limit_kib) + " && exec \"$0\" \"$@\""};
+        command.push_back(QUILLMEND_CLEAN_PATH);
+        command.insert(command.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& arg : command)
+            argv.push_back(arg.data());
         argv.push_back(nullptr);
         std::vector<std::string> env = child_environment(dir);
         std::vector<char*> envp;
@@ -121,21 +184,49 @@ protected:
             envp.push_back(variable.data());
         envp.push_back(nullptr);
 
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, QUILLMEND_CLEAN_PATH, &actions, nullptr, argv.data(), envp.data());
+        const int spawned = posix_spawn(&child.pid, argv[0], &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
-        Run_result result;
+        for (int end : {pipes[0][0], pipes[1][1]})
+            if (end >= 0)
+                close(end);
         if (spawned != 0) {
-            ADD_FAILURE() << "cannot start " << QUILLMEND_CLEAN_PATH << ": " << std::strerror(spawned);
-            return result;
+            ADD_FAILURE() << "cannot start " << argv[0] << ": " << std::strerror(spawned);
+            child.pid = -1;
         }
+        return child;
+    }
+
+    // Waits for child to end; its standard output is read from its pipe, or
+    // from stdout_path when one is given.
+    Run_result wait_for(Child& child, const fs::path& stdout_path = {})
+    {
+        Run_result result;
+        if (child.input >= 0)
+            close(child.input);
+        if (child.output >= 0) {
+            result.out = read_all(child.output);
+            close(child.output);
+        }
+        if (child.pid < 0)
+            return result;
         int wait_status = 0;
-        waitpid(pid, &wait_status, 0);
+        waitpid(child.pid, &wait_status, 0);
         result.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
-        if (stdout_path.empty())
-            result.out = read_file(out);
-        result.err = read_file(err);
+        if (!stdout_path.empty())
+            result.out = read_file(stdout_path);
+        result.err = read_file(dir / "stderr.txt");
         return result;
+    }
+
+    // Runs the program with args and input as standard input. Standard output
+    // goes to stdout_path when one is given (and is then not read back).
+    Run_result run(const std::vector<std::string>& args, std::string_view input = {},
+                   const std::string& stdout_path = {}, long memory_limit_kib = 0)
+    {
+        const fs::path in = make_file("stdin.txt", input);
+        const fs::path out = stdout_path.empty() ? dir / "stdout.txt" : fs::path(stdout_path);
+        Child child = start(args, in, out, memory_limit_kib);
+        return wait_for(child, stdout_path.empty() ? out : fs::path());
     }
 
     // Runs the program with the word lists of the test.
@@ -501,6 +592,89 @@ TEST_F(Clean_filter, PassesLargeInputsAndEveryByteThroughUnchanged)
     result = clean({"-p", "Remove Formatting Only"}, input);
     EXPECT_EQ(result.status, 0);
     EXPECT_TRUE(result.out == input) << "output of " << result.out.size() << " bytes differs";
+}
+
+// Standard input was read whole before anything was cleaned: nothing came out
+// until it ended.
+TEST_F(Clean_filter, CleansStandardInputAsItArrives)
+{
+    Child child = start({"-w", words.string()}, {}, {});
+    const std::string first = "first paragraph here.\n\nsecond";
+    ASSERT_EQ(write(child.input, first.data(), first.size()), static_cast<ssize_t>(first.size()));
+    const std::string early = read_until(child.output, "First paragraph here.");
+    EXPECT_EQ(early, "First paragraph here.");
+
+    const std::string rest = " paragraph.\n";
+    ASSERT_EQ(write(child.input, rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
+    const Run_result result = wait_for(child);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(early + result.out, "First paragraph here.\n\nSecond paragraph.\n");
+}
+
+// Standard input was held whole: 64 MB of it needed more than 128 MB, and an
+// endless input grew until the program was killed.
+TEST_F(Clean_filter, CleansLongStandardInputInMemoryOfAPiece)
+{
+    const std::string paragraph = "a short paragraph of a long input.\n\n";
+    std::string block;
+    while (block.size() < (1 << 16))
+        block += paragraph;
+    const std::size_t blocks = 1024; // 64 MB
+    const fs::path out = dir / "stdout.txt";
+    // 4 times the input of a 10 MB file and 32 MB: what cleaning a 10 MB file takes.
+    Child child = start({"-w", words.string()}, {}, out, 72 * 1024);
+    const auto old_pipe_handler = signal(SIGPIPE, SIG_IGN);
+    for (std::size_t i = 0; i < blocks; ++i)
+        if (write(child.input, block.data(), block.size()) != static_cast<ssize_t>(block.size()))
+            break;
+    signal(SIGPIPE, old_pipe_handler);
+    const Run_result result = wait_for(child, out);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    const std::size_t paragraphs = blocks * (block.size() / paragraph.size());
+    const std::string cleaned = "A short paragraph of a long input.\n";
+    EXPECT_EQ(result.out.size(), paragraphs * (cleaned.size() + 1) - 1);
+    EXPECT_EQ(result.out.substr(0, 2 * cleaned.size() + 1), cleaned + "\n" + cleaned);
+}
+
+// A find/replace pair that multiplies the text ended the program with
+// std::bad_alloc (exit 134) and cleaned none of the later inputs.
+TEST_F(Clean_filter, EndsWithOneLineWhenMemoryRunsOutAndCleansTheOtherInputs)
+{
+    std::string text;
+    for (int i = 0; i < 20000; ++i)
+        text += "e ";
+    const fs::path huge = make_file("huge.txt", text + "\n"); // 2 GB once replaced
+    const fs::path good = make_file("good.txt", "a cat sat on a mat.\n");
+    const Run_result result = run({"-w", words.string(), "-s", "misc-find 0=e", "-s",
+                                   "misc-replace 0=" + std::string(100 * 1024, 'x'), huge, good},
+                                  {}, {}, 512 * 1024);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "quillmend-clean: out of memory while cleaning '" + huge.string() + "'\n");
+    EXPECT_EQ(result.out, "A cat sat on a mat.\n");
+}
+
+// A regular file was mapped into memory: when it shrank while being read, the
+// program died of SIGBUS (exit 135) without a word.
+TEST_F(Clean_filter, ReportsAFileThatShrinksWhileItIsRead)
+{
+    std::string text;
+    while (text.size() < 16 * 1024 * 1024)
+        text += "a short paragraph.\n\n";
+    const fs::path file = make_file("shrinking.txt", text);
+    const fs::path after = make_file("after.txt", "next file.\n");
+    Child child = start({"-w", words.string(), file, after}, "/dev/null", {});
+    // The program has the file open and is held up by the full pipe.
+    const std::string early = read_until(child.output, "\n");
+    fs::resize_file(file, 1000);
+    const Run_result result = wait_for(child);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "quillmend-clean: '" + file.string() + "' changed while being read\n");
+    const std::string out = early + result.out;
+    EXPECT_EQ(out.substr(0, 40), "A short paragraph.\n\nA short paragraph.\n\n");
+    // What was read is cleaned, its last line ended, and the next file cleaned.
+    EXPECT_TRUE(out.ends_with("\nNext file.\n")) << out.substr(out.size() - 100);
 }
 
 TEST_F(Clean_filter, WithoutAStoreStartsFromFullCleaningAndCreatesNoStore)

@@ -97,7 +97,7 @@ protected:
     }
 
     // Cleans text and gives the result with its CRLF line ends written as "\n".
-    std::string clean(std::string_view text) { return readable(engine.clean_text(text)); }
+    std::string clean(std::string_view text) { return readable(engine.clean_text(text).value_or("(out of memory)")); }
 
     void expect_cleaned(std::initializer_list<Clean_case> cases)
     {

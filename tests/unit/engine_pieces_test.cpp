@@ -1,0 +1,231 @@
+// A text that spans many pieces, or that arrives a block at a time, cleans as
+// one text would; what the pipeline carries from piece to piece and hands
+// over at once stays small whatever the text's shape.
+#include "engine_fixture.h"
+#include "text_blocks.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string repeated(std::string_view text, std::size_t times)
+{
+    std::string out;
+    out.reserve(text.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+// Lines of blanks, tabs and form feeds, of several lengths, in turn.
+std::string mixed_blank_lines(std::size_t count)
+{
+    static constexpr std::string_view blanks[] = {"", "  ", "\t", " \f "};
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i)
+        (out += blanks[i % 4]) += '\n';
+    return out;
+}
+
+class Pieces_test : public Engine_test {
+protected:
+    // Cleans text arriving block bytes at a time, as the filter reads a
+    // stream; the lists of lines handed over are measured.
+    std::string clean_in_blocks(std::string_view text, std::size_t block)
+    {
+        std::string out;
+        bool first = true;
+        largest_list_bytes = 0;
+        engine.clean_text(text_in_blocks(text, block), [&](const Line_list& lines) {
+            std::size_t bytes = 0;
+            for (const std::string& line : lines) {
+                out += (first ? "" : "\r\n") + line;
+                first = false;
+                bytes += line.size() + 1;
+            }
+            largest_list_bytes = std::max(largest_list_bytes, bytes);
+        });
+        return readable(out);
+    }
+
+    std::size_t largest_list_bytes = 0;
+};
+
+// Each case: its settings, a text of several pieces, and its cleaned text.
+struct Long_case {
+    const char* name;
+    std::function<void()> settings;
+    std::string input;
+    std::string expected;
+};
+
+TEST_F(Pieces_test, LongRunsOfBlankLinesAndTinyParagraphsCleanAsOneText)
+{
+    const std::size_t n = 100'000; // 400 KB of "   \n": several pieces
+    auto preset = [this](std::string_view name) { return [this, name] { use_preset(name); }; };
+    auto joining = [this] {
+        use_preset("Remove Formatting Only");
+        set("para-remove line breaks", 1);
+        set("para-blank lines separate paras", 0);
+    };
+    auto indented_begins = [this, joining] {
+        joining();
+        set("para-indented makes new para", 1);
+        set("para-num indent spaces for new para", 2);
+    };
+    const std::vector<Long_case> cases = {
+        {"blank lines between two lines that join are dropped", joining, "para\n" + repeated("   \n", n) + "next\n",
+         "para next\n"},
+        {"blank lines before a new paragraph stay as they were", indented_begins,
+         "para\n" + mixed_blank_lines(n) + "  next\n", "para\n" + mixed_blank_lines(n) + "  next\n"},
+        {"blank lines up to the end stay", joining, "para\n" + repeated("\t\n", n), "para\n" + repeated("\t\n", n)},
+        {"blank lines before any paragraph stay", joining, mixed_blank_lines(n) + "para\nnext",
+         mixed_blank_lines(n) + "para next"},
+        {"only empty lines", preset("Full Cleaning"), repeated("\n", 3 * n), ""},
+        {"one line and blank lines", preset("Full Cleaning"), "one line.\n" + repeated("   \n", n) + "next.\n",
+         "One line.\n\nNext."},
+        {"tiny paragraphs", preset("Full Cleaning"), repeated("a.\n\n", n), repeated("A.\n\n", n - 1) + "A."},
+        {"tiny paragraphs without a sentence end", preset("Light Cleaning"), repeated("a\n\n", n),
+         repeated("a\n\n", n)},
+        {"one long line", preset("Full Cleaning"), repeated("word ", n) + "end.",
+         "Word " + repeated("word ", n - 1) + "end."},
+    };
+    for (const Long_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.settings();
+        EXPECT_TRUE(clean(c.input) == c.expected);
+        // A stream ends a piece with each block: every carried state crosses many piece ends.
+        EXPECT_TRUE(clean_in_blocks(c.input, 997) == c.expected);
+    }
+}
+
+TEST_F(Pieces_test, TextArrivingInBlocksOfAnySizeCleansAsTheWholeText)
+{
+    const std::string sample = "> Hi bob,\r\n>\r\n> THanks for teh notes.  i read them\r\n> last night\r"
+                               " and they   look fine.\n\n\n   \n1. check the totals\n2. fix teh\n   dates\n"
+                               "\f3. Methods\nWe used two methods: \xe2\x80\xa2 surveys\n\xe2\x80\xa2 interviews with\n"
+                               "editors etc. and more\n\n   indented para\nends here";
+    add_misspelling("teh", "the");
+    for (const char* preset : {"Full Cleaning", "Light Cleaning", "Remove Formatting Only", "Acrobat PDF"}) {
+        use_preset(preset);
+        set("para-max chars on para line", 20);
+        const std::string whole = clean(sample);
+        for (std::size_t block : {1, 2, 3, 5, 8, 64, 100000}) {
+            SCOPED_TRACE(std::string(preset) + ", blocks of " + std::to_string(block));
+            EXPECT_EQ(clean_in_blocks(sample, block), whole);
+            EXPECT_EQ(clean_in_blocks(sample + "\n", block), clean(sample + "\n"));
+        }
+    }
+}
+
+// A text read from a stream was cleaned only once it had all arrived.
+TEST_F(Pieces_test, CleansWhatHasArrivedBeforeAskingForMore)
+{
+    use_preset("Full Cleaning");
+    const std::vector<std::string_view> blocks = {"first paragraph.\n\nsecond", " paragraph.\n", ""};
+    std::size_t given = 0;
+    std::vector<std::string> written_when_asked;
+    std::string written;
+    auto next_block = [&] {
+        written_when_asked.push_back(written);
+        return blocks[given++];
+    };
+    engine.clean_text(next_block, [&](const Line_list& lines) {
+        for (const std::string& line : lines)
+            written += line + "|";
+    });
+    EXPECT_EQ(written_when_asked, (std::vector<std::string>{"", "First paragraph.|", "First paragraph.|"}));
+    EXPECT_EQ(written, "First paragraph.||Second paragraph.|");
+}
+
+// The lines that joining might still have joined over, and the text's first
+// lines while they waited for a sentence end, were carried whole into the next
+// piece and handed over together at the end: a run of blank lines went through
+// joining again with every piece, in time growing with the square of its length.
+TEST_F(Pieces_test, HandsOverTheResultOfAnyShapeInListsOfAboutAPiece)
+{
+    const std::size_t n = 300'000;
+    const std::vector<Long_case> cases = {
+        {"blank lines after a paragraph",
+         [this] {
+             set("para-remove line breaks", 1);
+             set("para-blank lines separate paras", 0);
+             set("para-indented makes new para", 1);
+             set("para-num indent spaces for new para", 1);
+         },
+         "para\n" + repeated("   \n", n) + " next\n", ""},
+        {"blank lines only", [this] { set("para-remove line breaks", 1); }, repeated("\n", n), ""},
+        {"no sentence end", [this] { set("corr-cap first letter", 1); }, repeated("Line\n", n), ""},
+    };
+    for (const Long_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        use_preset("Remove Formatting Only");
+        c.settings();
+        EXPECT_TRUE(clean_in_blocks(c.input, c.input.size()) == c.input);
+        EXPECT_LE(largest_list_bytes, 2 * Cleaning_engine::piece_bytes);
+    }
+}
+
+// Joining carried every blank line after the last paragraph of a piece into
+// the next piece and walked it again there.
+TEST_F(Pieces_test, JoiningCarriesARunOfEqualBlankLinesAsOneCount)
+{
+    set("para-remove line breaks", 1);
+    Cleaning_engine::Open_paragraph open;
+    Line_list joined;
+    auto keep = [&](Line_list& lines) { joined.insert(joined.end(), lines.begin(), lines.end()); };
+    Line_list piece = {"a paragraph"};
+    engine.join_paragraphs(piece, open, true, keep);
+    for (int i = 0; i < 20; ++i) {
+        piece.assign(10'000, "  ");
+        engine.join_paragraphs(piece, open, true, keep);
+    }
+    EXPECT_TRUE(joined.empty());
+    ASSERT_EQ(open.blanks.size(), 1u);
+    EXPECT_EQ(open.blanks[0].line, "  ");
+    EXPECT_EQ(open.blanks[0].count, 200'000u);
+
+    piece = {"goes on"};
+    engine.join_paragraphs(piece, open, false, keep);
+    EXPECT_EQ(joined, Line_list{"a paragraph goes on"});
+}
+
+// Address space the process uses now, in bytes.
+std::size_t address_space_in_use()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    statm >> pages;
+    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// A find/replace pair that multiplies the text ended the program with
+// std::bad_alloc.
+TEST_F(Pieces_test, RunningOutOfMemoryEndsTheCleaningAndNothingElse)
+{
+    set_text("misc-find 0", "e");
+    set_text("misc-replace 0", std::string(100 * 1024, 'x'));
+    const std::string text = repeated("e ", 20'000); // 2 GB once replaced
+    EXPECT_EXIT(
+        {
+            rlimit limit{};
+            getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = address_space_in_use() + (512 << 20);
+            setrlimit(RLIMIT_AS, &limit);
+            const bool ran_out = !engine.clean_text(text);
+            prefs.current_prefs.set_text("misc-find 0", "");
+            const bool cleans_on = engine.clean_text("a  b\ne") == "a  b\r\ne";
+            std::exit(ran_out && cleans_on ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+} // namespace
