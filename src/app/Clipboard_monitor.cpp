@@ -141,13 +141,15 @@ void Clipboard_monitor::clean_clipboard_text(int s, Requested_by requester)
         return;
     }
     trace_location(QM_HERE);
-    const QString cleaned = view.cleaned_text(text);
+    const std::optional<QString> cleaned = view.cleaned_text(text);
     trace_location(QM_HERE);
-    board->set_text(cleaned);
+    if (!cleaned)
+        return; // out of memory, said by the view: the clipboard keeps its content
+    board->set_text(*cleaned);
     console_print("%d:   - Cleaned.\n", s);
     // Auto Paste: the cleaned text replaces the editor's as one undoable
     // edit; otherwise the editor is not touched at all.
     if (profile.GetProfileInt("Settings", "Auto Paste to Editor", 0) != 0)
-        view.replace_whole_text(cleaned);
+        view.replace_whole_text(*cleaned);
     play_cleaning_sound(profile.GetProfileString("Settings", "Cleaning Sound", "(none)"));
 }

@@ -161,16 +161,22 @@ bool CQuillmenderEditView::replace_ranges(const QList<std::pair<int, int>>& rang
     return true;
 }
 
-QString CQuillmenderEditView::cleaned_text(const QString& text)
+std::optional<QString> CQuillmenderEditView::cleaned_text(const QString& text)
 {
-    const std::string plain = with_line_feeds(text).toStdString();
-    return editor_text(engine.clean_text(plain).value_or(plain));
+    const std::optional<std::string> cleaned = engine.clean_text(with_line_feeds(text).toStdString());
+    if (!cleaned) {
+        // The engine gave back the cleaning's memory: the program goes on, the text as it was.
+        report_warning(out_of_memory_message);
+        return std::nullopt;
+    }
+    return editor_text(*cleaned);
 }
 
 void CQuillmenderEditView::OnCleanEverything()
 {
     trace_location(QM_HERE);
-    replace_whole_text(cleaned_text(document_text()));
+    if (const std::optional<QString> cleaned = cleaned_text(document_text()))
+        replace_whole_text(*cleaned);
     trace_location(QM_HERE);
 }
 
@@ -179,9 +185,10 @@ void CQuillmenderEditView::OnCleanSelected()
     trace_location(QM_HERE);
     const QTextCursor selection = textCursor();
     if (selection.hasSelection()) {
-        const std::string selected = with_line_feeds(selection.selectedText()).toStdString();
-        console_print("Selected: '%s'\n", selected.c_str());
-        replace_range(selection.selectionStart(), selection.selectionEnd(), editor_text(engine.clean_text(selected).value_or(selected)));
+        const QString selected = selection.selectedText();
+        console_print("Selected: '%s'\n", with_line_feeds(selected).toStdString().c_str());
+        if (const std::optional<QString> cleaned = cleaned_text(selected))
+            replace_range(selection.selectionStart(), selection.selectionEnd(), *cleaned);
     }
     trace_location(QM_HERE);
 }

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QPlainTextEdit>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class Profile;
@@ -65,8 +66,11 @@ public:
     // Tests watch a clipboard of their own.
     void set_clipboard(std::unique_ptr<Clipboard> clipboard);
 
-    // text cleaned by the engine with the current settings, "\n" line ends.
-    QString cleaned_text(const QString& text);
+    // text cleaned by the engine with the current settings, "\n" line ends;
+    // nothing (after a warning) when memory ran out.
+    std::optional<QString> cleaned_text(const QString& text);
+    static constexpr const char* out_of_memory_message =
+        "Unable to complete this operation.  There is not enough memory to clean this text; it was left as it was.";
     // Replaces the whole text as one undoable edit (false and a warning when it does not fit).
     bool replace_whole_text(const QString& text) { return replace_range(0, document()->characterCount() - 1, text); }
     // Whether text alone fits into the editor.

@@ -11,6 +11,11 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
 
 
 namespace {
@@ -111,6 +116,32 @@ TEST_F(Editor_test, CleaningThatWouldExceedTheTextLimitChangesNothing)
     EXPECT_EQ(view->toPlainText(), text);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0].rfind("Unable to complete this operation.", 0), 0u);
+}
+
+// Regression: running out of memory while cleaning (a find/replace pair that
+// multiplies the text) ended the program with std::bad_alloc.
+TEST_F(Editor_test, RunningOutOfMemoryWarnsAndLeavesTheTextAsItWas)
+{
+    prefs.current_prefs.set_text("misc-find 0", "e");
+    prefs.current_prefs.set_text("misc-replace 0", std::string(100 * 1024, 'x'));
+    QString text;
+    for (int i = 0; i < 20'000; ++i)
+        text += "e ";
+    view->set_document_text(text); // 2 GB once replaced
+    EXPECT_EXIT(
+        {
+            rlimit limit{};
+            getrlimit(RLIMIT_AS, &limit);
+            std::ifstream statm("/proc/self/statm");
+            std::size_t pages = 0;
+            statm >> pages;
+            limit.rlim_cur = pages * std::size_t(sysconf(_SC_PAGESIZE)) + (512 << 20);
+            setrlimit(RLIMIT_AS, &limit);
+            view->OnCleanEverything();
+            const bool warned = warnings == std::vector<std::string>{CQuillmenderEditView::out_of_memory_message};
+            std::exit(warned && view->document_text() == text ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Editor_test, TypingIsRefusedAtTheTextLimit)
