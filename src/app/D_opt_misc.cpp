@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace {
 
 // The edits of pair 0 to 4: find and replace.
@@ -64,7 +66,8 @@ D_opt_misc::D_opt_misc() : D_opt_page("Replace")
     QLabel* replace_heading = label(0, "Replace with these");
     pairs->addWidget(find_heading, 0, 0);
     pairs->addWidget(replace_heading, 0, 2);
-    QWidget* previous = tabs;
+    // The pairs row by row, set once they are in this window.
+    std::vector<QWidget*> pair_order{tabs};
     for (int pair = 0; pair < 5; ++pair) {
         QLineEdit* find_field = text_field(find_ids[pair]);
         QLineEdit* replace_field = text_field(replace_ids[pair]);
@@ -78,9 +81,8 @@ D_opt_misc::D_opt_misc() : D_opt_page("Replace")
         pairs->addWidget(find_field, pair + 1, 0);
         pairs->addWidget(label(0, "->"), pair + 1, 1);
         pairs->addWidget(replace_field, pair + 1, 2);
-        setTabOrder(previous, find_field);
-        setTabOrder(find_field, replace_field);
-        previous = replace_field;
+        pair_order.push_back(find_field);
+        pair_order.push_back(replace_field);
     }
 
     auto* layout = new QVBoxLayout;
@@ -93,7 +95,9 @@ D_opt_misc::D_opt_misc() : D_opt_page("Replace")
     // Reply marks, case, tabs, the pairs row by row, the preset strip, whole word last.
     setTabOrder(reply_marks, case_box);
     setTabOrder(case_box, tabs);
-    setTabOrder(previous, preset_combo);
+    for (std::size_t i = 1; i < pair_order.size(); ++i)
+        setTabOrder(pair_order[i - 1], pair_order[i]);
+    setTabOrder(pair_order.back(), preset_combo);
     QWidget* presets_button = control(1019);
     setTabOrder(preset_combo, presets_button);
     setTabOrder(presets_button, whole_word);

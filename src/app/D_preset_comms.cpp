@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 #include <algorithm>
 #include <strings.h>
 
@@ -55,14 +57,18 @@ D_preset_comms::D_preset_comms(QWidget* parent)
     };
     auto* commands = new QVBoxLayout;
     commands->addWidget(new QLabel("What would you like to do?  (Choose one)"));
-    QWidget* previous = help_button;
+    // Help, the three commands, their three fields; set once all are in this window.
+    std::vector<QWidget*> tab_order{help_button};
     for (const Command_row& row : rows) {
         auto* radio = new Wrapping_button<QRadioButton>(row.text, 260);
         command_buttons[row.command - 1] = radio;
         radio->setObjectName(row.id);
         connect(radio, &QRadioButton::clicked, this, [this, row] { choose(row.command); });
-        setTabOrder(previous, radio);
-        previous = radio;
+        tab_order.push_back(radio);
+        // Named by its command, ":" aside; a screen reader names a combo box
+        // by its value and reads the description with it.
+        row.field->setAccessibleName(QString::fromUtf8(row.text).chopped(1));
+        row.field->setAccessibleDescription(row.field->accessibleName());
         auto* field_row = new QHBoxLayout;
         field_row->addSpacing(20);
         field_row->addWidget(row.field);
@@ -70,10 +76,8 @@ D_preset_comms::D_preset_comms(QWidget* parent)
         commands->addWidget(radio);
         commands->addLayout(field_row);
     }
-    for (const Command_row& row : rows) {
-        setTabOrder(previous, row.field);
-        previous = row.field;
-    }
+    for (const Command_row& row : rows)
+        tab_order.push_back(row.field);
     commands->addStretch();
 
     auto* buttons = new QVBoxLayout;
@@ -89,6 +93,8 @@ D_preset_comms::D_preset_comms(QWidget* parent)
     setMinimumSize(410, 274);
     setTabOrder(ok_button, cancel_button);
     setTabOrder(cancel_button, help_button);
+    for (std::size_t i = 1; i < tab_order.size(); ++i)
+        setTabOrder(tab_order[i - 1], tab_order[i]);
     // Starting to use a field chooses its command: focus entering the name
     // field, a list dropping down.
     new_name_field->installEventFilter(this);

@@ -93,6 +93,7 @@ bool CQuillmenderApp::InitInstance(const QStringList& arguments)
     edit_view = new CQuillmenderEditView(*g_prefs, *profile);
     frame = new CMainFrame(*profile, edit_view);
     doc = new CQuillmenderDoc(*edit_view, *profile, frame);
+    doc->setParent(frame); // goes with the frame
     connect_commands();
     if (start_file)
         doc->show_file(arguments.at(1), std::move(*start_file));
@@ -286,6 +287,7 @@ int CQuillmenderApp::ExitInstance()
     delete frame;
     frame = nullptr;
     edit_view = nullptr;
+    doc = nullptr;
     g_edit_view = nullptr;
     trace("CQuillmenderApp::ExitInstance()\n");
     close_trace_log();

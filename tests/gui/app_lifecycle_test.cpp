@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include "QuillmenderDoc.h"
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -63,6 +65,15 @@ TEST_F(AppLifecycle, AFileThatCannotBeOpenedAtStartUpChangesNoSettingAndIsNamed)
     EXPECT_EQ(stored_int("Show Toolbar"), 0);
     EXPECT_EQ(stored_int("Window Width"), -12345);
     EXPECT_EQ(stored_text("Current Preset"), "Light Cleaning");
+}
+
+// Regression: the document was made without a parent and never deleted.
+TEST_F(AppLifecycle, TheDocumentGoesWithTheWindows)
+{
+    ASSERT_TRUE(app.InitInstance({"quillmend"}));
+    const QPointer<QObject> document = app.document();
+    app.ExitInstance();
+    EXPECT_TRUE(document.isNull());
 }
 
 // Regression: SIGTERM, SIGHUP and SIGINT killed the program where it stood,

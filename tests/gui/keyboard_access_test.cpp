@@ -2,6 +2,7 @@
 // each labelled control has a mnemonic no other control of its window
 // shares, and each field is named by its label.
 #include "app_fixture.h"
+#include "D_preset_comms.h"
 #include "MainFrm.h"
 #include "gui_helpers.h"
 
@@ -59,26 +60,48 @@ void expect_keyboard_access(QWidget& window)
             if ((qobject_cast<QLineEdit*>(control) && !qobject_cast<QComboBox*>(control->parentWidget())) ||
                 qobject_cast<QComboBox*>(control)) {
                 // A combo box's name is its value for AT-SPI; its label reaches
-                // screen readers as the "labelled by" relation instead.
+                // screen readers as the "labelled by" relation, or its description.
                 QAccessibleInterface* field = QAccessible::queryAccessibleInterface(control);
-                const QString name = qobject_cast<QComboBox*>(control)
-                                         ? (field->relations(QAccessible::Label).isEmpty()
-                                                ? QString()
-                                                : field->relations(QAccessible::Label).first().first->text(
-                                                      QAccessible::Name))
-                                         : field->text(QAccessible::Name);
+                QString name = field->text(QAccessible::Name);
+                if (qobject_cast<QComboBox*>(control)) {
+                    const auto labels = field->relations(QAccessible::Label);
+                    name = labels.isEmpty() ? field->text(QAccessible::Description)
+                                            : labels.first().first->text(QAccessible::Name);
+                }
                 EXPECT_FALSE(name.isEmpty()) << "field " << control->objectName().toStdString() << " has no name";
             }
         }
     }
 }
 
+// Records Qt's warnings about the tab order while it lives.
+class Tab_order_warnings {
+public:
+    Tab_order_warnings() { previous = qInstallMessageHandler(&record); }
+    ~Tab_order_warnings() { qInstallMessageHandler(previous); }
+    static inline QStringList seen;
+
+private:
+    static void record(QtMsgType, const QMessageLogContext&, const QString& message)
+    {
+        if (message.contains("setTabOrder"))
+            seen << message;
+    }
+    QtMessageHandler previous;
+};
+
 using KeyboardAccess = App_fixture;
 
 // Regression: the Options menu, the option pages' check boxes and most
-// fields had no mnemonic, and the 18 fields of Cleaning Options no name.
+// fields had no mnemonic, and the 18 fields of Cleaning Options no name; the
+// tab order was set before the controls were in one window (ten warnings).
 TEST_F(KeyboardAccess, EveryDialogHasAMnemonicPerControlAndANamePerField)
 {
+    const Tab_order_warnings warnings;
+    {
+        D_preset_comms preset_commands(app.main_frame());
+        expect_keyboard_access(preset_commands);
+    }
     for (int command : {32777, 32799, 57664, 32784}) {
         SCOPED_TRACE(command);
         bool inspected = false;
@@ -90,6 +113,7 @@ TEST_F(KeyboardAccess, EveryDialogHasAMnemonicPerControlAndANamePerField)
         app.main_frame()->action(command)->trigger();
         EXPECT_TRUE(inspected);
     }
+    EXPECT_EQ(Tab_order_warnings::seen, QStringList());
 }
 
 } // namespace
