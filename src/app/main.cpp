@@ -1,13 +1,18 @@
 // Quillmend, the desktop program.
 #include "Message_box_presenter.h"
 #include "Quillmender.h"
+#include "command_line.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    // The toolkit sees the program's name only: it would take a file called
+    // "-reverse" or "-style" for one of its options.
+    const QStringList files = file_arguments(argc, argv);
+    int toolkit_argc = 1;
+    QApplication application(toolkit_argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmend"));
     QApplication::setDesktopFileName(QStringLiteral("quillmend"));
     QIcon built_in;
@@ -20,7 +25,7 @@ int main(int argc, char* argv[])
     install_message_box_presenter();
 
     CQuillmenderApp app;
-    if (!app.InitInstance(QApplication::arguments())) {
+    if (!app.InitInstance(QStringList{QApplication::applicationFilePath()} + files)) {
         app.ExitInstance();
         return 1;
     }
