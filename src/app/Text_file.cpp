@@ -1,6 +1,7 @@
 #include "Text_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -122,6 +123,32 @@ bool write_all(QSaveFile& file, const QByteArray& bytes)
     return true;
 }
 
+// Writes bytes over the file at path; on failure puts its old bytes back.
+// The failure's reason, or "" when written.
+QString write_in_place(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return file.errorString();
+    const QByteArray old_bytes = file.readAll();
+    const auto overwrite = [&file](const QByteArray& with) {
+        if (!file.seek(0) || !file.resize(0))
+            return false;
+        for (qsizetype done = 0; done < with.size();) {
+            const qint64 count = file.write(with.constData() + done, with.size() - done);
+            if (count <= 0)
+                return false;
+            done += count;
+        }
+        return file.flush();
+    };
+    if (overwrite(bytes))
+        return {};
+    const QString error = file.errorString();
+    overwrite(old_bytes);
+    return error;
+}
+
 } // namespace
 
 Text_file::Opened Text_file::open(const QString& path)
@@ -164,7 +191,14 @@ Text_file::Saved Text_file::save(const QString& path, const QString& text, const
         bytes = (written.bom ? utf8_bom : QByteArray()) + file_text.toUtf8();
 
     QSaveFile file(path);
-    if (!write_all(file, bytes) || !file.commit())
-        return {false, file.errorString(), format};
-    return {true, {}, std::move(written)};
+    if (write_all(file, bytes) && file.commit())
+        return {true, {}, std::move(written)};
+    if (file.error() == QFileDevice::OpenError && QFileInfo(path).isWritable()) {
+        // The folder takes no new file (read-only), but the file may be
+        // written: in place, its old bytes kept to put back if that fails.
+        if (const QString error = write_in_place(path, bytes); !error.isEmpty())
+            return {false, error, format};
+        return {true, {}, std::move(written)};
+    }
+    return {false, file.errorString(), format};
 }

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -159,6 +161,32 @@ TEST_F(TextFile, FileWithoutReadPermissionReportsTheSystemReason)
     const Text_file::Opened opened = Text_file::open(path("locked.txt"));
     EXPECT_EQ(opened.status, Text_file::Open_status::unreadable);
     EXPECT_EQ(opened.message, system_reason(EACCES));
+}
+
+// Regression: a writable file in a folder that takes no new files could not
+// be saved, because the atomic save needs a temporary file beside it.
+TEST_F(TextFile, WritableFileInAReadOnlyFolderIsSavedInPlace)
+{
+    const QString folder = path("read-only");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + "/note.txt";
+    write_bytes(file, "old text that is longer\n");
+    // root writes into any folder: an immutable folder takes no new file even from root.
+    const bool root = ::geteuid() == 0;
+    const QByteArray folder_name = QFile::encodeName(folder);
+    if (root ? std::system(("chattr +i '" + folder_name.toStdString() + "' 2>/dev/null").c_str()) != 0
+             : !QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner))
+        GTEST_SKIP() << "cannot make a read-only folder here";
+    const Text_file::Saved saved = Text_file::save(file, "new\n", Text_format{});
+    if (root)
+        std::system(("chattr -i '" + folder_name.toStdString() + "'").c_str());
+    else
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(saved.ok) << saved.error.toStdString();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), "new\n");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList("note.txt"));
 }
 
 TEST_F(TextFile, SaveIntoMissingFolderFailsWithTheSystemReason)
