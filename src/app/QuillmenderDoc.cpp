@@ -43,8 +43,21 @@ bool CQuillmenderDoc::OnOpenDocument(const QString& file)
 std::optional<Text_file::Opened> CQuillmenderDoc::read_file(const QString& file, QWidget* window)
 {
     Text_file::Opened opened = Text_file::open(file);
-    if (opened.status == Text_file::Open_status::opened)
+    if (opened.status == Text_file::Open_status::opened) {
+        // The editor keeps its paragraphs apart with U+2029 and marks its
+        // own structure with U+FDD0 and U+FDD1: in a file, each would come
+        // back as a line end when saved.
+        const bool changes = opened.text.contains(QChar::ParagraphSeparator) || opened.text.contains(QChar(0xFDD0)) ||
+                             opened.text.contains(QChar(0xFDD1));
+        if (changes &&
+            QMessageBox::question(window, QStringLiteral("Quillmend"),
+                                  QStringLiteral("\"%1\" contains characters the editor cannot keep (the paragraph "
+                                                 "separator U+2029, or U+FDD0 or U+FDD1): each of them becomes a line "
+                                                 "end when the file is saved.  Open it anyway?")
+                                      .arg(QDir::toNativeSeparators(file))) != QMessageBox::Yes)
+            return std::nullopt;
         return opened;
+    }
     // The system's reason alone ("No such file or directory") does not say which file.
     const QString message = opened.status == Text_file::Open_status::unreadable
                                 ? QStringLiteral("Unable to open \"%1\".  %2").arg(QDir::toNativeSeparators(file), opened.message)

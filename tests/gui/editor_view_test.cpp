@@ -212,6 +212,41 @@ TEST_F(Editor_test, SavingAndReopeningKeepsTheTextAndItsFileBytes)
     EXPECT_EQ(file.readAll(), QByteArray("caf\xe9 line\r\nsecond\r\n"));
 }
 
+// Regression: U+2029, U+FDD0 and U+FDD1 in a file silently became line feeds
+// once it was opened and saved: the user is told and may keep it closed.
+TEST_F(Editor_test, FileWithCharactersTheEditorCannotKeepIsOpenedOnlyWhenTheUserAgrees)
+{
+    QWidget window;
+    CQuillmenderDoc doc(*view, *profile, &window);
+    for (const char* character : {"\u2029", "\ufdd0", "\ufdd1"}) {
+        const QString path = QString::fromStdString((folder / "marked.txt").string());
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("one") + QString::fromUtf8(character).toUtf8() + "two");
+        }
+        for (auto [answer, opened] : {std::pair{QMessageBox::No, false}, std::pair{QMessageBox::Yes, true}}) {
+            view->set_document_text("before");
+            QString asked;
+            when_modal_opens([&, answer = answer](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr);
+                asked = box->text();
+                box->button(answer)->click();
+            });
+            EXPECT_EQ(doc.OnOpenDocument(path), opened);
+            EXPECT_TRUE(asked.contains("U+2029")) << asked.toStdString();
+            EXPECT_EQ(view->document_text() == "before", !opened);
+        }
+    }
+    const QString plain = QString::fromStdString((folder / "plain.txt").string());
+    QFile file(plain);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("one\ntwo");
+    file.close();
+    EXPECT_TRUE(doc.OnOpenDocument(plain)) << "nothing asked of an ordinary file";
+}
+
 // Regression: a name typed without an extension was saved as it stood, though
 // ".txt" is the documents' extension; under "All Files" a name stays as typed.
 TEST_F(Editor_test, SaveAsAddsTheTextExtensionToANameWithoutUnderTheTextFilter)
