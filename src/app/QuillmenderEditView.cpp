@@ -21,6 +21,24 @@ namespace {
 // The editor's text with "\n" for its paragraph separators.
 QString with_line_feeds(QString text) { return text.replace(QChar::ParagraphSeparator, u'\n'); }
 
+// Longer runs without a blank than this make wrapping at word boundaries
+// slow: the layout looks for a boundary up to the end of the line for every
+// screen line it makes, which is quadratic in the run's length (a 100,000
+// character run takes over half a second, a million-character one minutes).
+constexpr qsizetype longest_run_for_word_wrap = 10'000;
+
+// Whether text holds a run of characters without a blank or line end longer than that.
+bool has_long_unbroken_run(const QString& text)
+{
+    qsizetype run = 0;
+    for (QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > longest_run_for_word_wrap)
+            return true;
+    }
+    return false;
+}
+
 // The engine's result with the editor's line ends.
 QString editor_text(const std::string& cleaned)
 {
@@ -115,8 +133,19 @@ bool CQuillmenderEditView::has_selection() const { return textCursor().hasSelect
 
 QString CQuillmenderEditView::document_text() const { return with_line_feeds(document()->toRawText()); }
 
+void CQuillmenderEditView::fit_wrapping(const QString& text, bool whole_text)
+{
+    // Such a run wraps anywhere, as it would anyway for want of a word
+    // boundary, but at once; a whole new text without one wraps at words again.
+    if (has_long_unbroken_run(text))
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    else if (whole_text)
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+}
+
 void CQuillmenderEditView::set_document_text(const QString& text)
 {
+    fit_wrapping(text, true);
     setPlainText(text);
     document()->setModified(false);
 }
@@ -146,6 +175,8 @@ bool CQuillmenderEditView::replace_ranges(const QList<std::pair<int, int>>& rang
         report_text_limit();
         return false;
     }
+    fit_wrapping(text, ranges.size() == 1 && ranges.front().first == 0 &&
+                           ranges.front().second >= document()->characterCount() - 1);
     // Each replacement moves the later ranges by the change in length so far.
     int shift = 0;
     cursor.beginEditBlock();
@@ -268,6 +299,8 @@ void CQuillmenderEditView::insertFromMimeData(const QMimeData* source)
         report_text_limit();
         return;
     }
+    if (source->hasText())
+        fit_wrapping(source->text(), false);
     QPlainTextEdit::insertFromMimeData(source);
 }
 

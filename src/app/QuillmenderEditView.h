@@ -110,6 +110,10 @@ protected:
 private:
     bool replace_range(int start, int end, const QString& text) { return replace_ranges({{start, end}}, text); }
     bool fits(qsizetype removed_bytes, qsizetype added_bytes) const;
+    // Wraps anywhere when text, about to come in, holds a run without a
+    // blank so long that wrapping at word boundaries would stall the window;
+    // a whole new text without one (whole_text) wraps at words again.
+    void fit_wrapping(const QString& text, bool whole_text);
     static qsizetype file_bytes(const QString& text);
 
     Profile& profile;

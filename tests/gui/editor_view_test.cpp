@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -142,6 +143,37 @@ TEST_F(Editor_test, RunningOutOfMemoryWarnsAndLeavesTheTextAsItWas)
             std::exit(warned && view->document_text() == text ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
+}
+
+// Regression: a 1 MB line without blanks took 25 s to open and stalled the
+// window as long after Clean Everything: wrapping at word boundaries looks
+// for one to the end of the line for every screen line.
+TEST_F(Editor_test, TextWithAVeryLongRunWithoutBlanksWrapsAnywhere)
+{
+    const QString long_run(20'000, u'a');
+    const struct {
+        const char* how;
+        std::function<void()> bring;
+        QTextOption::WrapMode wraps;
+    } cases[] = {
+        {"ordinary text opened", [&] { view->set_document_text("some words\nand more"); },
+         QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"a long run opened", [&] { view->set_document_text("x " + long_run); }, QTextOption::WrapAnywhere},
+        {"ordinary text opened again", [&] { view->set_document_text("words"); },
+         QTextOption::WrapAtWordBoundaryOrAnywhere},
+        {"a long run pasted",
+         [&] {
+             QApplication::clipboard()->setText(long_run);
+             view->paste();
+         },
+         QTextOption::WrapAnywhere},
+        {"replaced by a cleaning without one", [&] { view->replace_whole_text("short"); },
+         QTextOption::WrapAtWordBoundaryOrAnywhere},
+    };
+    for (const auto& c : cases) {
+        c.bring();
+        EXPECT_EQ(view->wordWrapMode(), c.wraps) << c.how;
+    }
 }
 
 TEST_F(Editor_test, TypingIsRefusedAtTheTextLimit)
