@@ -12,7 +12,7 @@ class CMainFrame;
 class CQuillmenderDoc;
 class CQuillmenderEditView;
 class Profile;
-class Sqlite_registry;
+class Settings_store;
 
 class CQuillmenderApp : public QObject {
     Q_OBJECT
@@ -23,8 +23,9 @@ public:
 
     // False when the program cannot run (the caller then calls ExitInstance).
     bool InitInstance(const QStringList& arguments);
-    // Closes the windows (they save their own settings), the trace log, and
-    // saves the current preset's name; returns the exit code.
+    // Closes the windows, which save their own settings, as one change that
+    // waits for another program once at most; closes the trace log and
+    // returns the exit code.
     int ExitInstance();
 
     CMainFrame* main_frame() const { return frame; }
@@ -47,7 +48,7 @@ private:
     void connect_commands();
     void show_due_dialogs();
 
-    std::unique_ptr<Sqlite_registry> registry;
+    std::unique_ptr<Settings_store> settings;
     std::unique_ptr<Profile> profile;
     CMainFrame* frame = nullptr;
     CQuillmenderEditView* edit_view = nullptr;

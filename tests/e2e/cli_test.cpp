@@ -645,10 +645,11 @@ TEST_F(Clean_filter, EndsWithOneLineWhenTheStoreCannotBeRead)
         Damage damage;
         std::string reason;
     };
+    // The reason in words: a damaged file was "Input/output error" before.
     const std::vector<Case> cases = {
-        {Damage::not_a_store, "Input/output error"},
-        {Damage::folder, "Is a directory"},
-        {Damage::unreadable, "Permission denied"},
+        {Damage::not_a_store, "it is damaged"},
+        {Damage::folder, "it is a folder, not a file"},
+        {Damage::unreadable, "it cannot be read (permission denied)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
@@ -222,31 +224,45 @@ TEST_F(Preset_store_test, DamagedCurrentSettingsBecomeFullCleaningWithOneWarning
 
 TEST_F(Preset_store_test, ValuesOfTheWrongSizeAreRepairedOrRejectedAsTheirKeyAllows)
 {
+    // A value of another type or size counts as missing: a number with a
+    // fall-back gets it back, any other makes the preset damaged. Before, a
+    // text "abc" where a number belongs read as 6513249 and a text of any
+    // size was read whole.
     struct Case {
         const char* what;
         std::string_view key;
+        std::uint32_t type;
         std::string bytes;
         bool loads;
         int number;        // the number read, when the key is a number
         const char* text;  // the text read, when the key is a text
     };
+    const std::string longest_text(reg_max_text_size - 1, 'x');
     const Case cases[] = {
-        // A number too large for its 4 bytes: a key with a fall-back gets it back.
-        {"long fall-back number", "corr-cap first letter", std::string(8, '\x07'), true, 1, nullptr},
-        {"long number", "spac-tab stops", std::string(8, '\x07'), false, 0, nullptr},
-        // A shorter number is taken as far as it goes.
-        {"short number", "spac-tab stops", std::string(1, '\x08'), true, 8, nullptr},
+        {"long fall-back number", "corr-cap first letter", reg_binary, std::string(8, '\x07'), true, 1, nullptr},
+        {"long number", "spac-tab stops", reg_binary, std::string(8, '\x07'), false, 0, nullptr},
+        {"short number", "spac-tab stops", reg_dword, std::string(1, '\x08'), false, 0, nullptr},
+        {"number of another type", "spac-tab stops", reg_binary, std::string("\x08\0\0\0", 4), false, 0, nullptr},
+        {"text where a number belongs", "spac-tab stops", reg_sz, std::string("abc", 4), false, 0, nullptr},
+        {"text where a fall-back number belongs", "corr-correct spelling", reg_sz, std::string("abc", 4), true, 1,
+         nullptr},
         // A text without its NUL ends with the stored bytes; one with an inner NUL ends there.
-        {"text without NUL", "misc-find 1", "teh", true, 0, "teh"},
-        {"text with inner NUL", "misc-find 1", std::string("ab\0cd", 5), true, 0, "ab"},
+        {"text without NUL", "misc-find 1", reg_sz, "teh", true, 0, "teh"},
+        {"text with inner NUL", "misc-find 1", reg_sz, std::string("ab\0cd", 5), true, 0, "ab"},
+        {"text of another type", "misc-find 1", reg_binary, "teh", false, 0, nullptr},
+        {"longest text", "misc-find 1", reg_sz, longest_text + '\0', true, 0, longest_text.c_str()},
+        {"text too long to be one", "misc-find 1", reg_sz, longest_text + "x" + '\0', false, 0, nullptr},
     };
+    const std::filesystem::path log = folder / "qm_log.txt";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         warnings.clear();
+        set_trace_log(std::fopen(log.c_str(), "w"));
         store_preset("P");
-        ASSERT_EQ(registry->set_value(key(presets_path + "\\P"), c.key, reg_binary, c.bytes.data(),
+        ASSERT_EQ(registry->set_value(key(presets_path + "\\P"), c.key, c.type, c.bytes.data(),
                                       static_cast<std::uint32_t>(c.bytes.size())), 0);
         Cleaning_prefs& p = load();
+        close_trace_log();
         EXPECT_EQ(p.preset_exists("P"), c.loads);
         EXPECT_EQ(warnings.size(), c.loads ? 0u : 1u);
         if (c.loads && c.text) {
@@ -254,6 +270,12 @@ TEST_F(Preset_store_test, ValuesOfTheWrongSizeAreRepairedOrRejectedAsTheirKeyAll
         } else if (c.loads) {
             EXPECT_EQ(*p.get_preset("P").find_num(c.key), c.number);
         }
+        // The log tells of every value taken as missing: all but the texts that load.
+        std::ifstream in(log);
+        const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const bool told = logged.find("\"" + std::string(c.key) + "\" holds a value of another type or size") !=
+                          std::string::npos;
+        EXPECT_EQ(told, !(c.loads && c.text));
         prefs.reset();
     }
 }

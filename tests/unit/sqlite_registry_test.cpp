@@ -1,5 +1,6 @@
 #include "Sqlite_registry.h"
 #include "config_paths.h"
+#include "private_files.h"
 
 #include <gtest/gtest.h>
 
@@ -345,7 +346,7 @@ TEST_F(SqliteRegistry, OpenReportsAFileThatIsNoStoreAndAFolderThatCannotBeMade)
     std::ofstream(path, std::ios::binary) << std::string(4096, 'Z');
     fs::remove(path + "-wal");
     fs::remove(path + "-shm");
-    EXPECT_EQ(Sqlite_registry::open(path, store), EIO);
+    EXPECT_EQ(Sqlite_registry::open(path, store), file_damaged);
     EXPECT_EQ(store, nullptr);
     EXPECT_EQ(Sqlite_registry::open(path + "/below a file/registry.db", store), ENOTDIR);
 }
@@ -448,7 +449,7 @@ TEST_F(SqliteRegistry, SnapshotOfAStoreThatIsNotThereOrNotAStoreFailsAndCreatesN
     EXPECT_EQ(Sqlite_registry::open_snapshot(path, snapshot), EISDIR);
     fs::remove(path);
     std::ofstream(path, std::ios::binary) << std::string(4096, 'Z');
-    EXPECT_EQ(Sqlite_registry::open_snapshot(path, snapshot), EIO);
+    EXPECT_EQ(Sqlite_registry::open_snapshot(path, snapshot), file_damaged);
     EXPECT_EQ(snapshot, nullptr);
 }
 
