@@ -639,8 +639,10 @@ int Sqlite_registry::write_transaction(Body body)
     error = body();
     if (!error)
         error = run(commit_write, {});
-    if (error && !sqlite3_get_autocommit(db_))
+    if (error && !sqlite3_get_autocommit(db_)) {
         run(rollback_write, {});
+        ++own_changes_;
+    }
     return error;
 }
 
@@ -664,8 +666,10 @@ int Sqlite_registry::end_changes(bool keep)
         return 0;
     values_.path.clear(); // others may change the store from now on
     const int error = group_taken_back_ ? 0 : run(commit_write, {});
-    if (!sqlite3_get_autocommit(db_))
+    if (!sqlite3_get_autocommit(db_)) {
         run(rollback_write, {});
+        ++own_changes_; // a listing read within the change may hold what was taken back
+    }
     return error;
 }
 
