@@ -156,7 +156,14 @@ void CQuillmenderApp::connect_commands()
     connect(frame->action(32777), &QAction::triggered, this, &CQuillmenderApp::OnOptCleaning);
     connect(doc, &CQuillmenderDoc::title_changed, frame, &CMainFrame::set_document_title);
     connect(edit_view->document(), &QTextDocument::modificationChanged, frame, &QWidget::setWindowModified);
-    frame->query_close = [this] { return doc->SaveModified(); };
+    // A close that goes ahead begins the exit: what the windows save from
+    // here on is stored as one change at the end (ExitInstance).
+    frame->query_close = [this] {
+        if (!doc->SaveModified())
+            return false;
+        profile->hold_writes();
+        return true;
+    };
     // Queued, so that the program that dragged the file is not kept waiting
     // while the unsaved-document question is open.
     connect(frame, &CMainFrame::file_dropped, this, [this](const QString& path) {

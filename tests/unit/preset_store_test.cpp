@@ -4,6 +4,7 @@
 #include "diagnostics.h"
 #include "program_state.h"
 #include "setting_keys.h"
+#include "store_holder.h"
 
 #include <gtest/gtest.h>
 
@@ -391,6 +392,67 @@ TEST_F(Preset_store_test, FirstRunValuesFillOnlyMissingOrProbeValues)
     EXPECT_EQ(profile.GetProfileString("Settings", "Cleaning Sound", ""), "Hand");
     EXPECT_EQ(profile.GetProfileInt("Settings", "Font Size", 2147483647), 2147483647);
     EXPECT_EQ(profile.GetProfileString("Settings", "Current Preset", "Full Cleaning"), "Full Cleaning");
+}
+
+// A text "abc" stored where a number belongs was read as 6513249 where the
+// type was not checked, and a text of any size was read whole.
+TEST_F(Preset_store_test, ProgramSettingsOfAnotherTypeOrSizeReadAsTheirDefaultAndTheLogSaysSo)
+{
+    Profile profile(*registry, "Corvanta");
+    const Reg_key settings = key("Software\\Corvanta\\Quillmender\\Settings");
+    const std::string too_long(reg_max_text_size + 1, 'x');
+    const auto number = dword_bytes(7);
+    ASSERT_EQ(registry->set_value(settings, "Font Size", reg_sz, "abc", 4), 0);
+    ASSERT_EQ(registry->set_value(settings, "Window X", reg_dword, "ab", 2), 0);
+    ASSERT_EQ(registry->set_value(settings, "Cleaning Sound", reg_dword, number.data(), number.size()), 0);
+    ASSERT_EQ(registry->set_value(settings, "Current Preset", reg_sz, too_long.data(),
+                                  static_cast<std::uint32_t>(too_long.size())), 0);
+    const std::filesystem::path log = folder / "qm_log.txt";
+    set_trace_log(std::fopen(log.c_str(), "w"));
+    EXPECT_EQ(profile.GetProfileInt("Settings", "Font Size", 2147483647), 2147483647);
+    EXPECT_EQ(profile.GetProfileInt("Settings", "Window X", 0), 0);
+    EXPECT_EQ(profile.GetProfileString("Settings", "Cleaning Sound", "(none)"), "(none)");
+    EXPECT_EQ(profile.GetProfileString("Settings", "Current Preset", "Full Cleaning"), "Full Cleaning");
+    EXPECT_EQ(profile.GetProfileInt("Settings", "Missing", 5), 5);
+    close_trace_log();
+    std::ifstream in(log);
+    const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* entry : {"Font Size", "Window X", "Cleaning Sound", "Current Preset"})
+        EXPECT_NE(logged.find("\"" + std::string(entry) + "\" holds a value of another type or size"), std::string::npos)
+            << entry;
+    EXPECT_EQ(logged.find("Missing"), std::string::npos); // a missing value is no news
+}
+
+// At exit each window saved its settings with a wait of its own for a busy
+// store, and gave up on some of them without a word.
+TEST_F(Preset_store_test, HeldProgramSettingsAreStoredAsOneChangeOrNotAtAll)
+{
+    Profile profile(*registry, "Corvanta");
+    ASSERT_TRUE(profile.WriteProfileInt("Settings", "Window X", 1));
+    profile.hold_writes();
+    EXPECT_TRUE(profile.WriteProfileInt("Settings", "Window X", 10));
+    EXPECT_TRUE(profile.WriteProfileInt("settings", "window x", 20)); // the same value
+    EXPECT_TRUE(profile.WriteProfileString("Settings", "Cleaning Sound", "Hand"));
+    EXPECT_EQ(profile.GetProfileInt("Settings", "Window X", 0), 20);
+    EXPECT_EQ(profile.GetProfileString("Settings", "Cleaning Sound", ""), "Hand");
+    Profile elsewhere(*registry, "Corvanta");
+    EXPECT_EQ(elsewhere.GetProfileInt("Settings", "Window X", 0), 1); // not yet stored
+    {
+        Store_holder holder((folder / "registry.db").string());
+        ASSERT_TRUE(holder.held);
+        EXPECT_EQ(profile.write_held(), EBUSY);
+    }
+    EXPECT_EQ(elsewhere.GetProfileInt("Settings", "Window X", 0), 1);
+    EXPECT_EQ(elsewhere.GetProfileString("Settings", "Cleaning Sound", "none"), "none");
+
+    profile.hold_writes();
+    EXPECT_TRUE(profile.WriteProfileInt("Settings", "Window X", 30));
+    EXPECT_TRUE(profile.WriteProfileString("Settings", "Cleaning Sound", "Asterisk"));
+    EXPECT_EQ(profile.write_held(), 0);
+    EXPECT_EQ(elsewhere.GetProfileInt("Settings", "Window X", 0), 30);
+    EXPECT_EQ(elsewhere.GetProfileString("Settings", "Cleaning Sound", ""), "Asterisk");
+    EXPECT_TRUE(profile.WriteProfileInt("Settings", "Window X", 40)); // at once again
+    EXPECT_EQ(elsewhere.GetProfileInt("Settings", "Window X", 0), 40);
 }
 
 } // namespace
