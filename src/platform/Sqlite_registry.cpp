@@ -98,19 +98,14 @@ private:
     int fd_;
 };
 
-// Checks the store's file at path before it is opened for writing, creating
-// it (mode 0600) when it is missing: a plain file of the user's own that can
-// be read (else EACCES) and written (else EROFS). A file that others could
-// read gets mode 0600, which SQLite gives its journal files too.
-int make_store_file(const std::string& path)
+// Checks an existing file of the store before it is opened for writing: a
+// plain file of the user's own that can be read (else EACCES) and written
+// (else EROFS). SQLite opens a file it cannot write read-only, which fails
+// later; a journal file it then made would be read-only too.
+int check_store_file(const std::string& file)
 {
-    const Fd created(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (created.get() >= 0)
-        return ::fchmod(created.get(), 0600) == 0 ? 0 : errno; // whatever the umask
-    if (errno != EEXIST)
-        return errno;
     struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0)
+    if (::lstat(file.c_str(), &info) != 0)
         return errno;
     if (S_ISLNK(info.st_mode))
         return ELOOP;
@@ -120,37 +115,34 @@ int make_store_file(const std::string& path)
         return EINVAL;
     if (info.st_uid != ::geteuid())
         return file_not_owned;
-    if (::access(path.c_str(), R_OK) != 0)
+    if (::access(file.c_str(), R_OK) != 0)
         return errno;
-    if (::access(path.c_str(), W_OK) != 0)
+    if (::access(file.c_str(), W_OK) != 0)
         return errno == EACCES ? EROFS : errno;
-    if ((info.st_mode & 077) != 0 && ::chmod(path.c_str(), info.st_mode & 0700) != 0)
+    // SQLite gives its journal files the mode of the store.
+    if ((info.st_mode & 077) != 0 && ::chmod(file.c_str(), info.st_mode & 0700) != 0)
         return errno;
     return 0;
 }
 
-// SQLite writes two journal files beside the store and opens an existing
-// one read-only when it cannot write it, which then fails every later open:
-// they must be the user's own and writable, and so must the folder they are
-// made in. about receives the file or folder that fails.
+// Creates the store's file at path (mode 0600) when it is missing, else checks it.
+int make_store_file(const std::string& path)
+{
+    const Fd created(::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (created.get() >= 0)
+        return ::fchmod(created.get(), 0600) == 0 ? 0 : errno; // whatever the umask
+    return errno == EEXIST ? check_store_file(path) : errno;
+}
+
+// The journal files beside the store, where they are, and the folder they
+// are made in, must be writable. about receives the file or folder that fails.
 int check_journal_files(const std::string& path, std::string& about)
 {
     for (const char* suffix : {"-wal", "-shm"}) {
         about = path + suffix;
-        struct stat info {};
-        if (::lstat(about.c_str(), &info) != 0) {
-            if (errno == ENOENT)
-                continue;
-            return errno;
-        }
-        if (S_ISLNK(info.st_mode))
-            return ELOOP;
-        if (!S_ISREG(info.st_mode))
-            return EINVAL;
-        if (info.st_uid != ::geteuid())
-            return file_not_owned;
-        if (::access(about.c_str(), R_OK | W_OK) != 0)
-            return errno == EACCES ? EROFS : errno;
+        const int status = check_store_file(about);
+        if (status != 0 && status != ENOENT)
+            return status;
     }
     about = fs::path(path).parent_path().string();
     if (::access(about.c_str(), W_OK) != 0)

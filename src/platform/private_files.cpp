@@ -46,7 +46,14 @@ int check_private_folder(const std::string& folder)
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0)
         return errno;
-    return check_folder_status(info);
+    if (int status = check_folder_status(info))
+        return status;
+    // A link to a folder of the user's own may still be another user's,
+    // put in a folder they can write to.
+    struct stat link {};
+    if (::lstat(folder.c_str(), &link) != 0)
+        return errno;
+    return link.st_uid == ::geteuid() ? 0 : file_not_owned;
 }
 
 int check_private_file(int fd)

@@ -12,7 +12,8 @@ inline constexpr int folder_open_to_others = 0x10002; // other users may write t
 inline constexpr int file_damaged = 0x10003;          // not a settings store, or a damaged one
 
 // Creates folder with its missing parents (new folders get mode 0700), then
-// checks that it is a folder of the user's own that others cannot write to.
+// checks that it is a folder of the user's own that others cannot write to
+// (a link in its place must be the user's own too).
 int make_private_folder(const std::string& folder);
 
 // The same checks for a folder that must already be there (ENOENT if not).

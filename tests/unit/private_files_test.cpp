@@ -64,7 +64,11 @@ TEST_F(PrivateFiles, FoldersAreMadePrivateAndRefusedWhenOthersCouldPutFilesThere
     std::ofstream(folder / "a file").close();
     EXPECT_EQ(make_private_folder((folder / "a file").string()), ENOTDIR);
     EXPECT_EQ(check_private_folder((folder / "missing").string()), ENOENT);
-    if (::geteuid() == 0) { // only root can give a folder away
+    fs::create_directory_symlink(made, folder / "linked");
+    EXPECT_EQ(make_private_folder((folder / "linked").string()), 0); // the user's own link
+    if (::geteuid() == 0) { // only root can give a folder or a link away
+        ASSERT_EQ(::lchown((folder / "linked").c_str(), 65534, 65534), 0);
+        EXPECT_EQ(make_private_folder((folder / "linked").string()), file_not_owned);
         ASSERT_EQ(::chown(made.c_str(), 65534, 65534), 0);
         EXPECT_EQ(make_private_folder(made.string()), file_not_owned);
     }
