@@ -298,13 +298,8 @@ int Sqlite_registry::open_read_only(const std::string& path, std::unique_ptr<Sql
     store->file_ = file.release();
     store->reads_file_as_it_is_ = !has_journal;
     store->file_state_ = state;
-    const int tables = store->has_tables();
-    int error = tables < 0 ? -tables : 0;
-    if (tables == 0) // an empty file: a store without keys
-        error = store->make_tables(true);
-    if (!error)
-        error = store->prepare();
-    if (error)
+    // An empty file is a store without keys.
+    if (int error = store->make_ready(true))
         return error;
     out = std::move(store);
     return 0;
@@ -326,13 +321,7 @@ int Sqlite_registry::open_snapshot(const std::string& path, std::unique_ptr<Sqli
             return error;
         if (!file->file_unchanged())
             continue;
-        const int tables = copy->has_tables();
-        int error = tables < 0 ? -tables : 0;
-        if (tables == 0)
-            error = copy->make_tables(false);
-        if (!error)
-            error = copy->prepare();
-        if (error)
+        if (int error = copy->make_ready(false))
             return error;
         out = std::move(copy);
         return 0;
@@ -345,9 +334,7 @@ int Sqlite_registry::open_empty(std::unique_ptr<Sqlite_registry>& out)
     std::unique_ptr<Sqlite_registry> store;
     int error = connect(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, store);
     if (!error)
-        error = store->make_tables(false);
-    if (!error)
-        error = store->prepare();
+        error = store->make_ready(false);
     if (!error)
         out = std::move(store);
     return error;
@@ -425,6 +412,15 @@ int Sqlite_registry::set_up()
     if (int error = make_tables(false))
         return error;
     return execute("COMMIT");
+}
+
+int Sqlite_registry::make_ready(bool temporary)
+{
+    const int tables = has_tables();
+    int error = tables < 0 ? -tables : 0;
+    if (tables == 0)
+        error = make_tables(temporary);
+    return error ? error : prepare();
 }
 
 int Sqlite_registry::make_tables(bool temporary)

@@ -108,7 +108,9 @@ private:
     static int connect(const std::string& name, int flags, std::unique_ptr<Sqlite_registry>& out);
     // Switches a new connection to WAL and makes the tables when missing.
     int set_up();
-    // Makes the tables, in the temporary schema of a read-only connection.
+    // Makes the tables when the database has none (in the temporary schema
+    // of a read-only connection), then prepares the statements.
+    int make_ready(bool temporary);
     int make_tables(bool temporary);
     // 1 when the tables are there, 0 when not, or minus a status.
     int has_tables();
