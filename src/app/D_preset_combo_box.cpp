@@ -66,13 +66,19 @@ void D_preset_combo_box::showPopup()
 
 void D_preset_combo_box::add_sorted(const QString& text)
 {
-    int position = 0;
-    while (position < count()) {
-        const QString item = itemText(position);
+    // After the last item that does not come after text, found by halving:
+    // a scan from the top made filling the list quadratic (100,000 presets
+    // took minutes).
+    int first = 0;
+    int last = count();
+    while (first < last) {
+        const int middle = first + (last - first) / 2;
+        const QString item = itemText(middle);
         const int order = item.compare(text, Qt::CaseInsensitive);
         if (order > 0 || (order == 0 && item.compare(text, Qt::CaseSensitive) > 0))
-            break;
-        ++position;
+            last = middle;
+        else
+            first = middle + 1;
     }
-    insertItem(position, text);
+    insertItem(first, text);
 }

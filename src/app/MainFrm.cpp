@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <cstdint>
 #include <span>
 
 CMainFrame* g_main_frame = nullptr;
@@ -310,22 +311,32 @@ void CMainFrame::update_edit_commands()
 
 QRect CMainFrame::place_window(int x, int y, int w, int h, int R, int B)
 {
-    x = std::max(x, 0);
-    y = std::max(y, 0);
-    // The first start (the defaults) on a work area larger than 640 x 480 centres the window.
-    if (x == 0 && y == 0 && w == 640 && h == 420 && R > 640 && B > 480) {
-        x = R / 2 - 320;
-        y = B / 2 - 210;
+    // No window was saved with a size of nothing: such a size counts as missing.
+    if (w < 1 || h < 1) {
+        trace("CMainFrame: the saved window size is no size; the default size is used.\n");
+        w = 640;
+        h = 420;
     }
-    if (x + w > R || y + h > B) {
-        x = 0;
-        y = 0;
-        if (w > R || h > B) {
-            w = R;
-            h = B;
+    // The saved values may be anything up to INT_MAX: the sums are made in
+    // 64 bits, and the result lies within the work area.
+    std::int64_t left = std::max(x, 0);
+    std::int64_t top = std::max(y, 0);
+    std::int64_t width = w;
+    std::int64_t height = h;
+    // The first start (the defaults) on a work area larger than 640 x 480 centres the window.
+    if (left == 0 && top == 0 && width == 640 && height == 420 && R > 640 && B > 480) {
+        left = R / 2 - 320;
+        top = B / 2 - 210;
+    }
+    if (left + width > R || top + height > B) {
+        left = 0;
+        top = 0;
+        if (width > R || height > B) {
+            width = R;
+            height = B;
         }
     }
-    return QRect(x, y, w, h);
+    return QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(width), static_cast<int>(height));
 }
 
 void CMainFrame::place_from_settings()

@@ -16,6 +16,21 @@ void show_report(Report_level level, const std::string& caption, const std::stri
     box.exec();
 }
 
+// A question about the program's own files, above the whole program; Yes is
+// the way forward it offers, Escape answers No.
+bool ask_in_box(const std::string& caption, const std::string& message)
+{
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(caption), QString::fromStdString(message),
+                    QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setWindowModality(Qt::ApplicationModal);
+    return box.exec() == QMessageBox::Yes;
+}
+
 } // namespace
 
-void install_message_box_presenter() { set_report_presenter(show_report); }
+void install_message_box_presenter()
+{
+    set_report_presenter(show_report);
+    set_question_presenter(ask_in_box);
+}

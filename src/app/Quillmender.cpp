@@ -16,15 +16,17 @@
 #include "Profile.h"
 #include "QuillmenderDoc.h"
 #include "QuillmenderEditView.h"
-#include "Sqlite_registry.h"
+#include "Settings_store.h"
 #include "Termination_signals.h"
 #include "Text_printer.h"
 #include "config_paths.h"
 #include "diagnostics.h"
 #include "help_pages.h"
+#include "private_files.h"
 #include "program_paths.h"
 #include "program_state.h"
 #include "setting_keys.h"
+#include "trace_log_file.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -40,14 +42,24 @@
 
 namespace {
 
-// Opens the trace log in the state folder, making the folder (private) first.
-bool open_log(const std::string& path)
+// Opens the trace log in the state folder, making the folder (private) first:
+// path receives the log's name, why the reason it cannot be opened.
+bool open_log(std::string& path, std::string& why)
 {
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    std::filesystem::create_directories(folder, error);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
-    return open_trace_log(path);
+    path = trace_log_path();
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (const int status = make_private_folder(folder)) {
+        why = "The folder \"" + folder + "\" " + file_problem_text(status) + ".";
+        return false;
+    }
+    int error = 0;
+    std::FILE* log = open_trace_log_file(folder, path, error);
+    if (!log) {
+        why = "It " + file_problem_text(error) + ".";
+        return false;
+    }
+    set_trace_log(log);
+    return true;
 }
 
 } // namespace
@@ -59,25 +71,31 @@ CQuillmenderApp::~CQuillmenderApp() { delete frame; }
 bool CQuillmenderApp::InitInstance(const QStringList& arguments)
 {
     g_program_folder = program_folder();
-    const std::string log_path = trace_log_path();
-    if (!open_log(log_path)) {
+    std::string log_path;
+    std::string why;
+    if (!open_log(log_path, why)) {
         QMessageBox::warning(nullptr, QStringLiteral("CRITICAL ERROR"),
-                             QStringLiteral("Unable to open file \"%1\".").arg(QString::fromStdString(log_path)));
+                             QStringLiteral("Unable to open file \"%1\".  %2")
+                                 .arg(QString::fromStdString(log_path), QString::fromStdString(why)));
         return false;
     }
     trace("Initializing...\n");
-
-    if (const int status = Sqlite_registry::open(registry_path(), registry)) {
-        report_critical_code("Unable to access preset area.", status);
-        fatal_exit();
+    if (log_path != trace_log_path()) {
+        const std::string note = "Another running copy of Quillmend writes \"" + trace_log_path() +
+                                 "\": this copy writes \"" + log_path + "\".\n";
+        trace(note.c_str());
+        console_print("%s", note.c_str());
     }
-    profile = std::make_unique<Profile>(*registry, registry_company_key);
-    profile->write_first_run_settings();
+
+    // First-run values, presets, current settings and their preset's name,
+    // read as one change; or, when the file cannot be used, settings in memory.
+    settings = std::make_unique<Settings_store>(registry_path());
+    profile = std::make_unique<Profile>(settings->registry(), registry_company_key);
     g_auto_clean_allowed = 1;
 
-    g_prefs = new Cleaning_prefs(*registry, registry_company_key);
+    g_prefs = settings->take_prefs().release();
     g_prefs->copy_prefs(g_prefs->current_prefs, g_prefs->temp_prefs);
-    g_current_preset_name = profile->GetProfileString("Settings", "Current Preset", "Full Cleaning");
+    g_current_preset_name = g_prefs->stored_preset_name();
     if (g_current_preset_name != no_preset_name && !g_prefs->preset_exists(g_current_preset_name))
         g_current_preset_name = no_preset_name;
 
@@ -108,6 +126,10 @@ bool CQuillmenderApp::InitInstance(const QStringList& arguments)
     frame->show_auto_clean(edit_view->auto_clean());
     edit_view->set_tab_stops(g_prefs->get_temp_num("spac-tab stops"));
     g_preset_combo->select_name(g_current_preset_name);
+    show_due_dialogs();
+    if (profile->GetProfileInt("Settings", "Hide Editor", 0) != 0)
+        frame->showMinimized();
+    // From the event loop on, which the start-up dialogs' loops are not.
     termination = std::make_unique<Termination_signals>();
     connect(termination.get(), &Termination_signals::received, this, [this](int signal_number) {
         trace(("Signal " + std::to_string(signal_number) + " received: ending.\n").c_str());
@@ -116,9 +138,6 @@ bool CQuillmenderApp::InitInstance(const QStringList& arguments)
     // The session manager asks before it ends the session; the termination
     // signal that follows ends the program.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { save_settings(); });
-    show_due_dialogs();
-    if (profile->GetProfileInt("Settings", "Hide Editor", 0) != 0)
-        frame->showMinimized();
     trace("Initialization Complete.\n");
     return true;
 }
@@ -159,7 +178,14 @@ void CQuillmenderApp::connect_commands()
     connect(frame->action(32777), &QAction::triggered, this, &CQuillmenderApp::OnOptCleaning);
     connect(doc, &CQuillmenderDoc::title_changed, frame, &CMainFrame::set_document_title);
     connect(edit_view->document(), &QTextDocument::modificationChanged, frame, &QWidget::setWindowModified);
-    frame->query_close = [this] { return doc->SaveModified(); };
+    // A close that goes ahead begins the exit: what the windows save from
+    // here on is stored as one change at the end (ExitInstance).
+    frame->query_close = [this] {
+        if (!doc->SaveModified())
+            return false;
+        profile->hold_writes();
+        return true;
+    };
     // Queued, so that the program that dragged the file is not kept waiting
     // while the unsaved-document question is open.
     connect(frame, &CMainFrame::file_dropped, this, [this](const QString& path) {
@@ -250,16 +276,18 @@ void CQuillmenderApp::OnOptCleaning()
     g_preset_combo->init(true, true, true);
     if (result == QDialog::Accepted) {
         g_prefs->copy_prefs(g_prefs->temp_prefs, g_prefs->current_prefs);
-        // A failed store has been reported by the store.
-        g_prefs->write_prefs_to_reg(g_prefs->current_prefs, g_prefs->current_key, std::nullopt);
+        // Stored with the preset's name; a failed store has been reported by the store.
+        g_prefs->write_current_prefs(g_temp_preset_name);
         g_current_preset_name = g_temp_preset_name;
         edit_view->set_tab_stops(g_prefs->get_temp_num("spac-tab stops"));
     } else {
         // Nothing of the dialog is left in the working copy (printing reads it).
         g_prefs->copy_prefs(g_prefs->current_prefs, g_prefs->temp_prefs);
         // Preset Commands may have removed the preset the current settings came from.
-        if (g_current_preset_name != no_preset_name && !g_prefs->preset_exists(g_current_preset_name))
+        if (g_current_preset_name != no_preset_name && !g_prefs->preset_exists(g_current_preset_name)) {
             g_current_preset_name = no_preset_name;
+            g_prefs->write_current_prefs(g_current_preset_name);
+        }
     }
     g_preset_combo->select_name(g_current_preset_name);
     trace("exit CQuillmenderApp::OnOptCleaning()\n");
@@ -277,21 +305,26 @@ void CQuillmenderApp::save_settings()
         frame->save_settings();
     if (edit_view)
         edit_view->save_settings();
-    profile->WriteProfileString("Settings", "Current Preset", g_current_preset_name);
 }
 
 int CQuillmenderApp::ExitInstance()
 {
     termination.reset();
-    // The windows save their own settings as they go.
+    // The windows save their own settings as they go, as one change: another
+    // program that holds the store keeps the program waiting once at most.
+    // The current preset's name was stored with the current settings.
+    if (profile)
+        profile->hold_writes();
     delete frame;
     frame = nullptr;
     edit_view = nullptr;
     doc = nullptr;
     g_edit_view = nullptr;
+    if (profile)
+        if (const int status = profile->write_held())
+            report_warning("Unable to save the program settings: the settings file \"" + registry_path() + "\" " +
+                           file_problem_text(status) + ".");
     trace("CQuillmenderApp::ExitInstance()\n");
     close_trace_log();
-    if (profile)
-        profile->WriteProfileString("Settings", "Current Preset", g_current_preset_name);
     return 0;
 }

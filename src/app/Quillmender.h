@@ -12,7 +12,7 @@ class CMainFrame;
 class CQuillmenderDoc;
 class CQuillmenderEditView;
 class Profile;
-class Sqlite_registry;
+class Settings_store;
 class Termination_signals;
 
 class CQuillmenderApp : public QObject {
@@ -24,8 +24,9 @@ public:
 
     // False when the program cannot run (the caller then calls ExitInstance).
     bool InitInstance(const QStringList& arguments);
-    // Closes the windows (they save their own settings), the trace log, and
-    // saves the current preset's name; returns the exit code.
+    // Closes the windows, which save their own settings, as one change that
+    // waits for another program once at most; closes the trace log and
+    // returns the exit code.
     int ExitInstance();
 
     CMainFrame* main_frame() const { return frame; }
@@ -49,14 +50,14 @@ public slots:
     // about the unsaved document.
     void end_session();
     // Stores every setting the program keeps in memory (placement, bars,
-    // font size, Auto Clean, the current preset's name).
+    // font size, Auto Clean).
     void save_settings();
 
 private:
     void connect_commands();
     void show_due_dialogs();
 
-    std::unique_ptr<Sqlite_registry> registry;
+    std::unique_ptr<Settings_store> settings;
     std::unique_ptr<Profile> profile;
     CMainFrame* frame = nullptr;
     CQuillmenderEditView* edit_view = nullptr;

@@ -1,8 +1,7 @@
 // The desktop program's cleaning settings as quillmend-clean uses them: its
-// presets and current settings, loaded by the program's own store code from a
-// copy of the user's settings store. Loading heals damaged entries by writing
-// to the store; here those writes change the copy only, so the filter never
-// changes the user's settings.
+// presets and current settings, loaded by the program's own store code from
+// the user's settings store opened read-only. Nothing is written: damaged
+// entries are reported and left out, and no file is made beside the store.
 #pragma once
 
 #include <memory>
@@ -21,9 +20,10 @@ public:
 
     // Loads the store at path. Without a store (the desktop program never
     // ran) the current settings are those of "Full Cleaning" and nothing is
-    // created. Returns 0, or the errno-style code of a store that cannot be
-    // opened or read. Damaged entries are reported as warnings and left out.
-    int load(const std::string& path);
+    // created. Returns 0, or the status of a store that cannot be used
+    // (private_files.h), with problem naming the file or folder it concerns.
+    // Damaged entries are reported as warnings and left out.
+    int load(const std::string& path, std::string& problem);
 
     Cleaning_prefs& prefs() { return *prefs_; }
 
@@ -32,6 +32,6 @@ public:
     std::vector<std::string> preset_names() const;
 
 private:
-    std::unique_ptr<Sqlite_registry> snapshot_; // outlives prefs_, which reads and writes it
+    std::unique_ptr<Sqlite_registry> store_; // outlives prefs_, which reads it
     std::unique_ptr<Cleaning_prefs> prefs_;
 };

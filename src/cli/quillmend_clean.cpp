@@ -10,6 +10,7 @@
 #include "User_settings.h"
 #include "config_paths.h"
 #include "Input_text.h"
+#include "private_files.h"
 #include "program_paths.h"
 
 #include <cstdio>
@@ -75,9 +76,12 @@ int run_filter(int argc, char* argv[])
     }
 
     User_settings settings;
-    const std::string store = registry_path();
-    if (const int load_error = settings.load(store)) {
-        print_error("cannot read the settings store '" + store + "': " + std::strerror(load_error));
+    std::string problem;
+    if (const int load_error = settings.load(registry_path(), problem)) {
+        const std::string store = registry_path();
+        print_error(problem == store ? "cannot read the settings store '" + store + "': it " + file_problem_text(load_error)
+                                     : "cannot read the settings store: the folder '" + problem + "' " +
+                                           file_problem_text(load_error));
         return exit_failed;
     }
     if (options.list_presets) {

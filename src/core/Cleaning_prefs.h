@@ -16,9 +16,13 @@ class Cleaning_prefs {
 public:
     // Builds the four built-in presets only, with no store behind them.
     Cleaning_prefs();
-    // Builds the built-in presets, then loads the user presets and the current
-    // settings from registry below "Software\\<company>\\Quillmender", healing
-    // damaged entries. Ends the program when the store cannot be used at all.
+    // Builds the built-in presets, then loads the user presets, the current
+    // settings and the name of their preset from registry below
+    // "Software\\<company>\\Quillmender", as one reading. Damaged entries are
+    // reported and healed in the store, or, when the store is read-only, left
+    // there and only left out. A failure of the store itself (a damaged or
+    // busy file, a full disk) stops the load without a report: see
+    // store_failure.
     Cleaning_prefs(Registry& registry, std::string_view company);
     virtual ~Cleaning_prefs();
     Cleaning_prefs(const Cleaning_prefs&) = delete;
@@ -51,6 +55,18 @@ public:
     // Names of the user and/or built-in presets, in a stable order.
     std::vector<std::string> list_presets(bool include_user, bool include_builtin) const;
 
+    // The status of the failure of the store that stopped the load, or 0.
+    // Nothing the load healed is kept then; the program reports the store's
+    // problem and should not go on with this store.
+    int store_failure() const { return failure; }
+    // "Current Preset" as the load found it with the current settings;
+    // "Full Cleaning" when there is none.
+    const std::string& stored_preset_name() const { return preset_name; }
+    // Stores the current settings and name as "Current Preset" as one change,
+    // so that another copy of the program never finds the one without the
+    // other. False, with a warning, when they could not be stored.
+    bool write_current_prefs(std::string_view name);
+
     Settings_record temp_prefs;    // the working copy
     Settings_record current_prefs; // the current settings
 
@@ -59,11 +75,28 @@ public:
 
 private:
     void add_builtin_presets();
-    void load_from_registry(std::string_view company);
+    void load_from_registry();
+    // Creates or opens a key of the load; false when the store failed (kept
+    // in failure) or, read-only, does not have the key.
+    bool open_key(const std::string& path, Reg_key& key, bool& existed);
+    void read_current_prefs(Reg_key key, bool existed, const std::string& path);
     bool read_number(Reg_key key, std::string_view name, std::int32_t& value);
     bool read_text(Reg_key key, std::string_view name, std::string& text);
     bool write_values(const Settings_record& record, Reg_key key, std::optional<std::string_view> subkey);
+    // Runs store, which writes to the registry, as one change; false when it
+    // or the change failed (reported).
+    template <typename Store>
+    bool as_one_change(Store store);
+    // Reports a failed call with the store's status, except while loading,
+    // where a failure of the store itself is kept in failure instead (the
+    // program reports it once, naming the file) and stops the load.
+    void warn(const std::string& message, int status);
 
     std::map<std::string, Settings_record, std::less<>> presets;
     Registry* registry = nullptr;
+    std::string company;
+    std::string preset_name{"Full Cleaning"};
+    bool heal = true; // damaged entries are mended in the store (not in a read-only one)
+    bool loading = false;
+    int failure = 0;
 };

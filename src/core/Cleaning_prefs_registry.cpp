@@ -3,6 +3,7 @@
 // change stored at once.
 #include "Cleaning_prefs.h"
 
+#include "Profile.h"
 #include "diagnostics.h"
 #include "setting_keys.h"
 
@@ -23,72 +24,125 @@ std::optional<std::int32_t> fallback_of(std::string_view key)
     return std::nullopt;
 }
 
+// A missing value, or a name too long for its buffer, is a fault of one entry;
+// any other failure is one of the store itself.
+bool is_store_failure(int status) { return status != 0 && status != reg_not_found && status != reg_more_data; }
+
+// A value that is there in a form the program never stores counts as missing.
+int as_missing(std::string_view name)
+{
+    trace(("Cleaning_prefs: \"" + std::string(name) + "\" holds a value of another type or size; read as missing.\n")
+              .c_str());
+    return reg_not_found;
+}
+
 } // namespace
 
-Cleaning_prefs::Cleaning_prefs(Registry& store, std::string_view company) : Cleaning_prefs()
+Cleaning_prefs::Cleaning_prefs(Registry& store, std::string_view company_key) : Cleaning_prefs()
 {
     registry = &store;
+    company = company_key;
+    heal = !store.read_only();
     // One change: another copy of the program never sees a preset half
     // written, nor takes one it is writing for a damaged one.
-    const bool grouped = registry->begin_changes() == 0;
-    load_from_registry(company);
-    if (grouped)
-        registry->end_changes(true);
+    failure = registry->begin_changes();
+    if (failure == 0) {
+        loading = true;
+        load_from_registry();
+        loading = false;
+        const int ended = registry->end_changes(failure == 0);
+        if (failure == 0)
+            failure = ended;
+    }
+    // A program that looks no further still never meets an empty record.
+    if (failure != 0)
+        copy_prefs(get_preset("Full Cleaning"), current_prefs);
     trace("Exit Cleaning_prefs::Cleaning_prefs()\n");
 }
 
-void Cleaning_prefs::load_from_registry(std::string_view company)
+bool Cleaning_prefs::open_key(const std::string& path, Reg_key& key, bool& existed)
 {
-    const std::string base = "Software\\" + std::string(company) + "\\Quillmender";
+    existed = false;
+    const int status = registry->create_key(reg_current_user, path, key, existed);
+    if (status != 0 && (heal || status != reg_not_found) && failure == 0)
+        failure = status;
+    return status == 0;
+}
+
+void Cleaning_prefs::load_from_registry()
+{
+    const std::string base = "Software\\" + company + "\\Quillmender";
     const std::string presets_path = base + "\\Presets";
     console_print("Preset key: %s\n", presets_path.c_str());
     bool existed = false;
-    if (int status = registry->create_key(reg_current_user, presets_path, presets_key, existed)) {
-        report_critical_code("Unable to access preset area.", status);
-        fatal_exit();
-    }
-
     // All names first, then the presets: removing a damaged preset must not
     // make the enumeration skip the one after it.
     std::vector<std::string> names;
-    for (std::uint32_t index = 0;; ++index) {
-        char name[preset_name_buffer];
-        std::uint32_t size = sizeof name;
-        const int status = registry->enum_key(presets_key, index, name, size);
-        if (status == reg_no_more_items)
-            break;
-        if (status != 0) {
-            report_warning_code("Unable to read all presets.", status);
-            break;
+    if (open_key(presets_path, presets_key, existed)) {
+        for (std::uint32_t index = 0;; ++index) {
+            char name[preset_name_buffer];
+            std::uint32_t size = sizeof name;
+            const int status = registry->enum_key(presets_key, index, name, size);
+            if (status == reg_no_more_items)
+                break;
+            if (status == reg_more_data) {
+                report_warning_code("Unable to read all presets.", status);
+                break;
+            }
+            if (status != 0) {
+                failure = status;
+                return;
+            }
+            names.emplace_back(name, size);
         }
-        names.emplace_back(name, size);
     }
-    for (const std::string& name : names)
+    for (const std::string& name : names) {
         read_preset(name);
+        if (failure)
+            return;
+    }
+    if (failure)
+        return;
 
     const std::string current_path = base + "\\Current Cleaning Settings";
-    if (int status = registry->create_key(reg_current_user, current_path, current_key, existed)) {
-        report_critical_code("Unable to access current settings.", status);
-        fatal_exit();
+    const bool opened = open_key(current_path, current_key, existed);
+    if (failure)
+        return;
+    read_current_prefs(current_key, opened && existed, current_path);
+    if (failure)
+        return;
+    preset_name = Profile(*registry, company).GetProfileString("Settings", "Current Preset", "Full Cleaning");
+}
+
+// Damaged current settings are replaced by "Full Cleaning", and so are
+// missing ones, stored with that name as their preset's; a read-only store
+// keeps them as they are.
+void Cleaning_prefs::read_current_prefs(Reg_key key, bool existed, const std::string& path)
+{
+    if (existed && read_prefs_from_reg(key, std::nullopt, current_prefs))
+        return;
+    if (failure)
+        return;
+    if (!heal) {
+        copy_prefs(get_preset("Full Cleaning"), current_prefs);
+        return;
     }
-    if (existed && !read_prefs_from_reg(current_key, std::nullopt, current_prefs)) {
-        // Damaged current settings are replaced by "Full Cleaning".
-        if (int status = registry->delete_key(reg_current_user, current_path)) {
-            report_critical_code("Unable to remove corrupt current settings.", status);
-            fatal_exit();
+    if (existed) {
+        if (int status = registry->delete_key(reg_current_user, path)) {
+            failure = status;
+            return;
         }
-        if (int status = registry->create_key(reg_current_user, current_path, current_key, existed)) {
-            report_critical_code("Unable to recreate current settings.", status);
-            fatal_exit();
-        }
-        existed = false;
+        if (!open_key(path, current_key, existed))
+            return;
     }
-    if (!existed) {
-        if (!write_prefs_to_reg(get_preset("Full Cleaning"), current_key, std::nullopt))
+    copy_prefs(get_preset("Full Cleaning"), current_prefs);
+    if (!write_current_prefs("Full Cleaning")) {
+        if (failure == 0) // reported by the store: the key vanished meanwhile
             fatal_exit();
-        if (!read_prefs_from_reg(current_key, std::nullopt, current_prefs))
-            internal_error(QM_HERE);
+        return;
     }
+    if (!read_prefs_from_reg(current_key, std::nullopt, current_prefs) && failure == 0)
+        internal_error(QM_HERE);
 }
 
 void Cleaning_prefs::read_preset(const std::string& name)
@@ -101,28 +155,41 @@ void Cleaning_prefs::read_preset(const std::string& name)
         trace("Exit Cleaning_prefs::read_preset()\n");
         return;
     }
-    // A damaged preset is reported once (by the read), removed, and gone at the next start.
-    if (int status = registry->delete_key(presets_key, name))
-        report_warning_code("Unable to remove corrupt preset '" + name + "'.", status);
+    // A damaged preset is reported once (by the read), removed, and gone at
+    // the next start; a read-only store keeps it. A store that failed keeps
+    // everything.
+    if (heal && failure == 0)
+        if (int status = registry->delete_key(presets_key, name))
+            warn("Unable to remove corrupt preset '" + name + "'.", status);
     presets.erase(name);
 }
 
 bool Cleaning_prefs::read_number(Reg_key key, std::string_view name, std::int32_t& value)
 {
     std::array<unsigned char, 4> bytes{};
-    std::uint32_t size = bytes.size();
-    int status = registry->query_value(key, name, nullptr, bytes.data(), size);
+    auto query = [&] {
+        std::uint32_t size = bytes.size();
+        std::uint32_t type = 0;
+        const int status = registry->query_value(key, name, &type, bytes.data(), size);
+        if (status == reg_more_data || (status == 0 && (type != reg_dword || size != bytes.size())))
+            return as_missing(name);
+        return status;
+    };
+    int status = query();
     // Settings added after the first release get their fall-back value.
     const std::optional<std::int32_t> fallback = fallback_of(name);
-    if (status != 0 && fallback) {
+    if (status == reg_not_found && fallback) {
+        if (!heal) {
+            value = *fallback;
+            return true;
+        }
         const std::array<unsigned char, 4> stored = dword_bytes(*fallback);
-        registry->set_value(key, name, reg_dword, stored.data(), stored.size());
-        size = bytes.size();
-        status = registry->query_value(key, name, nullptr, bytes.data(), size);
+        status = registry->set_value(key, name, reg_dword, stored.data(), stored.size());
+        if (status == 0)
+            status = query();
     }
     if (status != 0) {
-        errno = status; // the query's failure is what the warning explains
-        report_warning_last_error("Unable to read preference '" + std::string(name) + "'.");
+        warn("Unable to read preference '" + std::string(name) + "'.", status);
         return false;
     }
     value = dword_value(bytes);
@@ -131,8 +198,12 @@ bool Cleaning_prefs::read_number(Reg_key key, std::string_view name, std::int32_
 
 bool Cleaning_prefs::read_text(Reg_key key, std::string_view name, std::string& text)
 {
-    if (int status = registry->query_text(key, name, text)) {
-        report_warning_code("Unable to read preference '" + std::string(name) + "'.", status);
+    std::uint32_t type = 0;
+    int status = registry->query_text(key, name, text, &type);
+    if (status == reg_more_data || (status == 0 && type != reg_sz))
+        status = as_missing(name);
+    if (status != 0) {
+        warn("Unable to read preference '" + std::string(name) + "'.", status);
         return false;
     }
     return true;
@@ -151,7 +222,7 @@ bool Cleaning_prefs::read_prefs_from_reg(Reg_key key, std::optional<std::string_
     if (subkey) {
         bool existed = false;
         if (int status = registry->create_key(key, *subkey, source, existed)) {
-            report_warning_code("Unable to create or access registry key '" + std::string(*subkey) + "'.", status);
+            warn("Unable to create or access registry key '" + std::string(*subkey) + "'.", status);
             return false;
         }
     }
@@ -175,21 +246,60 @@ bool Cleaning_prefs::read_prefs_from_reg(Reg_key key, std::optional<std::string_
     return true;
 }
 
+void Cleaning_prefs::warn(const std::string& message, int status)
+{
+    if (loading && is_store_failure(status)) {
+        if (failure == 0)
+            failure = status;
+        return;
+    }
+    report_warning_code(message, status);
+}
+
+// All values are stored as one change, so no reader ever finds some of them
+// missing; a failure takes back those already written.
+template <typename Store>
+bool Cleaning_prefs::as_one_change(Store store)
+{
+    if (!registry)
+        return true; // built-in presets only, with no store behind them: the values live in memory
+    const std::string first = "Unable to store setting '" + std::string(number_setting_keys.front()) + "'.";
+    if (int status = registry->begin_changes()) {
+        warn(first, status);
+        return false;
+    }
+    const bool stored = store();
+    const int ended = registry->end_changes(stored);
+    if (stored && ended != 0)
+        warn(first, ended); // the change as a whole could not be kept
+    return stored && ended == 0;
+}
+
 bool Cleaning_prefs::write_prefs_to_reg(const Settings_record& record, Reg_key key,
                                         std::optional<std::string_view> subkey)
 {
     trace("Cleaning_prefs::write_prefs_to_reg()\n");
-    // All 44 values are stored as one change, so no reader ever finds some of
-    // them missing; a failure takes back those already written.
-    if (int status = registry->begin_changes()) {
-        report_warning_code("Unable to store setting '" + std::string(number_setting_keys.front()) + "'.", status);
-        return false;
-    }
-    const bool stored_all = write_values(record, key, subkey);
-    registry->end_changes(stored_all);
-    if (stored_all)
+    const bool stored = as_one_change([&] { return write_values(record, key, subkey); });
+    if (stored)
         trace("exit Cleaning_prefs::write_prefs_to_reg()\n");
-    return stored_all;
+    return stored;
+}
+
+bool Cleaning_prefs::write_current_prefs(std::string_view name)
+{
+    trace("Cleaning_prefs::write_current_prefs()\n");
+    const bool stored = as_one_change([&] {
+        if (!write_values(current_prefs, current_key, std::nullopt))
+            return false;
+        if (!Profile(*registry, company).WriteProfileString("Settings", "Current Preset", name)) {
+            warn("Unable to store setting 'Current Preset'.", errno);
+            return false;
+        }
+        return true;
+    });
+    if (stored)
+        trace("exit Cleaning_prefs::write_current_prefs()\n");
+    return stored;
 }
 
 bool Cleaning_prefs::write_values(const Settings_record& record, Reg_key key, std::optional<std::string_view> subkey)
@@ -198,13 +308,13 @@ bool Cleaning_prefs::write_values(const Settings_record& record, Reg_key key, st
     if (subkey) {
         bool existed = false;
         if (int status = registry->create_key(key, *subkey, target, existed)) {
-            report_warning_code("Unable to create or access registry key '" + std::string(*subkey) + "'.", status);
+            warn("Unable to create or access registry key '" + std::string(*subkey) + "'.", status);
             return false;
         }
     }
     auto stored = [&](std::string_view name, int status) {
         if (status != 0)
-            report_warning_code("Unable to store setting '" + std::string(name) + "'.", status);
+            warn("Unable to store setting '" + std::string(name) + "'.", status);
         return status == 0;
     };
     for (std::string_view name : number_setting_keys) {
@@ -248,7 +358,7 @@ void Cleaning_prefs::remove_preset(const std::string& name)
 {
     remove_preset_from_mem(name);
     if (int status = registry->delete_key(presets_key, name))
-        report_warning_code("Unable to completely remove preset \"" + name + "\".", status);
+        warn("Unable to completely remove preset \"" + name + "\".", status);
 }
 
 std::vector<std::string> Cleaning_prefs::list_presets(bool include_user, bool include_builtin) const

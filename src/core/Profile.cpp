@@ -1,8 +1,26 @@
 #include "Profile.h"
 
+#include "diagnostics.h"
+
+#include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdint>
+
+namespace {
+
+bool same_name(std::string_view a, std::string_view b)
+{
+    auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
+}
+
+} // namespace
+
+bool Profile::Held_value::is(std::string_view other_section, std::string_view other_entry) const
+{
+    return same_name(section, other_section) && same_name(entry, other_entry);
+}
 
 Profile::Profile(Registry& registry, std::string_view company)
     : registry(registry), base("Software\\" + std::string(company) + "\\Quillmender\\")
@@ -18,52 +36,123 @@ bool Profile::open_section(std::string_view section, Reg_key& key) const
     return status == 0;
 }
 
-int Profile::GetProfileInt(std::string_view section, std::string_view entry, int default_value) const
+const Profile::Held_value* Profile::find_held(std::string_view section, std::string_view entry) const
 {
-    Reg_key key = reg_current_user;
-    std::array<unsigned char, 4> bytes{};
-    std::uint32_t size = bytes.size();
-    std::uint32_t type = 0;
-    if (!open_section(section, key) || registry.query_value(key, entry, &type, bytes.data(), size) != 0 ||
-        type != reg_dword || size != bytes.size())
-        return default_value;
-    return dword_value(bytes);
+    if (held)
+        for (const Held_value& value : *held)
+            if (value.is(section, entry))
+                return &value;
+    return nullptr;
 }
 
-bool Profile::WriteProfileInt(std::string_view section, std::string_view entry, int value) const
+bool Profile::read_value(std::string_view section, std::string_view entry, std::uint32_t type, std::uint32_t min_size,
+                         std::uint32_t max_size, std::string& bytes) const
 {
+    std::uint32_t stored_type = 0;
+    std::uint32_t size = 0;
+    if (const Held_value* value = find_held(section, entry)) {
+        stored_type = value->type;
+        size = static_cast<std::uint32_t>(value->bytes.size());
+        bytes = value->bytes;
+    } else {
+        Reg_key key = reg_current_user;
+        if (!open_section(section, key) || registry.query_value(key, entry, &stored_type, nullptr, size) != 0)
+            return false; // missing: the default, as expected
+        // Only a value of a size the program writes is read at all.
+        if (stored_type == type && size >= min_size && size <= max_size) {
+            bytes.assign(size, '\0');
+            if (registry.query_value(key, entry, &stored_type, bytes.data(), size) != 0)
+                return false;
+        }
+    }
+    if (stored_type == type && size >= min_size && size <= max_size)
+        return true;
+    trace(("Profile: \"" + std::string(entry) + "\" holds a value of another type or size; its default is used.\n").c_str());
+    return false;
+}
+
+int Profile::GetProfileInt(std::string_view section, std::string_view entry, int default_value) const
+{
+    std::string bytes;
+    if (!read_value(section, entry, reg_dword, 4, 4, bytes))
+        return default_value;
+    std::array<unsigned char, 4> number{};
+    std::copy(bytes.begin(), bytes.end(), number.begin());
+    return dword_value(number);
+}
+
+std::string Profile::GetProfileString(std::string_view section, std::string_view entry,
+                                      std::string_view default_value) const
+{
+    std::string bytes;
+    if (!read_value(section, entry, reg_sz, 0, reg_max_text_size, bytes))
+        return std::string(default_value);
+    return bytes.substr(0, bytes.find('\0'));
+}
+
+int Profile::write_value(std::string_view section, std::string_view entry, std::uint32_t type, std::string bytes)
+{
+    if (held) {
+        auto value = std::find_if(held->begin(), held->end(), [&](const Held_value& v) { return v.is(section, entry); });
+        if (value == held->end())
+            held->push_back({std::string(section), std::string(entry), type, std::move(bytes)});
+        else
+            *value = {value->section, value->entry, type, std::move(bytes)};
+        return 0;
+    }
     Reg_key key = reg_current_user;
-    const std::array<unsigned char, 4> bytes = dword_bytes(value);
     if (!open_section(section, key))
-        return false;
+        return errno;
+    return registry.set_value(key, entry, type, bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+}
+
+bool Profile::WriteProfileInt(std::string_view section, std::string_view entry, int value)
+{
+    const std::array<unsigned char, 4> number = dword_bytes(value);
     // A failure leaves its status in errno, for a warning that explains it.
-    if (const int status = registry.set_value(key, entry, reg_dword, bytes.data(), bytes.size())) {
+    if (const int status = write_value(section, entry, reg_dword, std::string(number.begin(), number.end()))) {
         errno = status;
         return false;
     }
     return true;
 }
 
-std::string Profile::GetProfileString(std::string_view section, std::string_view entry,
-                                      std::string_view default_value) const
+bool Profile::WriteProfileString(std::string_view section, std::string_view entry, std::string_view value)
 {
-    Reg_key key = reg_current_user;
-    std::string text;
-    std::uint32_t type = 0;
-    if (!open_section(section, key) || registry.query_text(key, entry, text, &type) != 0 || type != reg_sz)
-        return std::string(default_value);
-    return text;
+    std::string text(value);
+    text.push_back('\0');
+    if (const int status = write_value(section, entry, reg_sz, std::move(text))) {
+        errno = status;
+        return false;
+    }
+    return true;
 }
 
-bool Profile::WriteProfileString(std::string_view section, std::string_view entry, std::string_view value) const
+void Profile::hold_writes()
 {
-    Reg_key key = reg_current_user;
-    const std::string text(value);
-    return open_section(section, key) &&
-           registry.set_value(key, entry, reg_sz, text.c_str(), static_cast<std::uint32_t>(text.size() + 1)) == 0;
+    if (!held)
+        held.emplace();
 }
 
-void Profile::write_first_run_settings() const
+int Profile::write_held()
+{
+    if (!held)
+        return 0;
+    std::vector<Held_value> values = std::move(*held);
+    held.reset();
+    int status = registry.begin_changes();
+    if (status != 0)
+        return status;
+    for (const Held_value& value : values) {
+        status = write_value(value.section, value.entry, value.type, value.bytes);
+        if (status != 0)
+            break;
+    }
+    const int ended = registry.end_changes(status == 0);
+    return status != 0 ? status : ended;
+}
+
+void Profile::write_first_run_settings()
 {
     struct First_run {
         const char* entry;

@@ -40,6 +40,11 @@ inline constexpr int reg_not_found = ENOENT;     // no such key or value
 inline constexpr int reg_more_data = EOVERFLOW;  // the buffer is too small
 inline constexpr int reg_no_more_items = ENODATA; // enumeration is past the last subkey
 
+// The largest text the program reads from the store, with its NUL: more than
+// a line edit holds (32,767 characters of up to 4 bytes). A larger value is
+// no setting the program wrote.
+inline constexpr std::uint32_t reg_max_text_size = 128 * 1024;
+
 class Registry {
 public:
     virtual ~Registry() = default;
@@ -64,11 +69,15 @@ public:
 
     // Reads the value called name of key whole (its size first, then its
     // bytes) as a text: up to its first NUL, or all of it when it holds none.
-    int query_text(Reg_key key, std::string_view name, std::string& text, std::uint32_t* type = nullptr)
+    // A value of more than max_size bytes is not read: reg_more_data.
+    int query_text(Reg_key key, std::string_view name, std::string& text, std::uint32_t* type = nullptr,
+                   std::uint32_t max_size = reg_max_text_size)
     {
         std::uint32_t size = 0;
         int status = query_value(key, name, type, nullptr, size);
-        std::string bytes(size, '\0');
+        if (status == 0 && size > max_size)
+            status = reg_more_data;
+        std::string bytes(status == 0 ? size : 0, '\0');
         if (status == 0)
             status = query_value(key, name, type, bytes.data(), size);
         if (status == 0)
@@ -91,4 +100,8 @@ public:
     // counts, and it is taken back when any inner group was.
     virtual int begin_changes() = 0;
     virtual int end_changes(bool keep) = 0;
+
+    // True when the store is only read: keys that are not there are not
+    // created (reg_not_found), and every change fails (EROFS).
+    virtual bool read_only() const = 0;
 };

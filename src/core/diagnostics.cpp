@@ -27,6 +27,14 @@ Report_presenter& presenter()
     return current;
 }
 
+bool answer_no(const std::string&, const std::string&) { return false; }
+
+Question_presenter& question_presenter()
+{
+    static Question_presenter current = answer_no;
+    return current;
+}
+
 void write_log(const std::string& text)
 {
     if (!g_log)
@@ -58,11 +66,17 @@ Report_presenter set_report_presenter(Report_presenter replacement)
     return previous;
 }
 
-bool open_trace_log(const std::string& path)
+Question_presenter set_question_presenter(Question_presenter replacement)
+{
+    Question_presenter previous = question_presenter();
+    question_presenter() = replacement ? std::move(replacement) : Question_presenter(answer_no);
+    return previous;
+}
+
+void set_trace_log(std::FILE* log)
 {
     close_trace_log();
-    g_log = std::fopen(path.c_str(), "w");
-    return g_log != nullptr;
+    g_log = log;
 }
 
 void close_trace_log()
@@ -107,6 +121,14 @@ void report_critical_code(const std::string& message, int code) { report_critica
 void report_warning_code(const std::string& message, int code) { report_warning(with_system_text(message, code)); }
 void report_critical_last_error(const std::string& message) { report_critical_code(message, errno); }
 void report_warning_last_error(const std::string& message) { report_warning_code(message, errno); }
+
+bool ask_question(const std::string& message)
+{
+    write_log("QUESTION: " + message + "\n");
+    const bool yes = question_presenter()("WARNING", message);
+    write_log(yes ? "ANSWER: Yes\n" : "ANSWER: No\n");
+    return yes;
+}
 
 void fatal_exit()
 {

@@ -2,6 +2,7 @@
 // developer console. Every run-time diagnostic of the program goes through here.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -18,8 +19,16 @@ using Report_presenter =
 // Installs presenter (an empty one restores the default) and returns the previous one.
 Report_presenter set_report_presenter(Report_presenter presenter);
 
-// Trace log: opened once at start-up ("w": emptied), closed at exit or by fatal_exit.
-bool open_trace_log(const std::string& path);
+// Asks the user a question with the answers Yes and No; true for Yes. The
+// desktop program installs a message box; the default answers No.
+using Question_presenter = std::function<bool(const std::string& caption, const std::string& message)>;
+
+// Installs presenter (an empty one restores the default) and returns the previous one.
+Question_presenter set_question_presenter(Question_presenter presenter);
+
+// Trace log: the stream of a file opened (emptied) at start-up, which it
+// takes over; closed at exit or by fatal_exit.
+void set_trace_log(std::FILE* log);
 void close_trace_log();
 
 void trace(const char* text);
@@ -38,6 +47,10 @@ void report_critical_code(const std::string& message, int code);
 void report_warning_code(const std::string& message, int code);
 void report_critical_last_error(const std::string& message);
 void report_warning_last_error(const std::string& message);
+
+// Logs "QUESTION: " and the message, asks it under the caption "WARNING" and
+// logs the answer; true for Yes.
+bool ask_question(const std::string& message);
 
 // Ends the process at once with exit code 1; nothing else is cleaned up.
 [[noreturn]] void fatal_exit();

@@ -14,10 +14,11 @@ std::string g_program_folder;
 void select_preset(std::string_view name)
 {
     console_print("Setting new preset: %.*s.\n", static_cast<int>(name.size()), name.data());
-    if (name != no_preset_name) {
+    if (name != no_preset_name)
         g_prefs->copy_prefs(g_prefs->get_preset(name), g_prefs->current_prefs);
-        // A failed store has been reported by the store itself.
-        g_prefs->write_prefs_to_reg(g_prefs->current_prefs, g_prefs->current_key, std::nullopt);
-    }
+    // The name is stored with the settings, so that another copy of the
+    // program never leaves them out of step. A failed store has been reported
+    // by the store itself.
+    g_prefs->write_current_prefs(name);
     g_current_preset_name = name;
 }

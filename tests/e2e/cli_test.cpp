@@ -3,6 +3,7 @@
 // error and exit status are checked.
 #include "Cleaning_prefs.h"
 #include "Sqlite_registry.h"
+#include "private_mounts.h"
 #include "setting_keys.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -814,37 +816,131 @@ TEST_F(Clean_filter, ReportsDamagedEntriesOfTheStoreAndNeverRepairsThem)
 
 TEST_F(Clean_filter, EndsWithOneLineWhenTheStoreCannotBeRead)
 {
-    enum class Damage { not_a_store, folder, unreadable };
+    enum class Damage { not_a_store, truncated, folder, unreadable, others_can_write, another_users };
     struct Case {
         Damage damage;
         std::string reason;
     };
+    const std::string store = store_path().string();
+    const std::string folder = store_path().parent_path().string();
+    // The reason in words: a damaged file was "Input/output error" before,
+    // and a store of another user or in a folder others can write was read.
     const std::vector<Case> cases = {
-        {Damage::not_a_store, "Input/output error"},
-        {Damage::folder, "Is a directory"},
-        {Damage::unreadable, "Permission denied"},
+        {Damage::not_a_store, " '" + store + "': it is damaged"},
+        {Damage::truncated, " '" + store + "': it is damaged"},
+        {Damage::folder, " '" + store + "': it is a folder, not a file"},
+        {Damage::unreadable, " '" + store + "': it cannot be read (permission denied)"},
+        {Damage::others_can_write, ": the folder '" + folder + "' can be written by other users"},
+        {Damage::another_users, " '" + store + "': it belongs to another user"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
         if (c.damage == Damage::unreadable && ::geteuid() == 0)
             continue; // root reads every file
+        if (c.damage == Damage::another_users && ::geteuid() != 0)
+            continue; // only root can give a file away
         fs::remove_all(dir / "config");
         fs::create_directories(store_path().parent_path());
-        if (c.damage == Damage::folder) {
+        fs::permissions(folder, fs::perms::owner_all);
+        switch (c.damage) {
+        case Damage::folder:
             fs::create_directory(store_path());
-        } else {
+            break;
+        case Damage::not_a_store:
+        case Damage::unreadable:
             write_file(store_path(), std::string(4096, 'Z'));
             if (c.damage == Damage::unreadable)
                 fs::permissions(store_path(), fs::perms::none);
+            break;
+        case Damage::truncated:
+        case Damage::others_can_write:
+        case Damage::another_users:
+            edit_store([](Cleaning_prefs& prefs, Registry&) {
+                start_from(prefs, "Light Cleaning");
+                for (int i = 0; i < 20; ++i)
+                    prefs.copy_temp_to_preset("Preset " + std::to_string(i));
+            });
+            if (c.damage == Damage::truncated)
+                fs::resize_file(store_path(), 8192);
+            if (c.damage == Damage::others_can_write)
+                fs::permissions(folder, fs::perms::all);
+            if (c.damage == Damage::another_users) {
+                ASSERT_EQ(::chown(store.c_str(), 65534, 65534), 0);
+            }
+            break;
         }
         for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"--list-presets"}}) {
             const Run_result result = clean(args, "some input\n");
             EXPECT_EQ(result.status, 1);
             EXPECT_EQ(result.out, "");
-            EXPECT_EQ(result.err, "quillmend-clean: cannot read the settings store '" + store_path().string() +
-                                      "': " + c.reason + "\n");
+            EXPECT_EQ(result.err, "quillmend-clean: cannot read the settings store" + c.reason + "\n");
         }
     }
+}
+
+// Every run left registry.db-shm and registry.db-wal beside the store, and a
+// read-only folder gave "Read-only file system".
+TEST_F(Clean_filter, ReadsTheStoreWithoutMakingFilesBesideItEvenInAReadOnlyFolder)
+{
+    edit_store([](Cleaning_prefs& prefs, Registry&) {
+        start_from(prefs, "Light Cleaning");
+        prefs.copy_temp_to_preset("Mine");
+    });
+    std::vector<std::string> presets = builtin_presets;
+    presets.push_back("Mine");
+    const fs::path folder = store_path().parent_path();
+    auto files_there = [&] { return std::vector<fs::path>(fs::directory_iterator(folder), fs::directory_iterator()); };
+    ASSERT_EQ(files_there(), std::vector<fs::path>{store_path()});
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{}, {"--list-presets"}, {"--list-settings"}, {"-p", "Mine"}}) {
+        const Run_result result = clean(args, "some input\n");
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+    }
+    EXPECT_EQ(files_there(), std::vector<fs::path>{store_path()});
+
+    const std::string outcome = in_private_mounts([&]() -> std::string {
+        if (!mount_read_only(folder.string()))
+            return "skip: no read-only mount";
+        const Run_result listed = clean({"--list-presets"});
+        if (listed.status != 0 || !listed.err.empty())
+            return "status " + std::to_string(listed.status) + ": " + listed.err;
+        return listed.out == joined_lines(presets) ? "" : "listed: " + listed.out;
+    });
+    if (outcome.rfind("skip: ", 0) == 0)
+        GTEST_SKIP() << outcome;
+    EXPECT_EQ(outcome, "");
+}
+
+TEST_F(Clean_filter, ReadsTheNewestSettingsOfARunningDesktopProgramAndLeavesItsJournalAlone)
+{
+    // The desktop program keeps the store open: its last change is in its
+    // journal only, until it closes the store.
+    std::unique_ptr<Sqlite_registry> running;
+    ASSERT_EQ(Sqlite_registry::open(store_path().string(), running), 0);
+    Cleaning_prefs prefs(*running, "Corvanta");
+    start_from(prefs, "Light Cleaning");
+    prefs.copy_temp_to_preset("Just saved");
+    const std::string journal = store_path().string() + "-wal";
+    struct stat before {};
+    ASSERT_EQ(::stat(journal.c_str(), &before), 0);
+
+    std::vector<std::string> presets = builtin_presets;
+    presets.push_back("Just saved");
+    const Run_result listed = clean({"--list-presets"});
+    EXPECT_EQ(listed.status, 0);
+    EXPECT_EQ(listed.out, joined_lines(presets));
+    struct stat after {};
+    ASSERT_EQ(::stat(journal.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_size, before.st_size);
+
+    // The desktop program goes on saving.
+    prefs.copy_temp_to_preset("Saved after");
+    EXPECT_TRUE(prefs.preset_exists("Saved after"));
+    running.reset();
+    presets.push_back("Saved after");
+    EXPECT_EQ(clean({"--list-presets"}).out, joined_lines(presets));
 }
 
 TEST_F(Clean_filter, LeavesNothingInTheUsersFolders)

@@ -20,7 +20,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "cannot open %s\n", argv[1]);
         return 1;
     }
-    const Profile profile(*registry, registry_company_key);
+    Profile profile(*registry, registry_company_key);
     for (int i = 2; i < argc; ++i) {
         const std::string setting = argv[i];
         const auto equals = setting.find('=');

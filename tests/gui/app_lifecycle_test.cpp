@@ -27,7 +27,6 @@ protected:
             profile.WriteProfileInt("Settings", "AutoClean", 1);
             profile.WriteProfileInt("Settings", "Font Size", 18);
             profile.WriteProfileInt("Settings", "Show Toolbar", 0);
-            profile.WriteProfileString("Settings", "Current Preset", "Light Cleaning");
         };
     }
 
@@ -64,7 +63,6 @@ TEST_F(AppLifecycle, AFileThatCannotBeOpenedAtStartUpChangesNoSettingAndIsNamed)
     EXPECT_EQ(stored_int("Font Size"), 18);
     EXPECT_EQ(stored_int("Show Toolbar"), 0);
     EXPECT_EQ(stored_int("Window Width"), -12345);
-    EXPECT_EQ(stored_text("Current Preset"), "Light Cleaning");
 }
 
 // Regression: the document was made without a parent and never deleted.
@@ -93,7 +91,6 @@ TEST_F(AppLifecycle, TerminationSignalsEndTheProgramAsExitDoesWithoutTheQuestion
         EXPECT_EQ(stored_int("AutoClean"), 0);
         EXPECT_EQ(stored_int("Font Size"), 18);
         EXPECT_NE(stored_int("Window Width"), -12345);
-        EXPECT_EQ(stored_text("Current Preset"), "Light Cleaning");
         std::ifstream log(trace_log_path());
         std::string line, last;
         while (std::getline(log, line))

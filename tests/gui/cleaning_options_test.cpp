@@ -196,7 +196,14 @@ class Cleaning_options_at_start : public Cleaning_options {
 protected:
     Cleaning_options_at_start()
     {
-        before_start = [](Profile& profile) { profile.WriteProfileString("Settings", "Current Preset", "Light Cleaning"); };
+        // What an earlier run leaves: the current settings with their preset's name.
+        before_start = [](Profile&) {
+            std::unique_ptr<Sqlite_registry> store;
+            ASSERT_EQ(Sqlite_registry::open(registry_path(), store), 0);
+            Cleaning_prefs prefs(*store, "Corvanta");
+            prefs.copy_prefs(prefs.get_preset("Light Cleaning"), prefs.current_prefs);
+            ASSERT_TRUE(prefs.write_current_prefs("Light Cleaning"));
+        };
     }
 };
 

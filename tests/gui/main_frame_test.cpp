@@ -17,6 +17,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <memory>
 #include <vector>
 
@@ -188,6 +190,13 @@ TEST(MainFramePlacement, PlacesTheWindowOnTheWorkArea)
         {"exactly fitting stays", 524, 468, 500, 300, 1024, 768, {524, 468, 500, 300}},
         {"too wide takes the whole work area", 0, 0, 1200, 300, 1024, 768, {0, 0, 1024, 768}},
         {"too tall takes the whole work area", 10, 10, 300, 900, 1024, 768, {0, 0, 1024, 768}},
+        // Stored values are anything a 32-bit number holds: INT_MAX overflowed
+        // the sums and gave a 32767 x 32767 window.
+        {"a size of INT_MAX takes the whole work area", 0, 0, INT_MAX, INT_MAX, 1024, 768, {0, 0, 1024, 768}},
+        {"a place of INT_MAX moves to 0,0", INT_MAX, INT_MAX, 500, 300, 1024, 768, {0, 0, 500, 300}},
+        {"a place and size of INT_MAX", INT_MAX, 5, INT_MAX, 300, 1024, 768, {0, 0, 1024, 768}},
+        {"a size of nothing is the default size", 100, 50, 0, -5, 1024, 768, {100, 50, 640, 420}},
+        {"the lowest place becomes 0", INT_MIN, INT_MIN, 500, 300, 1024, 768, {0, 0, 500, 300}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CMainFrame::place_window(c.x, c.y, c.w, c.h, c.R, c.B), c.placed) << c.what;

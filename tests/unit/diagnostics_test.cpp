@@ -12,6 +12,14 @@
 
 namespace {
 
+// Opens path emptied as the trace log, as the desktop program does.
+bool open_log_file(const std::string& path)
+{
+    std::FILE* log = std::fopen(path.c_str(), "w");
+    set_trace_log(log);
+    return log != nullptr;
+}
+
 struct Shown {
     Report_level level;
     std::string caption;
@@ -53,7 +61,7 @@ TEST_F(DiagnosticsTest, TraceLogHoldsOnlyTheCurrentRunAndSkipsWritesWhenClosed)
         std::ofstream old(log_path);
         old << "line of an earlier run\n";
     }
-    ASSERT_TRUE(open_trace_log(log_path.string()));
+    ASSERT_TRUE(open_log_file(log_path.string()));
     trace("Initializing...\n");
     trace_location("/home/dev/src/engine/cleaning.cpp", 42);
     trace_location("\\QuillmenderEditView.h", 7);
@@ -70,7 +78,7 @@ TEST_F(DiagnosticsTest, TraceLogHoldsOnlyTheCurrentRunAndSkipsWritesWhenClosed)
 
 TEST_F(DiagnosticsTest, ReportsLogTheirPrefixAndShowTheirCaption)
 {
-    ASSERT_TRUE(open_trace_log(log_path.string()));
+    ASSERT_TRUE(open_log_file(log_path.string()));
     report_critical("A");
     report_error("B");
     report_warning("C");
@@ -115,7 +123,7 @@ TEST(DiagnosticsDeathTest, FatalExitEndsWithCodeOneAfterTheBanner)
     const std::string path = std::filesystem::temp_directory_path() / "qm_fatal_log.txt";
     EXPECT_EXIT(
         {
-            open_trace_log(path);
+            open_log_file(path);
             fatal_exit();
         },
         ::testing::ExitedWithCode(1), "");
@@ -131,7 +139,7 @@ TEST(DiagnosticsDeathTest, InternalErrorNamesTheSourceFileAndLineAndEndsWithCode
     const std::string path = std::filesystem::temp_directory_path() / "qm_internal_log.txt";
     EXPECT_EXIT(
         {
-            open_trace_log(path);
+            open_log_file(path);
             internal_error("/src/core/Cleaning_prefs.cpp", 77);
         },
         ::testing::ExitedWithCode(1),

@@ -4,12 +4,15 @@
 #include "diagnostics.h"
 #include "program_state.h"
 #include "setting_keys.h"
+#include "store_holder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <sys/wait.h>
@@ -222,31 +225,45 @@ TEST_F(Preset_store_test, DamagedCurrentSettingsBecomeFullCleaningWithOneWarning
 
 TEST_F(Preset_store_test, ValuesOfTheWrongSizeAreRepairedOrRejectedAsTheirKeyAllows)
 {
+    // A value of another type or size counts as missing: a number with a
+    // fall-back gets it back, any other makes the preset damaged. Before, a
+    // text "abc" where a number belongs read as 6513249 and a text of any
+    // size was read whole.
     struct Case {
         const char* what;
         std::string_view key;
+        std::uint32_t type;
         std::string bytes;
         bool loads;
         int number;        // the number read, when the key is a number
         const char* text;  // the text read, when the key is a text
     };
+    const std::string longest_text(reg_max_text_size - 1, 'x');
     const Case cases[] = {
-        // A number too large for its 4 bytes: a key with a fall-back gets it back.
-        {"long fall-back number", "corr-cap first letter", std::string(8, '\x07'), true, 1, nullptr},
-        {"long number", "spac-tab stops", std::string(8, '\x07'), false, 0, nullptr},
-        // A shorter number is taken as far as it goes.
-        {"short number", "spac-tab stops", std::string(1, '\x08'), true, 8, nullptr},
+        {"long fall-back number", "corr-cap first letter", reg_binary, std::string(8, '\x07'), true, 1, nullptr},
+        {"long number", "spac-tab stops", reg_binary, std::string(8, '\x07'), false, 0, nullptr},
+        {"short number", "spac-tab stops", reg_dword, std::string(1, '\x08'), false, 0, nullptr},
+        {"number of another type", "spac-tab stops", reg_binary, std::string("\x08\0\0\0", 4), false, 0, nullptr},
+        {"text where a number belongs", "spac-tab stops", reg_sz, std::string("abc", 4), false, 0, nullptr},
+        {"text where a fall-back number belongs", "corr-correct spelling", reg_sz, std::string("abc", 4), true, 1,
+         nullptr},
         // A text without its NUL ends with the stored bytes; one with an inner NUL ends there.
-        {"text without NUL", "misc-find 1", "teh", true, 0, "teh"},
-        {"text with inner NUL", "misc-find 1", std::string("ab\0cd", 5), true, 0, "ab"},
+        {"text without NUL", "misc-find 1", reg_sz, "teh", true, 0, "teh"},
+        {"text with inner NUL", "misc-find 1", reg_sz, std::string("ab\0cd", 5), true, 0, "ab"},
+        {"text of another type", "misc-find 1", reg_binary, "teh", false, 0, nullptr},
+        {"longest text", "misc-find 1", reg_sz, longest_text + '\0', true, 0, longest_text.c_str()},
+        {"text too long to be one", "misc-find 1", reg_sz, longest_text + "x" + '\0', false, 0, nullptr},
     };
+    const std::filesystem::path log = folder / "qm_log.txt";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         warnings.clear();
+        set_trace_log(std::fopen(log.c_str(), "w"));
         store_preset("P");
-        ASSERT_EQ(registry->set_value(key(presets_path + "\\P"), c.key, reg_binary, c.bytes.data(),
+        ASSERT_EQ(registry->set_value(key(presets_path + "\\P"), c.key, c.type, c.bytes.data(),
                                       static_cast<std::uint32_t>(c.bytes.size())), 0);
         Cleaning_prefs& p = load();
+        close_trace_log();
         EXPECT_EQ(p.preset_exists("P"), c.loads);
         EXPECT_EQ(warnings.size(), c.loads ? 0u : 1u);
         if (c.loads && c.text) {
@@ -254,6 +271,12 @@ TEST_F(Preset_store_test, ValuesOfTheWrongSizeAreRepairedOrRejectedAsTheirKeyAll
         } else if (c.loads) {
             EXPECT_EQ(*p.get_preset("P").find_num(c.key), c.number);
         }
+        // The log tells of every value taken as missing: all but the texts that load.
+        std::ifstream in(log);
+        const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const bool told = logged.find("\"" + std::string(c.key) + "\" holds a value of another type or size") !=
+                          std::string::npos;
+        EXPECT_EQ(told, !(c.loads && c.text));
         prefs.reset();
     }
 }
@@ -369,6 +392,67 @@ TEST_F(Preset_store_test, FirstRunValuesFillOnlyMissingOrProbeValues)
     EXPECT_EQ(profile.GetProfileString("Settings", "Cleaning Sound", ""), "Hand");
     EXPECT_EQ(profile.GetProfileInt("Settings", "Font Size", 2147483647), 2147483647);
     EXPECT_EQ(profile.GetProfileString("Settings", "Current Preset", "Full Cleaning"), "Full Cleaning");
+}
+
+// A text "abc" stored where a number belongs was read as 6513249 where the
+// type was not checked, and a text of any size was read whole.
+TEST_F(Preset_store_test, ProgramSettingsOfAnotherTypeOrSizeReadAsTheirDefaultAndTheLogSaysSo)
+{
+    Profile profile(*registry, "Corvanta");
+    const Reg_key settings = key("Software\\Corvanta\\Quillmender\\Settings");
+    const std::string too_long(reg_max_text_size + 1, 'x');
+    const auto number = dword_bytes(7);
+    ASSERT_EQ(registry->set_value(settings, "Font Size", reg_sz, "abc", 4), 0);
+    ASSERT_EQ(registry->set_value(settings, "Window X", reg_dword, "ab", 2), 0);
+    ASSERT_EQ(registry->set_value(settings, "Cleaning Sound", reg_dword, number.data(), number.size()), 0);
+    ASSERT_EQ(registry->set_value(settings, "Current Preset", reg_sz, too_long.data(),
+                                  static_cast<std::uint32_t>(too_long.size())), 0);
+    const std::filesystem::path log = folder / "qm_log.txt";
+    set_trace_log(std::fopen(log.c_str(), "w"));
+    EXPECT_EQ(profile.GetProfileInt("Settings", "Font Size", 2147483647), 2147483647);
+    EXPECT_EQ(profile.GetProfileInt("Settings", "Window X", 0), 0);
+    EXPECT_EQ(profile.GetProfileString("Settings", "Cleaning Sound", "(none)"), "(none)");
+    EXPECT_EQ(profile.GetProfileString("Settings", "Current Preset", "Full Cleaning"), "Full Cleaning");
+    EXPECT_EQ(profile.GetProfileInt("Settings", "Missing", 5), 5);
+    close_trace_log();
+    std::ifstream in(log);
+    const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* entry : {"Font Size", "Window X", "Cleaning Sound", "Current Preset"})
+        EXPECT_NE(logged.find("\"" + std::string(entry) + "\" holds a value of another type or size"), std::string::npos)
+            << entry;
+    EXPECT_EQ(logged.find("Missing"), std::string::npos); // a missing value is no news
+}
+
+// At exit each window saved its settings with a wait of its own for a busy
+// store, and gave up on some of them without a word.
+TEST_F(Preset_store_test, HeldProgramSettingsAreStoredAsOneChangeOrNotAtAll)
+{
+    Profile profile(*registry, "Corvanta");
+    ASSERT_TRUE(profile.WriteProfileInt("Settings", "Window X", 1));
+    profile.hold_writes();
+    EXPECT_TRUE(profile.WriteProfileInt("Settings", "Window X", 10));
+    EXPECT_TRUE(profile.WriteProfileInt("settings", "window x", 20)); // the same value
+    EXPECT_TRUE(profile.WriteProfileString("Settings", "Cleaning Sound", "Hand"));
+    EXPECT_EQ(profile.GetProfileInt("Settings", "Window X", 0), 20);
+    EXPECT_EQ(profile.GetProfileString("Settings", "Cleaning Sound", ""), "Hand");
+    Profile elsewhere(*registry, "Corvanta");
+    EXPECT_EQ(elsewhere.GetProfileInt("Settings", "Window X", 0), 1); // not yet stored
+    {
+        Store_holder holder((folder / "registry.db").string());
+        ASSERT_TRUE(holder.held);
+        EXPECT_EQ(profile.write_held(), EBUSY);
+    }
+    EXPECT_EQ(elsewhere.GetProfileInt("Settings", "Window X", 0), 1);
+    EXPECT_EQ(elsewhere.GetProfileString("Settings", "Cleaning Sound", "none"), "none");
+
+    profile.hold_writes();
+    EXPECT_TRUE(profile.WriteProfileInt("Settings", "Window X", 30));
+    EXPECT_TRUE(profile.WriteProfileString("Settings", "Cleaning Sound", "Asterisk"));
+    EXPECT_EQ(profile.write_held(), 0);
+    EXPECT_EQ(elsewhere.GetProfileInt("Settings", "Window X", 0), 30);
+    EXPECT_EQ(elsewhere.GetProfileString("Settings", "Cleaning Sound", ""), "Asterisk");
+    EXPECT_TRUE(profile.WriteProfileInt("Settings", "Window X", 40)); // at once again
+    EXPECT_EQ(elsewhere.GetProfileInt("Settings", "Window X", 0), 40);
 }
 
 } // namespace

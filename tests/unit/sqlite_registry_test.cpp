@@ -1,5 +1,8 @@
 #include "Sqlite_registry.h"
 #include "config_paths.h"
+#include "private_files.h"
+#include "private_mounts.h"
+#include "store_holder.h"
 
 #include <gtest/gtest.h>
 
@@ -345,7 +348,7 @@ TEST_F(SqliteRegistry, OpenReportsAFileThatIsNoStoreAndAFolderThatCannotBeMade)
     std::ofstream(path, std::ios::binary) << std::string(4096, 'Z');
     fs::remove(path + "-wal");
     fs::remove(path + "-shm");
-    EXPECT_EQ(Sqlite_registry::open(path, store), EIO);
+    EXPECT_EQ(Sqlite_registry::open(path, store), file_damaged);
     EXPECT_EQ(store, nullptr);
     EXPECT_EQ(Sqlite_registry::open(path + "/below a file/registry.db", store), ENOTDIR);
 }
@@ -448,7 +451,7 @@ TEST_F(SqliteRegistry, SnapshotOfAStoreThatIsNotThereOrNotAStoreFailsAndCreatesN
     EXPECT_EQ(Sqlite_registry::open_snapshot(path, snapshot), EISDIR);
     fs::remove(path);
     std::ofstream(path, std::ios::binary) << std::string(4096, 'Z');
-    EXPECT_EQ(Sqlite_registry::open_snapshot(path, snapshot), EIO);
+    EXPECT_EQ(Sqlite_registry::open_snapshot(path, snapshot), file_damaged);
     EXPECT_EQ(snapshot, nullptr);
 }
 
@@ -582,6 +585,214 @@ TEST_F(SqliteRegistry, EveryWriteReportedBeforeTheWriterIsKilledIsKept)
         EXPECT_EQ(value, i);
     }
     EXPECT_EQ(set_text(*store, create(reg_current_user, "After"), "v", "x"), 0); // still writable
+}
+
+TEST_F(SqliteRegistry, ListingFollowsChangesOfThisStoreAndOfAnother)
+{
+    // The subkeys are listed in one query and kept between calls: the
+    // listing must still follow every change.
+    const Reg_key parent = create(reg_current_user, "P");
+    for (const char* name : {"b", "a", "c"})
+        create(parent, name);
+    EXPECT_EQ(subkeys(*store, parent), (std::vector<std::string>{"a", "b", "c"}));
+    create(parent, "B2");
+    ASSERT_EQ(store->delete_key(parent, "a"), 0);
+    EXPECT_EQ(subkeys(*store, parent), (std::vector<std::string>{"b", "B2", "c"}));
+
+    std::unique_ptr<Sqlite_registry> other;
+    ASSERT_EQ(Sqlite_registry::open(path, other), 0);
+    Reg_key in_other = -1;
+    bool existed = false;
+    ASSERT_EQ(other->create_key(reg_current_user, "P\\a0", in_other, existed), 0);
+    ASSERT_EQ(other->delete_key(reg_current_user, "P\\c"), 0);
+    EXPECT_EQ(subkeys(*store, parent), (std::vector<std::string>{"a0", "b", "B2"}));
+
+    // Within a change, what it created and deleted counts at once.
+    ASSERT_EQ(store->begin_changes(), 0);
+    EXPECT_EQ(subkeys(*store, parent).size(), 3u);
+    create(parent, "d");
+    ASSERT_EQ(store->delete_key(parent, "b"), 0);
+    EXPECT_EQ(subkeys(*store, parent), (std::vector<std::string>{"a0", "B2", "d"}));
+    ASSERT_EQ(store->end_changes(false), 0);
+    EXPECT_EQ(subkeys(*store, parent), (std::vector<std::string>{"a0", "b", "B2"}));
+}
+
+TEST_F(SqliteRegistry, ValuesReadWithinAChangeFollowItsOwnWrites)
+{
+    // Within a change the values of a key are read in one query and kept.
+    const Reg_key key = create(reg_current_user, "K");
+    const std::string large(3000, 'L');
+    ASSERT_EQ(set_text(*store, key, "small", "one"), 0);
+    ASSERT_EQ(set_text(*store, key, "large", large), 0);
+    ASSERT_EQ(store->begin_changes(), 0);
+    EXPECT_EQ(bytes_of(*store, key, "SMALL"), "one");
+    EXPECT_EQ(bytes_of(*store, key, "large"), large);
+    std::uint32_t type = 0;
+    std::uint32_t size = 2;
+    char buffer[2];
+    EXPECT_EQ(store->query_value(key, "small", &type, buffer, size), reg_more_data);
+    EXPECT_EQ(size, 3u);
+    EXPECT_EQ(type, reg_sz);
+    ASSERT_EQ(set_text(*store, key, "small", "two"), 0);
+    EXPECT_EQ(bytes_of(*store, key, "small"), "two");
+    ASSERT_EQ(set_text(*store, key, "added", "three"), 0);
+    EXPECT_EQ(bytes_of(*store, key, "added"), "three");
+    EXPECT_EQ(bytes_of(*store, key, "missing"), "<" + std::to_string(reg_not_found) + ">");
+    ASSERT_EQ(store->end_changes(true), 0);
+
+    std::unique_ptr<Sqlite_registry> other;
+    ASSERT_EQ(Sqlite_registry::open(path, other), 0);
+    Reg_key in_other = -1;
+    bool existed = false;
+    ASSERT_EQ(other->create_key(reg_current_user, "K", in_other, existed), 0);
+    ASSERT_EQ(set_text(*other, in_other, "small", "from the other"), 0);
+    ASSERT_EQ(store->begin_changes(), 0);
+    EXPECT_EQ(bytes_of(*store, key, "small"), "from the other");
+    ASSERT_EQ(store->end_changes(true), 0);
+}
+
+// Opening waited while another program held the store (500 tries of 5 s by
+// the code), because it wrote the tables even when they were there.
+TEST_F(SqliteRegistry, AStoreAnotherProgramHoldsOpensAndReadsAndOnlyItsWritesGiveUp)
+{
+    const Reg_key key = create(reg_current_user, "Software\\Settings");
+    ASSERT_EQ(set_text(*store, key, "v", "before"), 0);
+    store.reset();
+    Store_holder holder(path);
+    ASSERT_TRUE(holder.held);
+
+    ASSERT_EQ(Sqlite_registry::open(path, store), 0);
+    EXPECT_EQ(bytes_of(*store, create(reg_current_user, "software\\settings"), "v"), "before");
+    EXPECT_EQ(set_text(*store, key, "v", "after"), EBUSY);
+    EXPECT_EQ(store->begin_changes(), EBUSY);
+    Reg_key added = -1;
+    bool existed = false;
+    EXPECT_EQ(store->create_key(reg_current_user, "Software\\New", added, existed), EBUSY);
+
+    // Free again, the store takes writes at once.
+    holder.release();
+    EXPECT_EQ(set_text(*store, key, "v", "after"), 0);
+}
+
+// A dangling link made SQLite create the link's target with mode 0644.
+TEST_F(SqliteRegistry, ASymbolicLinkInPlaceOfTheStoreIsRefusedAndNotFollowed)
+{
+    store.reset();
+    const fs::path target = folder / "target.db";
+    fs::remove(path);
+    fs::create_symlink(target, path);
+    EXPECT_EQ(Sqlite_registry::open(path, store), ELOOP);
+    EXPECT_EQ(Sqlite_registry::open_read_only(path, store), ELOOP);
+    EXPECT_FALSE(fs::exists(target));
+    for (const char* suffix : {"-wal", "-shm"})
+        EXPECT_FALSE(fs::exists(target.string() + suffix)) << suffix;
+}
+
+// A store made wider by hand kept its mode, and SQLite gave its journal
+// files the same.
+TEST_F(SqliteRegistry, EveryFileOfTheStoreIsPrivateEvenWhenTheStoreWasNot)
+{
+    store.reset();
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+    ASSERT_EQ(Sqlite_registry::open(path, store), 0);
+    ASSERT_EQ(set_text(*store, create(reg_current_user, "K"), "v", "x"), 0);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat((path + suffix).c_str(), &info), 0) << suffix;
+        EXPECT_EQ(info.st_mode & 07777, 0600u) << suffix;
+    }
+}
+
+// A store placed by another user, or in a folder others can write, was trusted.
+TEST_F(SqliteRegistry, AStoreOrFolderThatIsNotTheUsersOwnIsRefused)
+{
+    store.reset();
+    const std::string quillmend = (folder / "quillmend").string();
+    fs::permissions(quillmend, fs::perms::all);
+    std::string problem;
+    EXPECT_EQ(Sqlite_registry::open(path, store, &problem), folder_open_to_others);
+    EXPECT_EQ(problem, quillmend);
+    EXPECT_EQ(Sqlite_registry::open_read_only(path, store, &problem), folder_open_to_others);
+    EXPECT_EQ(problem, quillmend);
+    fs::permissions(quillmend, fs::perms::owner_all);
+    if (::geteuid() != 0)
+        return; // only root can give a file away
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(Sqlite_registry::open(path, store, &problem), file_not_owned);
+    EXPECT_EQ(problem, path);
+    EXPECT_EQ(Sqlite_registry::open_read_only(path, store, &problem), file_not_owned);
+    ASSERT_EQ(::chown(quillmend.c_str(), 65534, 65534), 0);
+    EXPECT_EQ(Sqlite_registry::open(path, store, &problem), file_not_owned);
+    EXPECT_EQ(problem, quillmend);
+}
+
+// Every read left the journal files beside the store, and a read-only
+// folder failed with "Read-only file system".
+TEST_F(SqliteRegistry, ReadingOnlyWritesNothingBesideTheStore)
+{
+    const Reg_key key = create(reg_current_user, "K");
+    ASSERT_EQ(set_text(*store, key, "v", "stored"), 0);
+    store.reset(); // the last user of the store removes its journal
+    ASSERT_FALSE(fs::exists(path + "-wal"));
+    const std::string outcome = in_private_mounts([&]() -> std::string {
+        if (!mount_read_only((folder / "quillmend").string()))
+            return "skip: no read-only mount";
+        std::unique_ptr<Sqlite_registry> reader;
+        if (const int error = Sqlite_registry::open_read_only(path, reader))
+            return "open: " + std::to_string(error);
+        Reg_key read_key = -1;
+        bool existed = false;
+        if (reader->create_key(reg_current_user, "K", read_key, existed) != 0 || bytes_of(*reader, read_key, "v") != "stored")
+            return "not read";
+        return "";
+    });
+    if (outcome.rfind("skip: ", 0) != 0) {
+        EXPECT_EQ(outcome, "");
+    }
+
+    std::unique_ptr<Sqlite_registry> reader;
+    ASSERT_EQ(Sqlite_registry::open_read_only(path, reader), 0);
+    Reg_key read_key = -1;
+    bool existed = false;
+    ASSERT_EQ(reader->create_key(reg_current_user, "K", read_key, existed), 0);
+    EXPECT_EQ(bytes_of(*reader, read_key, "v"), "stored");
+    EXPECT_EQ(reader->create_key(reg_current_user, "Missing", read_key, existed), reg_not_found);
+    EXPECT_EQ(set_text(*reader, read_key, "v", "x"), EROFS);
+    EXPECT_EQ(reader->delete_key(reg_current_user, "K"), EROFS);
+    EXPECT_TRUE(reader->file_unchanged());
+    reader.reset();
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(folder / "quillmend"), fs::directory_iterator()),
+              std::vector<fs::path>{path});
+}
+
+TEST_F(SqliteRegistry, ReadingOnlySeesWhatARunningWriterHoldsInItsJournalAndLeavesItAlone)
+{
+    // The writer keeps the store open: its last change is in its journal only.
+    const Reg_key key = create(reg_current_user, "K");
+    ASSERT_EQ(set_text(*store, key, "v", "in the journal"), 0);
+    ASSERT_TRUE(fs::exists(path + "-wal"));
+    struct stat journal_before {};
+    ASSERT_EQ(::stat((path + "-wal").c_str(), &journal_before), 0);
+
+    std::unique_ptr<Sqlite_registry> reader;
+    ASSERT_EQ(Sqlite_registry::open_read_only(path, reader), 0);
+    Reg_key read_key = -1;
+    bool existed = false;
+    ASSERT_EQ(reader->create_key(reg_current_user, "K", read_key, existed), 0);
+    EXPECT_EQ(bytes_of(*reader, read_key, "v"), "in the journal");
+
+    // The writer closing while the reader reads cannot remove the journal
+    // from under it; the next writer takes it over.
+    store.reset();
+    EXPECT_TRUE(fs::exists(path + "-wal"));
+    EXPECT_EQ(bytes_of(*reader, read_key, "v"), "in the journal");
+    reader.reset();
+    struct stat journal_after {};
+    ASSERT_EQ(::stat((path + "-wal").c_str(), &journal_after), 0);
+    EXPECT_EQ(journal_after.st_ino, journal_before.st_ino);
+    ASSERT_EQ(Sqlite_registry::open(path, store), 0);
+    EXPECT_EQ(bytes_of(*store, create(reg_current_user, "K"), "v"), "in the journal");
 }
 
 // Restores an environment variable when the test ends.
