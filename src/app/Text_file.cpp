@@ -107,13 +107,12 @@ QString from_editor_text(const QString& text, const Text_format& format)
     return out;
 }
 
-// Qt's buffered write takes a short write (a full disk, a size limit) for
-// success and would commit a cut-off file. Unbuffered, each short write shows,
-// and writing the rest brings out the system's reason.
-bool write_all(QSaveFile& file, const QByteArray& bytes)
+// Writes every byte into file, opened unbuffered: Qt's buffered write takes
+// a short write (a full disk, a size limit) for success and would leave a
+// cut-off file. Unbuffered, each short write shows, and writing the rest
+// brings out the system's reason.
+bool write_all(QFileDevice& file, const QByteArray& bytes)
 {
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
     for (qsizetype done = 0; done < bytes.size();) {
         const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
         if (written <= 0)
@@ -132,15 +131,7 @@ QString write_in_place(const QString& path, const QByteArray& bytes)
         return file.errorString();
     const QByteArray old_bytes = file.readAll();
     const auto overwrite = [&file](const QByteArray& with) {
-        if (!file.seek(0) || !file.resize(0))
-            return false;
-        for (qsizetype done = 0; done < with.size();) {
-            const qint64 count = file.write(with.constData() + done, with.size() - done);
-            if (count <= 0)
-                return false;
-            done += count;
-        }
-        return file.flush();
+        return file.seek(0) && file.resize(0) && write_all(file, with) && file.flush();
     };
     if (overwrite(bytes))
         return {};
@@ -191,7 +182,7 @@ Text_file::Saved Text_file::save(const QString& path, const QString& text, const
         bytes = (written.bom ? utf8_bom : QByteArray()) + file_text.toUtf8();
 
     QSaveFile file(path);
-    if (write_all(file, bytes) && file.commit())
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && write_all(file, bytes) && file.commit())
         return {true, {}, std::move(written)};
     if (file.error() == QFileDevice::OpenError && QFileInfo(path).isWritable()) {
         // The folder takes no new file (read-only), but the file may be
