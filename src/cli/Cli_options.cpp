@@ -5,16 +5,18 @@
 namespace {
 
 // Values of the options that have no one-letter form.
-enum : int { opt_crlf = 256, opt_list_settings, opt_list_presets };
+enum : int { opt_crlf = 256, opt_list_settings, opt_list_presets, opt_version };
 
 const option long_options[] = {
     {"preset", required_argument, nullptr, 'p'},
     {"set", required_argument, nullptr, 's'},
-    {"word-lists", required_argument, nullptr, 'w'},
+    {"width", required_argument, nullptr, 'w'},
+    {"word-lists", required_argument, nullptr, 'd'},
     {"crlf", no_argument, nullptr, opt_crlf},
     {"list-settings", no_argument, nullptr, opt_list_settings},
     {"list-presets", no_argument, nullptr, opt_list_presets},
     {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, opt_version},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -36,7 +38,7 @@ bool parse_cli_options(int argc, char* argv[], Cli_options& options)
     opterr = 1;
     const int count = static_cast<int>(args.size()) - 1;
     for (;;) {
-        const int option = getopt_long(count, args.data(), "p:s:w:h", long_options, nullptr);
+        const int option = getopt_long(count, args.data(), "p:s:w:d:h", long_options, nullptr);
         switch (option) {
         case -1:
             options.files.assign(args.begin() + optind, args.begin() + count);
@@ -48,6 +50,9 @@ bool parse_cli_options(int argc, char* argv[], Cli_options& options)
             options.assignments.emplace_back(optarg);
             break;
         case 'w':
+            options.width = optarg;
+            break;
+        case 'd':
             options.word_list_folder = optarg;
             break;
         case opt_crlf:
@@ -61,6 +66,9 @@ bool parse_cli_options(int argc, char* argv[], Cli_options& options)
             break;
         case 'h':
             options.help = true;
+            break;
+        case opt_version:
+            options.version = true;
             break;
         default: // getopt has described the fault
             return false;
@@ -81,12 +89,18 @@ std::string cli_usage()
            "                         or one saved in the desktop program (see --list-presets)\n"
            "  -s, --set KEY=VALUE    change one setting after the preset; may be repeated\n"
            "                         (the key ends at the first \"=\"; see --list-settings)\n"
-           "  -w, --word-lists DIR   read abbr.dat and spelling.dat from DIR\n"
-           "                         (default: beside the program, else ../share/quillmend)\n"
+           "  -w, --width N          wrap paragraphs at N characters: sets\n"
+           "                         \"para-max chars on para line\" to N and, when\n"
+           "                         \"list-format\" is 1, \"list-max line length\" too\n"
+           "                         (after the preset and the --set changes; 0: no wrapping)\n"
+           "  -d, --word-lists DIR   read abbr.dat and spelling.dat from DIR\n"
+           "                         (default: the installed data folder, else beside the\n"
+           "                         program)\n"
            "      --crlf             end output lines with CR LF instead of LF\n"
            "      --list-settings    print the settings in effect as KEY=VALUE lines and exit\n"
            "      --list-presets     print the names of the presets, one a line, and exit\n"
            "  -h, --help             print this help and exit\n"
+           "      --version          print the version and exit\n"
            "\n"
            "The desktop program's settings are in $XDG_CONFIG_HOME/quillmend/registry.db\n"
            "(default ~/.config/quillmend/registry.db).\n"

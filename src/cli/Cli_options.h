@@ -9,10 +9,12 @@ struct Cli_options {
     std::optional<std::string> preset; // none: the current settings of the desktop program
     std::vector<std::string> assignments; // KEY=VALUE texts of --set, in the order given
     std::optional<std::string> word_list_folder;
+    std::optional<std::string> width; // as typed: checked with the settings
     bool crlf = false;
     bool list_settings = false;
     bool list_presets = false;
     bool help = false;
+    bool version = false;
     std::vector<std::string> files; // "-" is standard input
 };
 
@@ -21,3 +23,5 @@ struct Cli_options {
 bool parse_cli_options(int argc, char* argv[], Cli_options& options);
 
 std::string cli_usage();
+// The line every usage error ends with.
+inline constexpr const char* cli_try_help = "Try 'quillmend-clean --help' for more information.";

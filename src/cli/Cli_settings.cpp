@@ -72,6 +72,21 @@ bool apply_cli_settings(Cleaning_prefs& prefs, const std::optional<std::string>&
     return true;
 }
 
+bool apply_cli_width(Cleaning_prefs& prefs, std::string_view width, std::string& error)
+{
+    // As the Paragraph page takes it: up to six digits.
+    const std::optional<std::int32_t> columns = parse_setting_number(width);
+    if (!columns || width.front() == '+' || width.front() == '-' || width.size() > 6) {
+        error = "--width needs a number of characters from 0 to 999999, not '" + std::string(width) + "'";
+        return false;
+    }
+    prefs.current_prefs.set_num("para-max chars on para line", *columns);
+    const std::int32_t* list_format = prefs.current_prefs.find_num("list-format");
+    if (list_format && *list_format == 1)
+        prefs.current_prefs.set_num("list-max line length", *columns);
+    return true;
+}
+
 std::string settings_listing(const Settings_record& record)
 {
     std::string listing;

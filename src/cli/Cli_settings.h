@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Cleaning_prefs;
@@ -15,6 +16,11 @@ class Settings_record;
 // something that is not a number.
 bool apply_cli_settings(Cleaning_prefs& prefs, const std::optional<std::string>& preset,
                         const std::vector<std::string>& assignments, std::string& error);
+
+// Wraps paragraphs at width characters: "para-max chars on para line" and,
+// when "list-format" is 1, "list-max line length". False, with a one-line
+// description in error, when width is not 0 to 999999.
+bool apply_cli_width(Cleaning_prefs& prefs, std::string_view width, std::string& error);
 
 // The 44 settings of record as KEY=VALUE lines, in canonical order.
 std::string settings_listing(const Settings_record& record);

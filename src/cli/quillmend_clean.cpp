@@ -47,11 +47,13 @@ bool clean_input(Cleaning_engine& engine, Input_text& input, Output_stream& out)
     }
 }
 
+// One line saying what is wrong (getopt has written it for its own faults),
+// then where to read more.
 int usage_error(const std::string& message)
 {
     if (!message.empty())
         print_error(message);
-    std::fputs(cli_usage().c_str(), stderr);
+    std::fprintf(stderr, "%s\n", cli_try_help);
     return exit_usage;
 }
 
@@ -74,6 +76,10 @@ int run_filter(int argc, char* argv[])
         out.write(cli_usage());
         return finish(out, exit_done);
     }
+    if (options.version) {
+        out.write("quillmend-clean " QUILLMEND_VERSION "\n");
+        return finish(out, exit_done);
+    }
 
     User_settings settings;
     std::string problem;
@@ -91,7 +97,8 @@ int run_filter(int argc, char* argv[])
     }
     Cleaning_prefs& prefs = settings.prefs();
     std::string error;
-    if (!apply_cli_settings(prefs, options.preset, options.assignments, error))
+    if (!apply_cli_settings(prefs, options.preset, options.assignments, error) ||
+        (options.width && !apply_cli_width(prefs, *options.width, error)))
         return usage_error(error);
     if (options.list_settings) {
         out.write(settings_listing(prefs.current_prefs));

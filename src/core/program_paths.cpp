@@ -20,10 +20,15 @@ std::string program_folder()
 
 std::string word_list_folder()
 {
+    // Beside the program first (a build tree, a program folder of its own),
+    // then share/quillmend next to the program's folder (an installed tree,
+    // wherever it was put), then the data folder the build was installed
+    // for, which is found even when /proc cannot tell where the program is.
     const fs::path beside = program_folder();
-    const fs::path installed = beside / ".." / "share" / "quillmend";
     std::error_code error;
-    if (!fs::exists(beside / "abbr.dat", error) && fs::exists(installed / "abbr.dat", error))
-        return installed.lexically_normal().string();
+    for (const fs::path& folder : {beside, beside / ".." / "share" / "quillmend", fs::path(QUILLMEND_DATA_DIR)}) {
+        if (fs::exists(folder / "abbr.dat", error))
+            return folder.lexically_normal().string();
+    }
     return beside.string();
 }

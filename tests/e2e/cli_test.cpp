@@ -234,7 +234,7 @@ protected:
     // Runs the program with the word lists of the test.
     Run_result clean(std::vector<std::string> args, std::string_view input = {})
     {
-        args.insert(args.begin(), {"-w", words.string()});
+        args.insert(args.begin(), {"-d", words.string()});
         return run(args, input);
     }
 
@@ -476,7 +476,8 @@ TEST_F(Clean_filter, AcceptsSignedDecimalNumbersOfThirtyTwoBitsOnly)
     }
 }
 
-TEST_F(Clean_filter, RejectsAWrongCommandLineWithOneLineAndTheUsage)
+// Regression: a usage error printed the whole help on standard error.
+TEST_F(Clean_filter, RejectsAWrongCommandLineWithOneLineAndWhereToReadMore)
 {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--bogus"}, "unrecognized option '--bogus'"},
@@ -492,15 +493,39 @@ TEST_F(Clean_filter, RejectsAWrongCommandLineWithOneLineAndTheUsage)
         {{"-s", "spac-tab stops"}, "--set needs KEY=VALUE, not 'spac-tab stops'"},
         {{"-s", "para-max chars on para line=sixty"},
          "setting 'para-max chars on para line' needs a whole number, not 'sixty'"},
+        {{"-w", "sixty"}, "--width needs a number of characters from 0 to 999999, not 'sixty'"},
+        {{"--width", "-5"}, "--width needs a number of characters from 0 to 999999, not '-5'"},
+        {{"-w", "1000000"}, "--width needs a number of characters from 0 to 999999, not '1000000'"},
     };
     for (const auto& [args, message] : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
         const Run_result result = clean(args, "some input\n");
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.out, "");
-        const std::size_t usage = result.err.find("Usage: quillmend-clean");
-        ASSERT_NE(usage, std::string::npos) << result.err;
-        EXPECT_EQ(result.err.substr(0, usage), "quillmend-clean: " + message + "\n");
+        EXPECT_EQ(result.err, "quillmend-clean: " + message + "\nTry 'quillmend-clean --help' for more information.\n");
+    }
+}
+
+// Regression: --version was an unknown option, and -w took a folder where every
+// user of fmt and par types a width.
+TEST_F(Clean_filter, VersionAndWidthAsOtherFormattersHaveThem)
+{
+    Run_result result = clean({"--version"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, "quillmend-clean 2.0.0\n");
+
+    const std::string text = "one two three four five six seven eight nine ten eleven twelve\n";
+    result = clean({"-w", "20"}, text);
+    EXPECT_EQ(result.status, 0);
+    for (std::size_t start = 0, end; (end = result.out.find('\n', start)) != std::string::npos; start = end + 1)
+        EXPECT_LE(end - start, 20u) << result.out;
+    EXPECT_NE(result.out.find('\n'), result.out.size() - 1) << "not wrapped: " << result.out;
+
+    // The list line length follows only where lists get a fixed width.
+    for (auto [list_format, list_length] : {std::pair{"0", "65"}, std::pair{"1", "40"}}) {
+        result = clean({"-s", std::string("list-format=") + list_format, "--width", "40", "--list-settings"});
+        EXPECT_EQ(listed_value(result.out, "para-max chars on para line"), "40");
+        EXPECT_EQ(listed_value(result.out, "list-max line length"), list_length);
     }
 }
 
@@ -534,7 +559,7 @@ TEST_F(Clean_filter, StopsBeforeCleaningWhenAWordListCannotBeRead)
 {
     const fs::path input = make_file("input.txt", "some input\n");
     const fs::path nowhere = dir / "no such folder";
-    Run_result result = run({"-w", nowhere, input});
+    Run_result result = run({"-d", nowhere, input});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "quillmend-clean: cannot read '" + (nowhere / "abbr.dat").string() +
@@ -567,7 +592,7 @@ TEST_F(Clean_filter, FindsItsWordListsBesideTheProgramByDefault)
 
 TEST_F(Clean_filter, FailsWhenStandardOutputCannotBeWritten)
 {
-    const Run_result result = run({"-w", words.string()}, "some input\n", "/dev/full");
+    const Run_result result = run({"-d", words.string()}, "some input\n", "/dev/full");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "quillmend-clean: cannot write standard output: No space left on device\n");
 }
@@ -600,7 +625,7 @@ TEST_F(Clean_filter, PassesLargeInputsAndEveryByteThroughUnchanged)
 // until it ended.
 TEST_F(Clean_filter, CleansStandardInputAsItArrives)
 {
-    Child child = start({"-w", words.string()}, {}, {});
+    Child child = start({"-d", words.string()}, {}, {});
     const std::string first = "first paragraph here.\n\nsecond";
     ASSERT_EQ(write(child.input, first.data(), first.size()), static_cast<ssize_t>(first.size()));
     const std::string early = read_until(child.output, "First paragraph here.");
@@ -625,7 +650,7 @@ TEST_F(Clean_filter, CleansLongStandardInputInMemoryOfAPiece)
     const std::size_t blocks = 1024; // 64 MB
     const fs::path out = dir / "stdout.txt";
     // 4 times the input of a 10 MB file and 32 MB: what cleaning a 10 MB file takes.
-    Child child = start({"-w", words.string()}, {}, out, 72 * 1024);
+    Child child = start({"-d", words.string()}, {}, out, 72 * 1024);
     const auto old_pipe_handler = signal(SIGPIPE, SIG_IGN);
     for (std::size_t i = 0; i < blocks; ++i)
         if (write(child.input, block.data(), block.size()) != static_cast<ssize_t>(block.size()))
@@ -649,7 +674,7 @@ TEST_F(Clean_filter, EndsWithOneLineWhenMemoryRunsOutAndCleansTheOtherInputs)
         text += "e ";
     const fs::path huge = make_file("huge.txt", text + "\n"); // 2 GB once replaced
     const fs::path good = make_file("good.txt", "a cat sat on a mat.\n");
-    const Run_result result = run({"-w", words.string(), "-s", "misc-find 0=e", "-s",
+    const Run_result result = run({"-d", words.string(), "-s", "misc-find 0=e", "-s",
                                    "misc-replace 0=" + std::string(100 * 1024, 'x'), huge, good},
                                   {}, {}, 512 * 1024);
     EXPECT_EQ(result.status, 1);
@@ -666,7 +691,7 @@ TEST_F(Clean_filter, ReportsAFileThatShrinksWhileItIsRead)
         text += "a short paragraph.\n\n";
     const fs::path file = make_file("shrinking.txt", text);
     const fs::path after = make_file("after.txt", "next file.\n");
-    Child child = start({"-w", words.string(), file, after}, "/dev/null", {});
+    Child child = start({"-d", words.string(), file, after}, "/dev/null", {});
     // The program has the file open and is held up by the full pipe.
     const std::string early = read_until(child.output, "\n");
     fs::resize_file(file, 1000);
