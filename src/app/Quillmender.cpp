@@ -251,7 +251,7 @@ void CQuillmenderApp::OnProgramOptions()
     g_options_open = 0;
 }
 
-void CQuillmenderApp::OnHelpOnTheWeb() { QDesktopServices::openUrl(QUrl(QString::fromUtf8(support_address()))); }
+void CQuillmenderApp::OnHelpOnTheWeb() { QDesktopServices::openUrl(QUrl(QString::fromStdString(support_address()))); }
 
 void CQuillmenderApp::OnOptCleaning()
 {

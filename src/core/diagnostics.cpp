@@ -1,5 +1,7 @@
 #include "diagnostics.h"
 
+#include "program_paths.h"
+
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -145,7 +147,11 @@ void internal_error(const char* source_path, int line)
     fatal_exit();
 }
 
-const char* support_address() { return QUILLMEND_SUPPORT_URL; }
+std::string support_address()
+{
+    const std::string configured = QUILLMEND_SUPPORT_URL;
+    return configured.empty() ? "file://" + word_list_folder() + "/help/support.html" : configured;
+}
 
 bool console_enabled()
 {

@@ -58,8 +58,9 @@ bool ask_question(const std::string& message);
 // Reports a state only a fault of the program can produce, then fatal_exit.
 [[noreturn]] void internal_error(const char* source_path, int line);
 
-// The address of the support web page.
-const char* support_address();
+// The address of the support page: the one the build names, else the
+// support page among the installed help pages (a file:// address).
+std::string support_address();
 
 // Developer commentary on standard error, only when QUILLMEND_CONSOLE=1:
 // it carries the user's text, which must not reach the desktop's logs.

@@ -1,4 +1,5 @@
 #include "help_pages.h"
+#include "diagnostics.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -32,6 +33,16 @@ TEST(HelpPages, EveryPageTheProgramOpensIsInstalledBesideTheWordLists)
         EXPECT_TRUE(file.isFile()) << file.filePath().toStdString();
     }
     QDesktopServices::unsetUrlHandler("file");
+}
+
+// Regression: Help on the Web opened a placeholder address; without a real
+// one in the build it is the support page among the help pages.
+TEST(HelpPages, TheSupportAddressIsTheInstalledSupportPage)
+{
+    const QUrl address(QString::fromStdString(support_address()));
+    ASSERT_TRUE(address.isLocalFile()) << support_address();
+    EXPECT_EQ(QFileInfo(address.toLocalFile()).fileName(), "support.html");
+    EXPECT_TRUE(QFileInfo(address.toLocalFile()).isFile()) << support_address();
 }
 
 } // namespace

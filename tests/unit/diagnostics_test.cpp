@@ -144,7 +144,7 @@ TEST(DiagnosticsDeathTest, InternalErrorNamesTheSourceFileAndLineAndEndsWithCode
         },
         ::testing::ExitedWithCode(1),
         "CRITICAL ERROR: An internal error has occured\\.  \\(Error Codes: Cleaning_prefs\\.cpp, 77\\) If the "
-        "problem persists, contact Brightfold for assistance \\(https?://.+\\)\\.");
+        "problem persists, contact Brightfold for assistance \\((https?|file)://.+\\)\\.");
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
