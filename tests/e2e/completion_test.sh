@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The installed bash completion of quillmend-clean offers its options, the
+# preset names and the setting keys, asking the installed filter.
+# Usage: completion_test.sh BUILD_DIR
+set -euo pipefail
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"${CMAKE:-cmake}" --install "${1:?usage: completion_test.sh BUILD_DIR}" --prefix "$work/prefix" >/dev/null
+export HOME=$work/home XDG_CONFIG_HOME=$work/config PATH=$work/prefix/bin:$PATH
+mkdir -p "$HOME"
+failures=0
+# The candidates the completion offers for the words given, one a line.
+complete_words() {
+    bash -c '
+        source "$1"; shift
+        COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1))
+        _quillmend_clean
+        printf "%s\n" "${COMPREPLY[@]}"' _ "$work/prefix/share/bash-completion/completions/quillmend-clean" "$@"
+}
+expect() { # what, then the word that must be among the candidates, then the words
+    local what=$1 wanted=$2
+    shift 2
+    complete_words "$@" | grep -qxF -- "$wanted" || { echo "FAIL: $what: no '$wanted' in: $(complete_words "$@" | tr '\n' '|')"; failures=$((failures + 1)); }
+}
+expect "an option" "--width" quillmend-clean --wi
+expect "a preset name" 'Light\ Cleaning' quillmend-clean -p Li
+expect "a setting key" 'spac-tab\ stops=' quillmend-clean -s spac-t
+[ -s "$work/prefix/share/man/man1/quillmend-clean.1.gz" ] || { echo "FAIL: no manual page installed"; failures=$((failures + 1)); }
+[ "$failures" = 0 ] && echo PASS
+exit "$failures"
