@@ -14,11 +14,11 @@ int main(int argc, char* argv[])
     int toolkit_argc = 1;
     QApplication application(toolkit_argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmend"));
-    QApplication::setDesktopFileName(QStringLiteral("quillmend"));
+    QApplication::setDesktopFileName(QStringLiteral("org.quillmend.Quillmend"));
     QIcon built_in;
     for (int size : {16, 32, 48, 64})
         built_in.addFile(QStringLiteral(":/icons/quillmend-%1.png").arg(size));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quillmend"), built_in));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.quillmend.Quillmend"), built_in));
     // Hidden in the tray, the program goes on without a visible window; it
     // ends when the main window is closed.
     QApplication::setQuitOnLastWindowClosed(false);

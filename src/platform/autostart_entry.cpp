@@ -15,7 +15,10 @@
 
 namespace {
 
-constexpr const char* entry_name = "quillmend.desktop";
+constexpr const char* entry_name = "org.quillmend.Quillmend.desktop";
+// The name of the entry before the program's desktop id followed the reverse
+// domain name convention; an autostart entry of that name is the program's too.
+constexpr const char* former_entry_name = "quillmend.desktop";
 
 std::string autostart_folder() { return config_home() + "/autostart"; }
 
@@ -206,8 +209,10 @@ bool write_autostart_entry(const std::string& text, const std::string& folder)
 
 int remove_autostart_entry()
 {
-    const std::string entry = autostart_folder() + "/" + entry_name;
-    if (::unlink(entry.c_str()) == 0 || errno == ENOENT)
-        return 0;
-    return errno;
+    for (const char* name : {entry_name, former_entry_name}) {
+        const std::string entry = autostart_folder() + "/" + name;
+        if (::unlink(entry.c_str()) != 0 && errno != ENOENT)
+            return errno;
+    }
+    return 0;
 }

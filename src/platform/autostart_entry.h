@@ -1,4 +1,4 @@
-// The program's XDG autostart entry: its desktop entry (quillmend.desktop) in
+// The program's XDG autostart entry: its desktop entry (org.quillmend.Quillmend.desktop) in
 // the user's autostart folder, which makes the desktop start the program when
 // the user logs in. The entry is always the user's own: the setting belongs
 // to the user, and the system's autostart folder is not the user's to write.
@@ -30,11 +30,12 @@ std::string make_autostart_folder();
 // Reads the file at path into bytes; false when it cannot be read.
 bool read_entry_file(const std::string& path, std::string& bytes);
 
-// Writes text into folder as quillmend.desktop, replacing an entry that is
+// Writes text into folder as the program's desktop entry, replacing an entry that is
 // there. Atomic: the entry is either the old one or the complete new one.
 // False when it could not be written.
 bool write_autostart_entry(const std::string& text, const std::string& folder);
 
-// Removes the user's autostart entry: 0 when it is gone, also when there was
-// none; else the errno-style code of the failure.
+// Removes the user's autostart entry (also one an older version named
+// quillmend.desktop): 0 when it is gone, also when there was none; else the
+// errno-style code of the failure.
 int remove_autostart_entry();

@@ -191,7 +191,7 @@ sleep 1
 kill -0 $program 2>/dev/null || fail "the program ended when its tray icon was removed from the tray menu"
 xdotool search --onlyvisible --name '^Untitled.* - Quillmend$' >/dev/null || fail "the window is not shown without the tray icon"
 # The installed prefix's bin folder is not on PATH: the entry names the program itself.
-entry=$XDG_CONFIG_HOME/autostart/quillmend.desktop
+entry=$XDG_CONFIG_HOME/autostart/org.quillmend.Quillmend.desktop
 grep -qxF "Exec=\"$QUILLMEND\"" "$entry" 2>/dev/null || fail "the autostart entry does not start $QUILLMEND: $(grep Exec "$entry" 2>&1)"
 
 # The end of the session: SIGTERM ends the program as File > Exit does.

@@ -149,9 +149,9 @@ protected:
     void put_desktop_entry(const fs::path& data_folder, const std::string& bytes) const
     {
         fs::create_directories(data_folder / "applications");
-        std::ofstream(data_folder / "applications" / "quillmend.desktop", std::ios::binary) << bytes;
+        std::ofstream(data_folder / "applications" / "org.quillmend.Quillmend.desktop", std::ios::binary) << bytes;
     }
-    fs::path autostart_entry() const { return folder / "config" / "autostart" / "quillmend.desktop"; }
+    fs::path autostart_entry() const { return folder / "config" / "autostart" / "org.quillmend.Quillmend.desktop"; }
     static std::string read(const fs::path& file)
     {
         std::ifstream in(file, std::ios::binary);

@@ -35,7 +35,7 @@ protected:
     static void put_entry(const fs::path& data_folder, const std::string& bytes)
     {
         fs::create_directories(data_folder / "applications");
-        std::ofstream(data_folder / "applications" / "quillmend.desktop", std::ios::binary) << bytes;
+        std::ofstream(data_folder / "applications" / "org.quillmend.Quillmend.desktop", std::ios::binary) << bytes;
     }
     static std::string read(const fs::path& file)
     {
@@ -87,7 +87,7 @@ TEST_F(AutostartEntry, DesktopEntryIsTheUsersBeforeTheSystemsInTheirOrder)
         if (c.two)
             put_entry(system_two, "two");
         const std::string expected =
-            c.expected.empty() ? "" : (c.expected / "applications" / "quillmend.desktop").string();
+            c.expected.empty() ? "" : (c.expected / "applications" / "org.quillmend.Quillmend.desktop").string();
         EXPECT_EQ(find_desktop_entry(), expected);
     }
 }
@@ -155,16 +155,16 @@ TEST_F(AutostartEntry, CopyIsByteIdenticalReplacesAnOldEntryAndLeavesNoTemporary
     put_entry(user_data, bytes);
     const std::string folder_made = make_autostart_folder();
     ASSERT_EQ(folder_made, (folder / "config" / "autostart").string());
-    std::ofstream(folder / "config" / "autostart" / "quillmend.desktop") << "an older, longer entry of another version";
+    std::ofstream(folder / "config" / "autostart" / "org.quillmend.Quillmend.desktop") << "an older, longer entry of another version";
 
     std::string entry;
     ASSERT_TRUE(read_entry_file(find_desktop_entry(), entry));
     ASSERT_TRUE(write_autostart_entry(entry, folder_made));
 
-    EXPECT_EQ(read(folder / "config" / "autostart" / "quillmend.desktop"), bytes);
-    EXPECT_EQ(autostart_files(), std::vector<std::string>{"quillmend.desktop"});
+    EXPECT_EQ(read(folder / "config" / "autostart" / "org.quillmend.Quillmend.desktop"), bytes);
+    EXPECT_EQ(autostart_files(), std::vector<std::string>{"org.quillmend.Quillmend.desktop"});
     struct stat status {};
-    ASSERT_EQ(::stat((folder / "config" / "autostart" / "quillmend.desktop").c_str(), &status), 0);
+    ASSERT_EQ(::stat((folder / "config" / "autostart" / "org.quillmend.Quillmend.desktop").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0644u);
 }
 
@@ -172,7 +172,7 @@ TEST_F(AutostartEntry, FailedCopyLeavesTheFolderAsItWas)
 {
     const std::string folder_made = make_autostart_folder();
     ASSERT_FALSE(folder_made.empty());
-    std::ofstream(folder / "config" / "autostart" / "quillmend.desktop") << "old";
+    std::ofstream(folder / "config" / "autostart" / "org.quillmend.Quillmend.desktop") << "old";
 
     std::string entry;
     EXPECT_FALSE(read_entry_file((folder / "no such entry").string(), entry));
@@ -180,8 +180,8 @@ TEST_F(AutostartEntry, FailedCopyLeavesTheFolderAsItWas)
     EXPECT_FALSE(read_entry_file((system_one / "applications").string(), entry)) << "a folder, not a file";
     EXPECT_FALSE(write_autostart_entry("new", (folder / "missing folder").string()));
 
-    EXPECT_EQ(read(folder / "config" / "autostart" / "quillmend.desktop"), "old");
-    EXPECT_EQ(autostart_files(), std::vector<std::string>{"quillmend.desktop"});
+    EXPECT_EQ(read(folder / "config" / "autostart" / "org.quillmend.Quillmend.desktop"), "old");
+    EXPECT_EQ(autostart_files(), std::vector<std::string>{"org.quillmend.Quillmend.desktop"});
 }
 
 TEST_F(AutostartEntry, AutostartFolderThatCannotBeMadeIsNone)
@@ -197,8 +197,12 @@ TEST_F(AutostartEntry, RemovingDeletesTheEntryAndAMissingEntryIsNoFailure)
     EXPECT_EQ(remove_autostart_entry(), 0);
     EXPECT_TRUE(autostart_files().empty());
     EXPECT_EQ(remove_autostart_entry(), 0);
+    // An entry under the name older versions gave it starts the program too.
+    std::ofstream(folder / "config" / "autostart" / "quillmend.desktop") << "entry";
+    EXPECT_EQ(remove_autostart_entry(), 0);
+    EXPECT_TRUE(autostart_files().empty());
 
-    fs::create_directories(folder / "config" / "autostart" / "quillmend.desktop" / "inside");
+    fs::create_directories(folder / "config" / "autostart" / "org.quillmend.Quillmend.desktop" / "inside");
     EXPECT_NE(remove_autostart_entry(), 0) << "a folder in the entry's place cannot be removed as an entry";
 }
 
