@@ -37,7 +37,7 @@ D_about::D_about(QWidget* parent) : QDialog(parent)
     auto* name_and_version = new QVBoxLayout;
     name_and_version->addStretch();
     name_and_version->addWidget(logo());
-    name_and_version->addWidget(new QLabel("Version 2.0"));
+    name_and_version->addWidget(new QLabel(QStringLiteral("Version " QUILLMEND_VERSION)));
     name_and_version->addStretch();
 
     auto* body = new QHBoxLayout;

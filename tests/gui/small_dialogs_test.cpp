@@ -336,7 +336,7 @@ TEST_F(SmallDialogs, AboutShowsTheProgramNameAndVersionUnderTheTitleGiven)
         expect_controls(*d, {
                                 {"149", "<picture>"},
                                 {"139", "Quillmend"},
-                                {"", "Version 2.0"},
+                                {"", "Version 2.0.0"}, // the version CMake sets, as --version shows
                                 {"1", "OK"},
                             });
         QTest::keyClick(d, Qt::Key_Return);
