@@ -73,7 +73,8 @@ Instance_link::Instance_link(const QString& socket_path) : path(socket_path)
 Instance_link::Role Instance_link::start(const Request& request, QString& why)
 {
     // Deciding who listens under a lock: without it, two copies that both
-    // found a stale socket could each remove the other's new one.
+    // found nobody listening could each put their socket in the other's
+    // place (listening replaces a file of that name).
     QLockFile lock(path + QStringLiteral(".lock"));
     if (!lock.tryLock(lock_wait_ms))
         trace("Instance_link: the start-up lock is not free; going on without it.\n");

@@ -5,7 +5,8 @@
 # the tray, a launch with a file (named relative to its own folder) opens the
 # file there, and --clean-clipboard cleans the clipboard there. After the
 # running copy is killed, its socket is left behind: the next start must run
-# all the same, here started by --clean-clipboard, hidden in the tray.
+# all the same, here started by --clean-clipboard, hidden in the tray. Of
+# two copies started at once, one runs.
 #
 # Usage: one_copy_e2e_test.sh BUILD_DIR SEED_SETTINGS
 # Exits 77 (skipped) when a tool is missing.
@@ -97,6 +98,22 @@ wait $program
 status=$?
 [ $status = 0 ] || fail "the program ended with status $status"
 ls "$XDG_RUNTIME_DIR"/quillmend-*.socket >/dev/null 2>&1 && fail "the program left its socket behind when it ended"
+
+# Two copies started at once: one runs, the other hands on to it and ends.
+"$QUILLMEND" >"$WORK/run3.txt" 2>&1 &
+first=$!
+"$QUILLMEND" >"$WORK/run4.txt" 2>&1 &
+second=$!
+running=2
+for _ in $(seq 100); do
+    running=0
+    for copy in $first $second; do kill -0 $copy 2>/dev/null && running=$((running + 1)); done
+    [ $running = 1 ] && break
+    sleep 0.1
+done
+[ $running = 1 ] || fail "two copies started at once: $running kept running"
+kill -TERM $first $second 2>/dev/null
+wait $first $second 2>/dev/null
 kill $tray
 echo "failures=$failures"
 EOF

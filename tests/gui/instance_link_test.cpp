@@ -132,8 +132,7 @@ TEST_F(InstanceLink, ALaunchWithCleanClipboardCleansInTheRunningCopyAndLeavesThe
     EXPECT_FALSE(app.main_frame()->isVisible());
 }
 
-// Regression: a socket file left by a copy that was killed made every later
-// start hand its request to nobody.
+// A copy that was killed leaves its socket file, with nobody listening.
 TEST_F(InstanceLink, ASocketLeftByACrashedCopyIsTakenOver)
 {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
