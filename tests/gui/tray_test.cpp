@@ -129,8 +129,8 @@ TEST_F(Tray, TheIconCarriesTheTrayMenuFilledAnewEachTimeItIsAboutToShow)
     emit menu->aboutToShow();
     EXPECT_EQ(checked_preset(), "Full Cleaning");
     EXPECT_EQ(item_texts(*menu).size(), 12);
-    EXPECT_TRUE(std::all_of(menu->actions().begin(), menu->actions().end(),
-                            [](const QAction* item) { return item->isEnabled(); }));
+    const QList<QAction*> items = menu->actions();
+    EXPECT_TRUE(std::all_of(items.begin(), items.end(), [](const QAction* item) { return item->isEnabled(); }));
 
     // Its commands are the window's.
     frame->hide();
@@ -151,8 +151,8 @@ TEST_F(Tray, MenuAboutToShowWhileAnOptionsDialogIsOpenShowsTheWindowAndOffersNot
     QTest::qWait(20);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_FALSE(menu->isVisible());
-    EXPECT_TRUE(std::none_of(menu->actions().begin(), menu->actions().end(),
-                             [](const QAction* item) { return item->isEnabled(); }));
+    const QList<QAction*> items = menu->actions();
+    EXPECT_TRUE(std::none_of(items.begin(), items.end(), [](const QAction* item) { return item->isEnabled(); }));
 }
 
 // Regression: without a tray, minimising hid the window with no way back to
