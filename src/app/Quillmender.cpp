@@ -315,6 +315,9 @@ void CQuillmenderApp::OnOtherLaunch(const Instance_link::Request& request)
     trace_location(QM_HERE);
     if (!frame)
         return;
+    // The toolkit hands the token to the compositor when the window asks to be active.
+    if (!request.activation_token.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", request.activation_token.toUtf8());
     if (!request.file.isEmpty()) {
         frame->bring_to_front();
         if (doc->SaveModified())
@@ -322,7 +325,7 @@ void CQuillmenderApp::OnOtherLaunch(const Instance_link::Request& request)
     }
     if (request.clean_clipboard)
         edit_view->OnCleanClipboardText();
-    if (request == Instance_link::Request{})
+    if (request.file.isEmpty() && !request.clean_clipboard)
         frame->bring_to_front();
 }
 

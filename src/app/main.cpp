@@ -36,7 +36,8 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("quillmend"));
 
     // A copy already running in this session takes the request; this one ends.
-    const Instance_link::Request request{command_line.file, command_line.clean_clipboard};
+    const Instance_link::Request request{command_line.file, command_line.clean_clipboard,
+                                         qEnvironmentVariable("XDG_ACTIVATION_TOKEN")};
     QString why;
     std::unique_ptr<Instance_link> link;
     if (const QString socket_path = Instance_link::session_socket_path(why); !socket_path.isEmpty()) {

@@ -108,7 +108,7 @@ Instance_link::Sent Instance_link::send(const Request& request)
         return Sent::nobody;
     QByteArray message;
     QDataStream out(&message, QIODevice::WriteOnly);
-    out << request_tag << request.file << request.clean_clipboard;
+    out << request_tag << request.file << request.clean_clipboard << request.activation_token;
     socket.write(message);
     socket.flush();
     if (!wait_for(socket, answer_wait_ms, [&socket] { return socket.bytesAvailable() > 0; }))
@@ -133,7 +133,7 @@ void Instance_link::serve(QLocalSocket* connection)
         in.startTransaction();
         QString tag;
         Request request;
-        in >> tag >> request.file >> request.clean_clipboard;
+        in >> tag >> request.file >> request.clean_clipboard >> request.activation_token;
         if (!in.commitTransaction())
             return; // the rest comes later
         if (tag != request_tag) {

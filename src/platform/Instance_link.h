@@ -18,7 +18,9 @@ public:
     struct Request {
         QString file; // absolute path, or empty
         bool clean_clipboard = false;
-        bool operator==(const Request&) const = default;
+        // The launch's XDG_ACTIVATION_TOKEN, which a Wayland compositor
+        // wants before it lets another program's window come forward.
+        QString activation_token;
     };
 
     enum class Role {

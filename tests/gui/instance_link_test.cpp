@@ -85,6 +85,14 @@ TEST_F(InstanceLink, ALaunchWithoutArgumentsBringsTheWindowBackFromTheTrayOrTheT
     }
 }
 
+TEST_F(InstanceLink, TheLaunchsActivationTokenIsHandedToTheToolkitForTheWindow)
+{
+    const auto running = start_running_copy();
+    Scoped_env token{"XDG_ACTIVATION_TOKEN", "running copy's own"};
+    EXPECT_EQ(launch(Request{QString(), false, "from the launcher"}), Role::handed_on);
+    EXPECT_EQ(qEnvironmentVariable("XDG_ACTIVATION_TOKEN"), "from the launcher");
+}
+
 TEST_F(InstanceLink, ALaunchWithAFileOpensItInTheRunningCopyAfterTheUnsavedTextQuestion)
 {
     const auto running = start_running_copy();
@@ -110,7 +118,7 @@ TEST_F(InstanceLink, ALaunchWithAFileOpensItInTheRunningCopyAfterTheUnsavedTextQ
                 box->button(c.answer)->click();
             });
         }
-        EXPECT_EQ(launch(Request{file, false}), Role::handed_on);
+        EXPECT_EQ(launch(Request{file, false, QString()}), Role::handed_on);
         EXPECT_EQ(asked, c.typed ? "Save changes to Untitled?" : "");
         EXPECT_EQ(app.document()->path_name(), c.opens ? file : QString());
         EXPECT_EQ(app.view()->document_text(), c.opens ? "handed over\n" : c.typed);
@@ -127,7 +135,7 @@ TEST_F(InstanceLink, ALaunchWithCleanClipboardCleansInTheRunningCopyAndLeavesThe
     app.main_frame()->hide();
     clipboard->copy_from_other_program("This sentence was\nhard wrapped   by mail.");
 
-    EXPECT_EQ(launch(Request{QString(), true}), Role::handed_on);
+    EXPECT_EQ(launch(Request{QString(), true, QString()}), Role::handed_on);
     EXPECT_EQ(clipboard->text(), "This sentence was hard wrapped by mail.");
     EXPECT_FALSE(app.main_frame()->isVisible());
 }
