@@ -20,6 +20,7 @@
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
@@ -495,9 +496,10 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 void CMainFrame::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    // Minimised with the tray icon in use, the window goes into the tray.
+    // Minimised with the tray icon in use, the window goes into the tray;
+    // without a tray there would be no way back to it.
     if (event->type() == QEvent::WindowStateChange && isMinimized() &&
-        profile.GetProfileInt(section, "Sys Tray Icon", 0) != 0) {
+        profile.GetProfileInt(section, "Sys Tray Icon", 0) != 0 && tray_available()) {
         trace_location(QM_HERE);
         QTimer::singleShot(0, this, [this] {
             if (isMinimized())
@@ -510,22 +512,31 @@ void CMainFrame::changeEvent(QEvent* event)
 void CMainFrame::OnTrayNotify(QSystemTrayIcon::ActivationReason reason)
 {
     trace_location(QM_HERE);
-    if (reason == QSystemTrayIcon::DoubleClick) {
+    if (reason == QSystemTrayIcon::DoubleClick)
         bring_to_front();
-    } else if (reason == QSystemTrayIcon::Context) {
-        trace_location(QM_HERE);
-        if (g_options_open) {
-            // An options dialog is open: the menu could change what it shows.
-            bring_to_front();
-            QApplication::beep();
-        } else {
-            // From the event loop, not inside the icon's mouse handler: a
-            // command of the menu may remove the icon (Program Options), and
-            // on X11 that deletes the widget whose handler would still be running.
-            QTimer::singleShot(0, this, [this] { show_tray_menu(*this, view->auto_clean()); });
-        }
-    }
+}
+
+void CMainFrame::OnTrayMenuAboutToShow(QMenu& menu)
+{
     trace_location(QM_HERE);
+    fill_tray_menu(menu, *this, action(32775)->isChecked());
+    if (g_options_open) {
+        // A tray that draws the menu itself shows it anyway: with nothing to choose.
+        for (QAction* item : menu.actions())
+            item->setEnabled(false);
+        // The program's own menu (an X11 tray) closes at once.
+        QTimer::singleShot(0, &menu, &QMenu::close);
+        bring_to_front();
+        QApplication::beep();
+    }
+}
+
+void CMainFrame::warn_once_without_tray()
+{
+    if (tray_available() || profile.GetProfileInt(section, "Tray Warning Shown", 0) != 0)
+        return;
+    profile.WriteProfileInt(section, "Tray Warning Shown", 1);
+    report_warning("Can't place icon in system tray.");
 }
 
 void CMainFrame::OnOpenRestore()

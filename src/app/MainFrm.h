@@ -45,11 +45,21 @@ public:
     // right and bottom edges (exclusive) are R and B.
     static QRect place_window(int x, int y, int w, int h, int R, int B);
 
-    // A click on the tray icon: a double-click restores the window, a right
-    // click opens the tray menu.
+    // A click on the tray icon: a double-click restores the window (the tray
+    // opens the icon's menu itself).
     void OnTrayNotify(QSystemTrayIcon::ActivationReason reason);
+    // The tray menu is about to open: it is filled anew, so that "Current
+    // Preset" is current. While an options dialog is open, which the menu's
+    // commands could change under it, the window comes forward with a beep
+    // and the menu offers nothing.
+    void OnTrayMenuAboutToShow(QMenu& menu);
+    // Warns "Can't place icon in system tray." the first time the tray icon
+    // is wanted on a desktop without a tray, never again.
+    void warn_once_without_tray();
     // Open/Restore Editor: shows the window, restored.
     void OnOpenRestore();
+    // Shows the window, restored, raised and active (from the tray if hidden).
+    void bring_to_front();
     // The tray menu's preset command id: the preset at id - first_preset_command
     // of the store's list becomes current.
     void OnPresetCommand(int id);
@@ -75,7 +85,8 @@ signals:
 protected:
     // Saves the normal placement and the maximised state when the window closes.
     void closeEvent(QCloseEvent* event) override;
-    // Minimising hides the window into the tray when the tray icon is in use.
+    // Minimising hides the window into the tray when the tray icon is in
+    // use and the desktop has a tray to bring it back from.
     void changeEvent(QEvent* event) override;
     // No menu of bars on a right click: the View menu shows and hides them.
     QMenu* createPopupMenu() override { return nullptr; }
@@ -87,7 +98,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void bring_to_front();
     void build_menus();
     void build_toolbar();
     void build_status_bar();

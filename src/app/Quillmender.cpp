@@ -36,6 +36,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSessionManager>
+#include <QTimer>
 #include <QUrl>
 
 #include <filesystem>
@@ -68,7 +69,7 @@ CQuillmenderApp::CQuillmenderApp() = default;
 
 CQuillmenderApp::~CQuillmenderApp() { delete frame; }
 
-bool CQuillmenderApp::InitInstance(const QStringList& arguments)
+bool CQuillmenderApp::InitInstance(const QStringList& arguments, bool clean_clipboard)
 {
     g_program_folder = program_folder();
     std::string log_path;
@@ -127,8 +128,10 @@ bool CQuillmenderApp::InitInstance(const QStringList& arguments)
     edit_view->set_tab_stops(g_prefs->get_temp_num("spac-tab stops"));
     g_preset_combo->select_name(g_current_preset_name);
     show_due_dialogs();
-    if (profile->GetProfileInt("Settings", "Hide Editor", 0) != 0)
+    if (clean_clipboard || profile->GetProfileInt("Settings", "Hide Editor", 0) != 0)
         frame->showMinimized();
+    if (clean_clipboard)
+        QTimer::singleShot(0, edit_view, &CQuillmenderEditView::OnCleanClipboardText);
     // From the event loop on, which the start-up dialogs' loops are not.
     termination = std::make_unique<Termination_signals>();
     connect(termination.get(), &Termination_signals::received, this, [this](int signal_number) {
@@ -305,6 +308,25 @@ void CQuillmenderApp::save_settings()
         frame->save_settings();
     if (edit_view)
         edit_view->save_settings();
+}
+
+void CQuillmenderApp::OnOtherLaunch(const Instance_link::Request& request)
+{
+    trace_location(QM_HERE);
+    if (!frame)
+        return;
+    // The toolkit hands the token to the compositor when the window asks to be active.
+    if (!request.activation_token.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", request.activation_token.toUtf8());
+    if (!request.file.isEmpty()) {
+        frame->bring_to_front();
+        if (doc->SaveModified())
+            doc->OnOpenDocument(request.file);
+    }
+    if (request.clean_clipboard)
+        edit_view->OnCleanClipboardText();
+    if (request.file.isEmpty() && !request.clean_clipboard)
+        frame->bring_to_front();
 }
 
 int CQuillmenderApp::ExitInstance()

@@ -3,6 +3,8 @@
 // due), the application's commands, and shutdown.
 #pragma once
 
+#include "Instance_link.h"
+
 #include <QObject>
 #include <QStringList>
 
@@ -22,8 +24,11 @@ public:
     CQuillmenderApp();
     ~CQuillmenderApp() override;
 
-    // False when the program cannot run (the caller then calls ExitInstance).
-    bool InitInstance(const QStringList& arguments);
+    // arguments: the program, then the file to open if any. With
+    // clean_clipboard the program starts hidden in the tray (minimised
+    // without a tray) and cleans the clipboard. False when the program
+    // cannot run (the caller then calls ExitInstance).
+    bool InitInstance(const QStringList& arguments, bool clean_clipboard = false);
     // Closes the windows, which save their own settings, as one change that
     // waits for another program once at most; closes the trace log and
     // returns the exit code.
@@ -52,6 +57,10 @@ public slots:
     // Stores every setting the program keeps in memory (placement, bars,
     // font size, Auto Clean).
     void save_settings();
+    // Another launch's request: a file is opened here (after the question
+    // about unsaved text), the clipboard cleaned, and with neither the
+    // window shown, raised and made active.
+    void OnOtherLaunch(const Instance_link::Request& request);
 
 private:
     void connect_commands();

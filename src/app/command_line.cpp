@@ -1,19 +1,65 @@
 #include "command_line.h"
 
+#include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
-#include <cstring>
-
-QStringList file_arguments(int argc, char** argv)
+QStringList program_arguments(int argc, char** argv)
 {
-    QStringList files;
-    bool options_ended = false;
-    for (int i = 1; i < argc; ++i) {
-        if (!options_ended && std::strcmp(argv[i], "--") == 0) {
-            options_ended = true;
-            continue;
-        }
-        files << QFile::decodeName(argv[i]);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QFile::decodeName(argv[i]);
+    return arguments;
+}
+
+Command_line parse_command_line(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    // "-reverse" is one unknown option, not the letters r, e, v...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QStringLiteral("Quillmend repairs text damaged by e-mail, web pages and PDF files.\n"
+                       "When Quillmend is already running, the request goes to the running copy."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    const QCommandLineOption clean(QStringLiteral("clean-clipboard"),
+                                   QStringLiteral("Clean the text on the clipboard (starting Quillmend hidden in "
+                                                  "the tray when it is not running)."));
+    parser.addOptions({help, version, clean});
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A text file to open."),
+                                 QStringLiteral("[FILE]"));
+
+    Command_line result;
+    const QString name = QStringLiteral("quillmend");
+    auto error = [&result, &name](const QString& message) {
+        result.outcome = Command_line::Outcome::error;
+        result.text = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(name, message);
+        return result;
+    };
+    if (!parser.parse(arguments))
+        return error(parser.errorText());
+    if (parser.isSet(help)) {
+        result.outcome = Command_line::Outcome::print;
+        // The usage line names the program as its user types it.
+        result.text = parser.helpText();
+        result.text.replace(QRegularExpression(QStringLiteral("^Usage: \\S*")), QStringLiteral("Usage: ") + name);
+        return result;
     }
-    return files;
+    if (parser.isSet(version)) {
+        result.outcome = Command_line::Outcome::print;
+        result.text = QStringLiteral("Quillmend " QUILLMEND_VERSION "\n");
+        return result;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return error(QStringLiteral("Only one file can be opened at a time."));
+    if (!files.isEmpty() && files.first().isEmpty())
+        return error(QStringLiteral("The file name is empty."));
+    if (!files.isEmpty())
+        result.file = QFileInfo(files.first()).absoluteFilePath();
+    result.clean_clipboard = parser.isSet(clean);
+    return result;
 }

@@ -3,11 +3,15 @@
 #include "MainFrm.h"
 #include "diagnostics.h"
 #include "program_state.h"
+#include "tray_menu.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QSystemTrayIcon>
 
 QSystemTrayIcon* g_tray_icon = nullptr;
+
+bool (*tray_available)() = &QSystemTrayIcon::isSystemTrayAvailable;
 
 void add_tray_icon()
 {
@@ -16,18 +20,27 @@ void add_tray_icon()
         g_tray_icon = new QSystemTrayIcon(QApplication::windowIcon(), g_main_frame);
         g_tray_icon->setToolTip(QStringLiteral("Quillmend"));
         QObject::connect(g_tray_icon, &QObject::destroyed, [] { g_tray_icon = nullptr; });
-        if (g_main_frame)
+        if (g_main_frame) {
             QObject::connect(g_tray_icon, &QSystemTrayIcon::activated, g_main_frame, &CMainFrame::OnTrayNotify);
+            // The tray shows the menu itself (natively where it can): filled
+            // now for a tray that never says it is about to show it, and
+            // again each time one does.
+            CMainFrame* frame = g_main_frame;
+            QMenu* menu = build_tray_menu(*frame, frame->action(32775)->isChecked()).release();
+            menu->setParent(frame, menu->windowFlags());
+            QObject::connect(menu, &QMenu::aboutToShow, frame, [frame, menu] { frame->OnTrayMenuAboutToShow(*menu); });
+            g_tray_icon->setContextMenu(menu);
+        }
     }
     g_tray_icon->show();
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        report_warning("Can't place icon in system tray.");
+    if (g_main_frame)
+        g_main_frame->warn_once_without_tray();
     trace_location(QM_HERE);
 }
 
 bool show_tray_warning(const std::string& message)
 {
-    if (!g_tray_icon || !g_tray_icon->isVisible() || !QSystemTrayIcon::isSystemTrayAvailable() ||
+    if (!g_tray_icon || !g_tray_icon->isVisible() || !tray_available() ||
         !QSystemTrayIcon::supportsMessages())
         return false;
     trace(("WARNING: " + message + "\n").c_str());

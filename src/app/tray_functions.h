@@ -1,5 +1,5 @@
 // The program's icon in the system tray, owned by the main frame: its
-// clicks go to CMainFrame::OnTrayNotify.
+// clicks go to CMainFrame::OnTrayNotify, and its menu is the tray menu.
 #pragma once
 
 #include <string>
@@ -9,8 +9,12 @@ class QSystemTrayIcon;
 // The tray icon once it was first added, else none; shown while added.
 extern QSystemTrayIcon* g_tray_icon;
 
-// Adds the icon; warns "Can't place icon in system tray." when the desktop
-// has no tray (the icon is kept and appears if a tray starts later).
+// Whether the desktop has a tray now (tests put their own answer here).
+extern bool (*tray_available)();
+
+// Adds the icon with its menu; warns "Can't place icon in system tray." the
+// first time the desktop has no tray (the icon is kept and appears if a tray
+// starts later).
 void add_tray_icon();
 // Shows message as a warning balloon of the tray icon, which takes no focus
 // from the program the user is working in, and writes it to the log; false

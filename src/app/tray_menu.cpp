@@ -6,7 +6,6 @@
 #include "mnemonics.h"
 #include "program_state.h"
 
-#include <QCursor>
 #include <QMenu>
 
 namespace {
@@ -41,32 +40,32 @@ void add_presets(QMenu& menu, CMainFrame& frame)
 std::unique_ptr<QMenu> build_tray_menu(CMainFrame& frame, bool auto_clean)
 {
     auto menu = std::make_unique<QMenu>();
-    QAction* restore = menu->addAction("Open/Restore Editor");
-    restore->setObjectName("32798");
-    restore->setStatusTip("Opens the text editor window");
-    QObject::connect(restore, &QAction::triggered, &frame, &CMainFrame::OnOpenRestore);
-    menu->addSeparator();
-    add_command(*menu, frame, 32777, "Cleaning Options...");
-    add_command(*menu, frame, 32799, "Program Options...");
-    add_presets(*menu, frame);
-    menu->addSeparator();
-    add_command(*menu, frame, 32775, "Auto Clean on Cut/Copy");
-    QAction* auto_clean_item = menu->actions().constLast();
-    auto_clean_item->setCheckable(true);
-    auto_clean_item->setChecked(auto_clean);
-    add_command(*menu, frame, 32801, "Clean Clipboard Text\tCtrl+Alt+C");
-    menu->addSeparator();
-    add_command(*menu, frame, 57667, "Help");
-    menu->addSeparator();
-    add_command(*menu, frame, 57665, "Exit");
-    assign_mnemonics(*menu);
+    fill_tray_menu(*menu, frame, auto_clean);
     return menu;
 }
 
-void show_tray_menu(CMainFrame& frame, bool auto_clean)
+void fill_tray_menu(QMenu& menu, CMainFrame& frame, bool auto_clean)
 {
-    const std::unique_ptr<QMenu> menu = build_tray_menu(frame, auto_clean);
-    frame.activateWindow();
-    menu->exec(QCursor::pos());
-    trace_location(QM_HERE);
+    // The preset submenu is a child of the menu, which clear() leaves.
+    qDeleteAll(menu.findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
+    menu.clear();
+    QAction* restore = menu.addAction("Open/Restore Editor");
+    restore->setObjectName("32798");
+    restore->setStatusTip("Opens the text editor window");
+    QObject::connect(restore, &QAction::triggered, &frame, &CMainFrame::OnOpenRestore);
+    menu.addSeparator();
+    add_command(menu, frame, 32777, "Cleaning Options...");
+    add_command(menu, frame, 32799, "Program Options...");
+    add_presets(menu, frame);
+    menu.addSeparator();
+    add_command(menu, frame, 32775, "Auto Clean on Cut/Copy");
+    QAction* auto_clean_item = menu.actions().constLast();
+    auto_clean_item->setCheckable(true);
+    auto_clean_item->setChecked(auto_clean);
+    add_command(menu, frame, 32801, "Clean Clipboard Text\tCtrl+Alt+C");
+    menu.addSeparator();
+    add_command(menu, frame, 57667, "Help");
+    menu.addSeparator();
+    add_command(menu, frame, 57665, "Exit");
+    assign_mnemonics(menu);
 }

@@ -6,8 +6,8 @@
 # Paste), that nothing else is: text there at start-up, the editor's own
 # copies, pictures, a password manager's secrets, text too long for the
 # editor; that Ctrl+Alt+C cleans with Auto Clean off, once, and that a
-# second copy of the program is told the key is taken; and that the tray
-# icon restores the window and switches presets.
+# later launch goes to the running copy instead of asking for the key; and
+# that the tray icon restores the window and switches presets.
 #
 # Usage: clipboard_e2e_test.sh BUILD_DIR SEED_SETTINGS OFFER_CLIPBOARD
 # Exits 77 (skipped) when a tool is missing. Set QUILLMEND_E2E_SCREENSHOT to a
@@ -162,11 +162,16 @@ xdotool click --repeat 2 --delay 80 1
 wait_window '^Untitled - Quillmend$' >/dev/null || fail "a double-click on the tray icon did not show the window"
 grep -q '^Hot key registered\.$' "$WORK/run2.txt" || fail "the hot key was not registered"
 
+# A later launch goes to the running copy and ends, leaving the hot key to it.
 "$QUILLMEND" >"$WORK/run3.txt" 2>&1 &
 other=$!
-answer_dialog '^WARNING$' Return || fail "a second copy of the program was not told the hot key is taken"
-kill $other
-wait $other 2>/dev/null
+for _ in $(seq 100); do kill -0 $other 2>/dev/null || break; sleep 0.1; done
+if kill -0 $other 2>/dev/null; then
+    fail "a later launch started a second copy of the program"
+    kill $other
+fi
+wait $other 2>/dev/null || fail "a later launch ended with a failure"
+xdotool search --onlyvisible --name '^WARNING$' >/dev/null 2>&1 && fail "a later launch warned about the hot key"
 
 third='Cleaned by\nthe   hot key.\n'
 copy "$third"

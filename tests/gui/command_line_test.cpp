@@ -1,33 +1,69 @@
-// The desktop program's arguments are files, whatever they are called.
+// The desktop program's command line: its options, one file, and arguments
+// the toolkit never sees.
 #include "command_line.h"
 #include "gui_helpers.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
-
-#include <vector>
 
 namespace {
 
+using Outcome = Command_line::Outcome;
+
 // Regression: a file called "-reverse" was taken by the toolkit as its
-// option and opened an empty right-to-left window.
-TEST(CommandLine, EveryArgumentIsAFileAndTheFirstDoubleDashEndsNothingButItself)
+// option and opened an empty right-to-left window. Now it is an unknown
+// option of the program's own, and "--" opens it as a file.
+TEST(CommandLine, OptionsAFileAndEverythingAfterADoubleDash)
 {
+    const QString here = QDir::currentPath() + "/";
     const struct {
-        std::vector<const char*> arguments;
-        QStringList files;
+        QStringList arguments;
+        Outcome outcome;
+        QString file;
+        bool clean_clipboard;
     } cases[] = {
-        {{"quillmend"}, {}},
-        {{"quillmend", "-reverse"}, {"-reverse"}},
-        {{"quillmend", "--", "-style"}, {"-style"}},
-        {{"quillmend", "notes.txt", "--", "--"}, {"notes.txt", "--"}},
-        {{"quillmend", "caf\xc3\xa9.txt"}, {QString::fromUtf8("caf\xc3\xa9.txt")}},
+        {{"quillmend"}, Outcome::run, "", false},
+        {{"quillmend", "notes.txt"}, Outcome::run, here + "notes.txt", false},
+        {{"quillmend", "/tmp/caf\u00e9.txt"}, Outcome::run, "/tmp/caf\u00e9.txt", false},
+        {{"quillmend", "--clean-clipboard"}, Outcome::run, "", true},
+        {{"quillmend", "notes.txt", "--clean-clipboard"}, Outcome::run, here + "notes.txt", true},
+        {{"quillmend", "--", "-reverse"}, Outcome::run, here + "-reverse", false},
+        {{"quillmend", "--", "--clean-clipboard"}, Outcome::run, here + "--clean-clipboard", false},
+        {{"quillmend", "-reverse"}, Outcome::error, "", false},
+        {{"quillmend", "-style=fusion"}, Outcome::error, "", false},
+        {{"quillmend", "a.txt", "b.txt"}, Outcome::error, "", false},
+        {{"quillmend", ""}, Outcome::error, "", false},
+        {{"quillmend", "--help"}, Outcome::print, "", false},
+        {{"quillmend", "--version"}, Outcome::print, "", false},
     };
     for (const auto& c : cases) {
-        std::vector<char*> argv;
-        for (const char* argument : c.arguments)
-            argv.push_back(const_cast<char*>(argument));
-        EXPECT_EQ(file_arguments(int(argv.size()), argv.data()), c.files) << c.arguments.size();
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Command_line line = parse_command_line(c.arguments);
+        EXPECT_EQ(line.outcome, c.outcome);
+        EXPECT_EQ(line.file, c.file);
+        EXPECT_EQ(line.clean_clipboard, c.clean_clipboard);
+        EXPECT_EQ(line.text.isEmpty(), c.outcome == Outcome::run);
     }
+}
+
+TEST(CommandLine, MessagesSayWhatWentWrongAndWhatTheProgramIs)
+{
+    const struct {
+        QStringList arguments;
+        QString text; // the start of what is printed
+    } cases[] = {
+        {{"quillmend", "-reverse"}, "quillmend: Unknown option 'reverse'.\nTry 'quillmend --help' for more information.\n"},
+        {{"quillmend", "a", "b"}, "quillmend: Only one file can be opened at a time.\n"},
+        {{"/usr/bin/quillmend", "--help"}, "Usage: quillmend [options] [FILE]\n"},
+        {{"quillmend", "--version"}, "Quillmend "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        EXPECT_TRUE(parse_command_line(c.arguments).text.startsWith(c.text)) << parse_command_line(c.arguments).text.toStdString();
+    }
+    const QString help = parse_command_line({"quillmend", "--help"}).text;
+    for (const char* option : {"--help", "--version", "--clean-clipboard"})
+        EXPECT_TRUE(help.contains(option)) << option;
 }
 
 } // namespace

@@ -369,6 +369,8 @@ TEST_F(ProgramOptions, StartUpEntryFailuresWarnAndTheSettingIsStillStored)
 TEST_F(ProgramOptions, TrayIconIsAddedOrRemovedWhenTheSettingChanges)
 {
     store({0, 0, 0, 0, 0, 0, "(none)"});
+    // Shown once only: the fixture's frame may have shown it already.
+    profile->WriteProfileInt("Settings", "Tray Warning Shown", 0);
     auto dialog = open_dialog();
     set_box(*dialog, 1081, 1);
     press(*dialog, "1");

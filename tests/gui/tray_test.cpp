@@ -5,6 +5,7 @@
 #include "gui_helpers.h"
 #include "program_state.h"
 #include "setting_keys.h"
+#include "tray_functions.h"
 #include "tray_menu.h"
 
 #include <QLabel>
@@ -21,9 +22,22 @@ protected:
         Frame_fixture::SetUp();
         store_prefs = std::make_unique<Cleaning_prefs>(*registry, "Corvanta");
         g_prefs = store_prefs.get();
+        previous = set_report_presenter(
+            [this](Report_level, const std::string&, const std::string& message) { reports.push_back(message); });
+    }
+    void TearDown() override
+    {
+        tray_available = &QSystemTrayIcon::isSystemTrayAvailable;
+        set_report_presenter(previous);
+        Frame_fixture::TearDown();
     }
     std::unique_ptr<Cleaning_prefs> store_prefs;
+    std::vector<std::string> reports;
+    Report_presenter previous;
 };
+
+bool with_tray() { return true; }
+bool without_tray() { return false; }
 
 QStringList item_texts(const QMenu& menu)
 {
@@ -89,32 +103,93 @@ TEST_F(Tray, ChoosingAPresetMakesItCurrentAndStoresIt)
     EXPECT_EQ(reread.current_prefs, expected);
 }
 
-TEST_F(Tray, RightClickWhileAnOptionsDialogIsOpenShowsTheWindowInsteadOfTheMenu)
+// Regression: the menu was shown by hand on a right click, which a tray
+// that draws menus itself never reports: its menu came up empty or as a
+// window in mid-screen.
+TEST_F(Tray, TheIconCarriesTheTrayMenuFilledAnewEachTimeItIsAboutToShow)
 {
+    tray_available = with_tray;
     set("Sys Tray Icon", 1);
+    g_current_preset_name = "Light Cleaning";
     const auto frame = make_frame();
-    g_options_open = 1;
-    frame->OnTrayNotify(QSystemTrayIcon::Context);
-    g_options_open = 0;
+    ASSERT_NE(g_tray_icon, nullptr);
+    QMenu* menu = g_tray_icon->contextMenu();
+    ASSERT_NE(menu, nullptr);
+    auto checked_preset = [menu] {
+        const QList<QMenu*> presets = menu->findChildren<QMenu*>();
+        EXPECT_EQ(presets.size(), 1) << "an old preset submenu was left behind";
+        for (const QAction* item : presets.constLast()->actions())
+            if (item->isChecked())
+                return item->text();
+        return QString();
+    };
+    EXPECT_EQ(checked_preset(), "Light Cleaning");
+
+    g_current_preset_name = "Full Cleaning";
+    emit menu->aboutToShow();
+    EXPECT_EQ(checked_preset(), "Full Cleaning");
+    EXPECT_EQ(item_texts(*menu).size(), 12);
+    const QList<QAction*> items = menu->actions();
+    EXPECT_TRUE(std::all_of(items.begin(), items.end(), [](const QAction* item) { return item->isEnabled(); }));
+
+    // Its commands are the window's.
+    frame->hide();
+    menu->findChild<QAction*>("32798")->trigger();
     EXPECT_TRUE(frame->isVisible());
-    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
-TEST_F(Tray, MinimisingHidesTheWindowOnlyWithTheTrayIcon)
+TEST_F(Tray, MenuAboutToShowWhileAnOptionsDialogIsOpenShowsTheWindowAndOffersNothing)
 {
-    for (int tray_icon : {0, 1}) {
-        SCOPED_TRACE(tray_icon);
-        set("Sys Tray Icon", tray_icon);
+    tray_available = with_tray;
+    set("Sys Tray Icon", 1);
+    const auto frame = make_frame();
+    QMenu* menu = g_tray_icon->contextMenu();
+    menu->popup(QPoint(10, 10));
+    g_options_open = 1;
+    emit menu->aboutToShow();
+    g_options_open = 0;
+    QTest::qWait(20);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_FALSE(menu->isVisible());
+    const QList<QAction*> items = menu->actions();
+    EXPECT_TRUE(std::none_of(items.begin(), items.end(), [](const QAction* item) { return item->isEnabled(); }));
+}
+
+// Regression: without a tray, minimising hid the window with no way back to
+// it, and the warning came at every start.
+TEST_F(Tray, MinimisingHidesTheWindowOnlyWithTheTrayIconInATray)
+{
+    const struct {
+        int tray_icon;
+        bool (*tray)();
+        bool hidden;
+    } cases[] = {{0, with_tray, false}, {1, with_tray, true}, {1, without_tray, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tray_icon << c.hidden);
+        tray_available = c.tray;
+        set("Sys Tray Icon", c.tray_icon);
         const auto frame = make_frame();
         frame->show();
         frame->setWindowState(Qt::WindowMinimized);
         QTest::qWait(50);
-        EXPECT_EQ(frame->isVisible(), tray_icon == 0);
+        EXPECT_EQ(frame->isVisible(), !c.hidden);
 
         frame->OnOpenRestore();
         EXPECT_TRUE(frame->isVisible());
         EXPECT_FALSE(frame->isMinimized());
     }
+}
+
+TEST_F(Tray, WithoutATrayTheWarningComesOnceAndNeverAgain)
+{
+    tray_available = without_tray;
+    set("Sys Tray Icon", 1);
+    make_frame().reset();
+    EXPECT_EQ(reports, std::vector<std::string>{"Can't place icon in system tray."});
+    EXPECT_EQ(setting("Tray Warning Shown"), 1);
+    const auto frame = make_frame();
+    add_tray_icon(); // as Program Options does when the icon is switched on
+    EXPECT_EQ(reports.size(), 1u);
 }
 
 TEST_F(Tray, AutoCleanCommandWarnsWhenSwitchedOnAndShowsTheSwitch)
