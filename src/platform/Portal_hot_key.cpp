@@ -169,6 +169,8 @@ void Portal_hot_key::bind_shortcuts(const QVariantMap& session_results)
     }
     bus.connect(portal_service, portal_path, shortcuts_interface, "Activated", this,
                 SLOT(on_activated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+    bus.connect(portal_service, session_path, session_interface, "Closed", this,
+                SLOT(on_session_closed(QVariantMap)));
     const QVariantMap properties{{"description", "Clean the text on the clipboard"},
                                  {"preferred_trigger", "CTRL+ALT+c"}};
     const Shortcut_list shortcuts{{shortcut_id, properties}};
@@ -192,13 +194,31 @@ void Portal_hot_key::finish(bool taken)
     report(taken);
 }
 
+void Portal_hot_key::on_session_closed(const QVariantMap&)
+{
+    forget_session();
+    if (current == State::pending)
+        finish(false);
+    else if (current == State::registered)
+        current = State::unavailable;
+}
+
 void Portal_hot_key::close_session()
+{
+    if (session_path.isEmpty())
+        return;
+    bus.send(QDBusMessage::createMethodCall(portal_service, session_path, session_interface, "Close"));
+    forget_session();
+}
+
+void Portal_hot_key::forget_session()
 {
     if (session_path.isEmpty())
         return;
     bus.disconnect(portal_service, portal_path, shortcuts_interface, "Activated", this,
                    SLOT(on_activated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
-    bus.send(QDBusMessage::createMethodCall(portal_service, session_path, session_interface, "Close"));
+    bus.disconnect(portal_service, session_path, session_interface, "Closed", this,
+                   SLOT(on_session_closed(QVariantMap)));
     session_path.clear();
 }
 

@@ -30,6 +30,9 @@ private slots:
     void on_response(uint response, const QVariantMap& results);
     void on_activated(const QDBusObjectPath& session, const QString& shortcut_id, qulonglong timestamp,
                       const QVariantMap& options);
+    // The desktop ended the session (the user revoked the shortcut, or the
+    // portal went away): the key is gone.
+    void on_session_closed(const QVariantMap& details);
 
 private:
     enum class Step { create_session, bind_shortcuts };
@@ -42,6 +45,7 @@ private:
     void bind_shortcuts(const QVariantMap& session_results);
     void finish(bool taken);
     void close_session();
+    void forget_session();
     QString new_token();
 
     QDBusConnection bus;

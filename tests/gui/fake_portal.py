@@ -3,7 +3,8 @@
 private session bus. The first argument says how it answers the binding:
 "grant" binds the shortcut, then sends presses (two that belong to someone
 else and one of ours); "decline" answers as a user who cancelled the dialog;
-"unbound" grants but binds none of the shortcuts asked for."""
+"unbound" grants but binds none of the shortcuts asked for; "revoke" grants,
+then closes the session as a user who removes the shortcut."""
 
 import sys
 
@@ -37,6 +38,10 @@ class Session(dbus.service.Object):
     def Close(self):
         print("session closed", flush=True)
 
+    @dbus.service.signal("org.freedesktop.portal.Session", signature="a{sv}")
+    def Closed(self, details):
+        pass
+
 
 class Portal(dbus.service.Object):
     session = ""
@@ -45,7 +50,7 @@ class Portal(dbus.service.Object):
     def CreateSession(self, options, sender):
         path = handle(sender, "request", options["handle_token"])
         self.session = handle(sender, "session", options["session_handle_token"])
-        objects.append(Session(bus, self.session))
+        self.session_object = Session(bus, self.session)
         request = Request(bus, path)
         objects.append(request)
         # Sent before the method's reply, as a quick portal may: only a caller
@@ -70,6 +75,8 @@ class Portal(dbus.service.Object):
         GLib.timeout_add(20, lambda: request.Response(*answer) or False)
         if mode == "grant":
             GLib.timeout_add(100, self.press)
+        elif mode == "revoke":
+            GLib.timeout_add(100, lambda: self.session_object.Closed({}) or False)
         return path
 
     def press(self):

@@ -122,6 +122,21 @@ TEST_F(PortalHotKey, AGrantedShortcutIsRegisteredOnceAndItsOwnPressesReachThePro
     EXPECT_TRUE(QTest::qWaitFor([this] { return portal.readAllStandardOutput().contains("session closed"); }, 5000));
 }
 
+// The user may remove the shortcut later: the key is then gone, without a
+// second report, and asking again starts afresh.
+TEST_F(PortalHotKey, ASessionTheDesktopClosesLeavesTheKeyUnavailable)
+{
+    start_portal("revoke");
+    make_key();
+    key->register_key();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return key->state() == Hot_key::State::unavailable; }, 5000));
+    EXPECT_EQ(results, std::vector<bool>{true});
+    results.clear();
+    key->register_key();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !results.empty(); }, 5000));
+    EXPECT_EQ(results, std::vector<bool>{true});
+}
+
 TEST_F(PortalHotKey, ADeclinedOrUnboundShortcutAndAMissingPortalAreOneFailure)
 {
     for (const char* mode : {"decline", "unbound", "missing"}) {
