@@ -321,6 +321,34 @@ TEST_F(ProgramOptions, AHotKeyAnswerThatComesLaterIsReportedOnceWhenItComes)
                                                  "using this key combination."});
 }
 
+// The console line, which the program prints only with QUILLMEND_CONSOLE=1
+// (read once per process: ctest runs each test in a process of its own).
+class ProgramOptionsConsole : public ProgramOptions {
+protected:
+    Scoped_env console{"QUILLMEND_CONSOLE", "1"};
+};
+
+// Regression: "Hot key registered." was printed when the key was asked for,
+// before (and whether or not) the desktop granted it.
+TEST_F(ProgramOptionsConsole, HotKeyRegisteredIsPrintedOnlyWhenTheKeyIsGranted)
+{
+    if (!console_enabled())
+        GTEST_SKIP() << "the console was off when this process started";
+    store({0, 0, 0, 0, 0, 0, "(none)"});
+    hot_key->answers_at_once = false;
+    auto dialog = open_dialog();
+    set_box(*dialog, 1079, 1);
+    ::testing::internal::CaptureStderr();
+    press(*dialog, "1");
+    const std::string while_waiting = ::testing::internal::GetCapturedStderr();
+    ::testing::internal::CaptureStderr();
+    hot_key->answer(true);
+    const std::string when_granted = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(while_waiting.find("Hot key registered."), std::string::npos) << while_waiting;
+    EXPECT_NE(when_granted.find("Hot key registered.\n"), std::string::npos) << when_granted;
+    EXPECT_TRUE(warnings.empty());
+}
+
 TEST_F(ProgramOptions, ShowsWhatWorksInThisSessionUnderTheControls)
 {
     const struct {
