@@ -8,6 +8,7 @@
 #include "Wrapping_button.h"
 #include "autostart_entry.h"
 #include "cleaning_sound.h"
+#include "clipboard_watching.h"
 #include "diagnostics.h"
 #include "dialog_buttons.h"
 #include "help_pages.h"
@@ -31,6 +32,34 @@ QCheckBox* check_box(QCheckBox* box, const char* id)
 {
     box->setObjectName(id);
     return box;
+}
+
+const char* auto_clean_capability()
+{
+    switch (clipboard_watching()) {
+    case Clipboard_watching::everywhere: return "Auto Clean: watches every program";
+    case Clipboard_watching::while_active: return "Auto Clean: only while this window is active";
+    case Clipboard_watching::unavailable: break;
+    }
+    return "Auto Clean: not available in this session";
+}
+
+const char* hot_key_capability(Hot_key::State state)
+{
+    switch (state) {
+    case Hot_key::State::registered: return "Hot key: works in every program";
+    case Hot_key::State::pending: return "Hot key: waiting for the desktop's answer";
+    case Hot_key::State::unavailable: return "Hot key: not available in this session";
+    case Hot_key::State::off: break;
+    }
+    return "Hot key: turned off";
+}
+
+QLabel* capability_label(const char* text, const char* name)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    return label;
 }
 
 } // namespace
@@ -85,6 +114,10 @@ D_Program_Opts::D_Program_Opts(Profile& profile, QWidget* parent)
     layout->addLayout(sound_row);
     layout->addWidget(new QLabel("(On some systems, some sounds will be the same.)"));
     layout->addSpacing(10);
+    // What works in this desktop session, as opposed to what is asked for above.
+    layout->addWidget(capability_label(auto_clean_capability(), "auto_clean_capability"));
+    layout->addWidget(capability_label(hot_key_capability(g_edit_view->hot_key().state()), "hot_key_capability"));
+    layout->addSpacing(10);
     layout->addLayout(button_row(buttons));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -132,11 +165,7 @@ void D_Program_Opts::apply()
         g_edit_view->hot_key().unregister_key();
         console_print("Hotkey un-registered.\n");
     } else if (!had_hot_key && enable_hot_key) {
-        if (g_edit_view->hot_key().register_key())
-            console_print("Hot key registered.\n");
-        else
-            report_warning("Can't enable the control-alt-C hot key.  Another program may be using this key "
-                           "combination.");
+        g_edit_view->hot_key().register_key(); // the view reports the outcome
     }
 
     if (!had_startup && run_at_startup)

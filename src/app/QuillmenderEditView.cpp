@@ -66,6 +66,13 @@ void CQuillmenderEditView::set_hot_key(std::unique_ptr<Hot_key> key)
 {
     global_key = std::move(key);
     global_key->on_pressed = [this] { OnHotKey(); };
+    // The desktop may answer long after the key was asked for.
+    global_key->on_result = [this](bool taken) {
+        if (taken)
+            console_print("Hot key registered.\n");
+        else
+            report_warning(std::string("Can't enable the Control-Alt-C hot key.  ") + global_key->failure_advice());
+    };
 }
 
 void CQuillmenderEditView::set_clipboard(std::unique_ptr<Clipboard> clipboard)
@@ -98,13 +105,8 @@ void CQuillmenderEditView::initialize_editor(const std::string& word_list_folder
     auto_clean_on = profile.GetProfileInt("Settings", "AutoClean", 2147483647) != 0;
     engine.load_word_lists(word_list_folder);
     monitor->start();
-    if (profile.GetProfileInt("Settings", "Enable Hotkey", 1) != 0) {
-        if (global_key->register_key())
-            console_print("Hot key registered.\n");
-        else
-            report_warning("Can't enable the Control-Alt-C hot key.  Another program may be using this key "
-                           "combination.  This message may also appear if another copy of Quillmend is running.");
-    }
+    if (profile.GetProfileInt("Settings", "Enable Hotkey", 1) != 0)
+        global_key->register_key();
     trace_location(QM_HERE);
 }
 

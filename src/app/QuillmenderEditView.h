@@ -58,7 +58,8 @@ public:
     bool replace_ranges(const QList<std::pair<int, int>>& ranges, const QString& text);
 
     // The global hot key Ctrl+Alt+C, registered by initialize_editor when
-    // "Enable Hotkey" is on; tests put a key of their own in its place.
+    // "Enable Hotkey" is on; tests put a key of their own in its place. The
+    // view reports each outcome of registering, whenever it comes.
     Hot_key& hot_key() { return *global_key; }
     void set_hot_key(std::unique_ptr<Hot_key> key);
 

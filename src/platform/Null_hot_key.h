@@ -1,15 +1,20 @@
-// A hot key for sessions without X11 and for tests: registering always
-// succeeds, nothing is grabbed, and it is pressed only when a test says so.
+// The hot key where the session offers none (offscreen, no display): asking
+// for it always fails, honestly, and nothing is ever pressed.
 #pragma once
 
 #include "Hot_key.h"
 
 class Null_hot_key : public Hot_key {
 public:
-    bool register_key() override { held = true; return true; }
-    void unregister_key() override { held = false; }
-    bool registered() const override { return held; }
+    void register_key() override
+    {
+        asked = true;
+        report(false);
+    }
+    void unregister_key() override { asked = false; }
+    State state() const override { return asked ? State::unavailable : State::off; }
+    const char* failure_advice() const override { return "This session offers no global hot keys."; }
 
 private:
-    bool held = false;
+    bool asked = false;
 };

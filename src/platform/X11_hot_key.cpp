@@ -29,10 +29,12 @@ X11_hot_key::~X11_hot_key()
         application->removeNativeEventFilter(this);
 }
 
-bool X11_hot_key::register_key()
+void X11_hot_key::register_key()
 {
-    if (held)
-        return true;
+    if (held) {
+        report(true);
+        return;
+    }
     // A checked grab reports a key that another client holds (BadAccess) at
     // once; an unchecked one would fail without a word.
     bool taken = true;
@@ -45,17 +47,29 @@ bool X11_hot_key::register_key()
         }
     }
     held = taken;
+    refused = !taken;
     if (!taken)
         ungrab();
-    return taken;
+    report(taken);
 }
 
 void X11_hot_key::unregister_key()
 {
+    refused = false;
     if (!held)
         return;
     ungrab();
     held = false;
+}
+
+Hot_key::State X11_hot_key::state() const
+{
+    return held ? State::registered : refused ? State::unavailable : State::off;
+}
+
+const char* X11_hot_key::failure_advice() const
+{
+    return "Another program may be using this key combination.";
 }
 
 // Releases the grabs of every variant; X ignores the variants we do not hold.

@@ -16,9 +16,11 @@ public:
     X11_hot_key(xcb_connection_t* connection, std::uint32_t root, std::uint8_t keycode);
     ~X11_hot_key() override;
 
-    bool register_key() override;
+    // Grabs at once: the outcome is reported before this returns.
+    void register_key() override;
     void unregister_key() override;
-    bool registered() const override { return held; }
+    State state() const override;
+    const char* failure_advice() const override;
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
@@ -29,4 +31,5 @@ private:
     std::uint32_t root;
     std::uint8_t keycode;
     bool held = false;
+    bool refused = false;
 };

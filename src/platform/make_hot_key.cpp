@@ -1,6 +1,8 @@
 #include "Hot_key.h"
 #include "Null_hot_key.h"
+#include "Portal_hot_key.h"
 #include "X11_hot_key.h"
+#include "wayland_session.h"
 
 #include <QGuiApplication>
 
@@ -10,6 +12,8 @@
 
 std::unique_ptr<Hot_key> make_hot_key()
 {
+    if (wayland_session())
+        return std::make_unique<Portal_hot_key>();
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection() || !x11->display())
         return std::make_unique<Null_hot_key>();

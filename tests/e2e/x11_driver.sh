@@ -20,6 +20,10 @@ desktop_test_setup() {
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
     chmod 0700 "$XDG_RUNTIME_DIR"
     unset QT_QPA_PLATFORM
+    # The virtual display is an X11 session, whatever session runs the tests:
+    # in a Wayland one the program would ask the desktop portal for its hot key.
+    unset WAYLAND_DISPLAY
+    export XDG_SESSION_TYPE=x11
     export QUILLMEND=$work/prefix/bin/quillmend CLEAN=$work/prefix/bin/quillmend-clean
     export X11_DRIVER=${BASH_SOURCE[0]}
 }

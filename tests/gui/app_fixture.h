@@ -33,6 +33,8 @@ protected:
             profile.WriteProfileInt("Settings", "Show Auto Clean Warning", 0);
             // Offscreen there is no tray: its warning is not what these tests are about.
             profile.WriteProfileInt("Settings", "Sys Tray Icon", 0);
+            // Nor is there a hot key, which would warn at every start.
+            profile.WriteProfileInt("Settings", "Enable Hotkey", 0);
             if (before_start)
                 before_start(profile);
         }

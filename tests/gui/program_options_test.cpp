@@ -39,24 +39,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A hot key that keeps what it was asked to do and grabs nothing.
+// A hot key that keeps what it was asked to do and grabs nothing. It answers
+// at once, as the X11 grab does, or when the test says, as the portal does.
 class Recording_hot_key : public Hot_key {
 public:
-    bool register_key() override
+    void register_key() override
     {
         calls.push_back("register");
-        held = held || succeeds;
-        return succeeds;
+        if (answers_at_once)
+            answer(succeeds);
+        else
+            current = State::pending;
     }
     void unregister_key() override
     {
         calls.push_back("unregister");
-        held = false;
+        current = State::off;
     }
-    bool registered() const override { return held; }
+    State state() const override { return current; }
+    const char* failure_advice() const override { return "Another program may be using this key combination."; }
+
+    void answer(bool taken)
+    {
+        current = taken ? State::registered : State::unavailable;
+        report(taken);
+    }
 
     bool succeeds = true;
-    bool held = false;
+    bool answers_at_once = true;
+    State current = State::off;
     std::vector<std::string> calls;
 };
 
@@ -273,7 +284,7 @@ TEST_F(ProgramOptions, HotKeyIsRegisteredOrGivenBackWhenTheSettingChanges)
     } cases[] = {
         {"off to on", 0, 1, true, {"register"}, {}},
         {"off to on, key taken", 0, 1, false, {"register"},
-         {"Can't enable the control-alt-C hot key.  Another program may be using this key combination."}},
+         {"Can't enable the Control-Alt-C hot key.  Another program may be using this key combination."}},
         {"on to off", 1, 0, true, {"unregister"}, {}},
         {"stays on", 1, 1, true, {}, {}},
         {"stays off", 0, 0, true, {}, {}},
@@ -291,6 +302,75 @@ TEST_F(ProgramOptions, HotKeyIsRegisteredOrGivenBackWhenTheSettingChanges)
         EXPECT_EQ(warnings, c.warnings);
         // A key another program holds is tried again at the next start.
         EXPECT_EQ(stored().hot_key, c.now);
+    }
+}
+
+// The desktop may answer long after OK: nothing is said while it thinks, and
+// its refusal is said once, when it comes.
+TEST_F(ProgramOptions, AHotKeyAnswerThatComesLaterIsReportedOnceWhenItComes)
+{
+    store({0, 0, 0, 0, 0, 0, "(none)"});
+    hot_key->answers_at_once = false;
+    auto dialog = open_dialog();
+    set_box(*dialog, 1079, 1);
+    press(*dialog, "1");
+    EXPECT_EQ(hot_key->calls, std::vector<std::string>{"register"});
+    EXPECT_TRUE(warnings.empty());
+    hot_key->answer(false);
+    EXPECT_EQ(warnings, std::vector<std::string>{"Can't enable the Control-Alt-C hot key.  Another program may be "
+                                                 "using this key combination."});
+}
+
+// The console line, which the program prints only with QUILLMEND_CONSOLE=1
+// (read once per process: ctest runs each test in a process of its own).
+class ProgramOptionsConsole : public ProgramOptions {
+protected:
+    Scoped_env console{"QUILLMEND_CONSOLE", "1"};
+};
+
+// Regression: "Hot key registered." was printed when the key was asked for,
+// before (and whether or not) the desktop granted it.
+TEST_F(ProgramOptionsConsole, HotKeyRegisteredIsPrintedOnlyWhenTheKeyIsGranted)
+{
+    if (!console_enabled())
+        GTEST_SKIP() << "the console was off when this process started";
+    store({0, 0, 0, 0, 0, 0, "(none)"});
+    hot_key->answers_at_once = false;
+    auto dialog = open_dialog();
+    set_box(*dialog, 1079, 1);
+    ::testing::internal::CaptureStderr();
+    press(*dialog, "1");
+    const std::string while_waiting = ::testing::internal::GetCapturedStderr();
+    ::testing::internal::CaptureStderr();
+    hot_key->answer(true);
+    const std::string when_granted = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(while_waiting.find("Hot key registered."), std::string::npos) << while_waiting;
+    EXPECT_NE(when_granted.find("Hot key registered.\n"), std::string::npos) << when_granted;
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(ProgramOptions, ShowsWhatWorksInThisSessionUnderTheControls)
+{
+    const struct {
+        Hot_key::State state;
+        const char* text;
+    } cases[] = {
+        {Hot_key::State::registered, "Hot key: works in every program"},
+        {Hot_key::State::pending, "Hot key: waiting for the desktop's answer"},
+        {Hot_key::State::unavailable, "Hot key: not available in this session"},
+        {Hot_key::State::off, "Hot key: turned off"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        hot_key->current = c.state;
+        auto dialog = open_dialog();
+        const auto* auto_clean = dialog->findChild<QLabel*>("auto_clean_capability");
+        const auto* key = dialog->findChild<QLabel*>("hot_key_capability");
+        ASSERT_TRUE(auto_clean && key);
+        // Offscreen there is no shared clipboard to watch.
+        EXPECT_EQ(auto_clean->text(), "Auto Clean: not available in this session");
+        EXPECT_EQ(key->text(), c.text);
+        EXPECT_GT(key->y(), box(*dialog, 1083)->y());
     }
 }
 

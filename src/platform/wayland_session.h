@@ -1,0 +1,5 @@
+// Whether the desktop session is a Wayland one, whatever Qt platform this
+// program itself runs on (native Wayland or X11 through XWayland).
+#pragma once
+
+bool wayland_session();

@@ -1,0 +1,163 @@
+// The hot key through the desktop portal's global shortcuts, against a fake
+// portal (tests/gui/fake_portal.py) on a private session bus: the outcome of
+// registering comes once, after the portal's answers, and a press of the
+// program's own shortcut reaches on_pressed.
+#include "Portal_hot_key.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// A session bus of the test's own with the usual session policy and no
+// service folders, so no real portal can be started in the fake's place.
+constexpr const char* bus_config = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=%1</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)";
+
+class PortalHotKey : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
+            GTEST_SKIP() << "dbus-daemon is not installed";
+        // The system's Python has the Debian packages; one earlier on PATH may not.
+        for (const char* candidate : {"/usr/bin/python3", "python3"})
+            if (python.isEmpty() && QProcess::execute(candidate, {"-c", "import dbus.mainloop.glib, gi"}) == 0)
+                python = candidate;
+        if (python.isEmpty())
+            GTEST_SKIP() << "python3-dbus or python3-gi is not installed";
+        ASSERT_TRUE(folder.isValid());
+        QFile config(folder.filePath("bus.conf"));
+        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+        config.write(QString(bus_config).arg(folder.path()).toUtf8());
+        config.close();
+        daemon.start("dbus-daemon", {"--config-file=" + config.fileName(), "--nofork", "--print-address"});
+        ASSERT_TRUE(daemon.waitForReadyRead(5000)) << daemon.readAllStandardError().toStdString();
+        address = QString::fromUtf8(daemon.readLine()).trimmed();
+        bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, "portal-test"));
+        ASSERT_TRUE(bus->isConnected());
+    }
+    void TearDown() override
+    {
+        key.reset();
+        bus.reset();
+        QDBusConnection::disconnectFromBus("portal-test");
+        for (QProcess* process : {&portal, &daemon}) {
+            process->terminate();
+            process->waitForFinished(2000);
+        }
+    }
+
+    void start_portal(const char* mode)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
+        portal.setProcessEnvironment(environment);
+        portal.start(python, {FAKE_PORTAL, mode});
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return bus->interface()->isServiceRegistered("org.freedesktop.portal.Desktop").value(); }, 5000))
+            << portal.readAllStandardError().toStdString();
+    }
+    void make_key()
+    {
+        key = std::make_unique<Portal_hot_key>(*bus);
+        key->on_result = [this](bool taken) { results.push_back(taken); };
+        key->on_pressed = [this] { ++presses; };
+    }
+    // Lets answers that should not come have their chance to.
+    static void settle() { QTest::qWait(300); }
+
+    QString python;
+    QTemporaryDir folder;
+    QProcess daemon;
+    QProcess portal;
+    QString address;
+    std::unique_ptr<QDBusConnection> bus;
+    std::unique_ptr<Portal_hot_key> key;
+    std::vector<bool> results;
+    int presses = 0;
+};
+
+TEST_F(PortalHotKey, AGrantedShortcutIsRegisteredOnceAndItsOwnPressesReachTheProgram)
+{
+    start_portal("grant");
+    make_key();
+    key->register_key();
+    EXPECT_EQ(key->state(), Hot_key::State::pending);
+    EXPECT_TRUE(results.empty());
+    // Asking again while the portal thinks changes nothing.
+    key->register_key();
+
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !results.empty(); }, 5000));
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_EQ(key->state(), Hot_key::State::registered);
+    // The portal also signals another shortcut and another program's session.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return presses > 0; }, 5000));
+    settle();
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(results.size(), 1u);
+    const QString said = QString::fromUtf8(portal.readAllStandardOutput());
+    EXPECT_TRUE(said.contains("[('clean-clipboard', 'CTRL+ALT+c')] True")) << said.toStdString();
+
+    // Given back: the session is closed and presses no longer count.
+    key->unregister_key();
+    EXPECT_EQ(key->state(), Hot_key::State::off);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return portal.readAllStandardOutput().contains("session closed"); }, 5000));
+}
+
+// The user may remove the shortcut later: the key is then gone, without a
+// second report, and asking again starts afresh.
+TEST_F(PortalHotKey, ASessionTheDesktopClosesLeavesTheKeyUnavailable)
+{
+    start_portal("revoke");
+    make_key();
+    key->register_key();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return key->state() == Hot_key::State::unavailable; }, 5000));
+    EXPECT_EQ(results, std::vector<bool>{true});
+    results.clear();
+    key->register_key();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !results.empty(); }, 5000));
+    EXPECT_EQ(results, std::vector<bool>{true});
+}
+
+TEST_F(PortalHotKey, ADeclinedOrUnboundShortcutAndAMissingPortalAreOneFailure)
+{
+    for (const char* mode : {"decline", "unbound", "missing"}) {
+        SCOPED_TRACE(mode);
+        if (std::string(mode) != "missing")
+            start_portal(mode);
+        results.clear();
+        make_key();
+        key->register_key();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !results.empty(); }, 5000));
+        settle();
+        EXPECT_EQ(results, std::vector<bool>{false});
+        EXPECT_EQ(key->state(), Hot_key::State::unavailable);
+        EXPECT_NE(std::string(key->failure_advice()).find("quillmend --clean-clipboard"), std::string::npos);
+        key.reset();
+        portal.terminate();
+        portal.waitForFinished(2000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return !bus->interface()->isServiceRegistered("org.freedesktop.portal.Desktop").value(); },
+            5000));
+    }
+}
+
+} // namespace
