@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes SIZE_BYTES of damaged plain text to OUT, the same bytes on every run.
 
 SHAPE "text" (the default) looks like mail and documents that went through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fills a settings store with user presets for the preset-store benchmark:
 // make_presets STORE COUNT. Each preset is "Full Cleaning" with its own line
 // width and find/replace pair, written by the program's own store code.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made by CPack's DEB generator: scripts/package builds it.
 set(QUILLMEND_MAINTAINER "Quillmend developers <developers@quillmend.org>"
     CACHE STRING "Maintainer named in the Debian package")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target of the cleaning engine: arbitrary text cleaned under arbitrary
 // settings, with checks of what every cleaning must give.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a test body in a child process with a mount table of its own, where
 // it may mount a small or read-only file system: as root, or as a user in a
 // user namespace of its own where the system allows one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another program that holds a change of a settings store open: a child
 // process that opens the store, begins a change and keeps it open until the
 // holder is destroyed.

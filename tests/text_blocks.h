@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text handed to the cleaning engine block bytes at a time, as a stream
 // arrives. The engine ends a piece with each block, so that what its passes
 // carry from piece to piece crosses many piece ends.

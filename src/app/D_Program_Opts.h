@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program Options: the program's own behaviour, as opposed to the cleaning
 // settings. OK stores the seven settings and applies at once what needs more
 // than the stored value: the hot key, the start-up entry and the tray icon.

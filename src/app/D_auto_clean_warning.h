@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Explains what Auto Clean does to text that is cut or copied, each time it
 // is on at start-up or is turned on, until the user declines it for good.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find and Replace: one modeless dialog that searches the editor view. As Find
 // it offers the search text, the match options, the direction and Find Next;
 // as Replace it adds the replacement text, Replace and Replace All. It stays

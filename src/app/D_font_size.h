@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Custom Font Size: asks for the editor's font size in points, 1 to 500.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Corrections page: sentence capitals, two initial capitals and common
 // spelling mistakes.
 #pragma once

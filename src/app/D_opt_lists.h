@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Lists page: which list identifiers a cleaning recognises, and how list
 // items are laid out.
 #pragma once

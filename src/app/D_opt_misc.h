@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Replace page: e-mail reply marks, tab replacement and five
 // find/replace pairs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the five pages of the Cleaning Options dialog share: each edits a
 // group of settings of the working copy (g_prefs->temp_prefs), shows the
 // working copy's preset in its "Current Preset:" box (1018) with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Paragraph page: joining hard-wrapped lines into paragraphs, where a
 // paragraph ends, and the longest paragraph line.
 #pragma once

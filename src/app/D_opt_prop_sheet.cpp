@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "D_opt_prop_sheet.h"
 
 #include "D_opt_page.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Cleaning Options dialog: the option pages on tabs, OK and Cancel at the
 // bottom right. A page that refuses one of its values keeps the front: the
 // tabs and OK do nothing until the value is put right.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Spacing page: paragraph indentation and spacing, spaces between words
 // and sentences, and the tab stops.
 #pragma once

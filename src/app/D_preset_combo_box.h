@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drop-down list of preset names, always in alphabetical order: the
 // "Current Preset:" box of the option pages, the two lists of Preset
 // Commands and the toolbar's preset selector.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "D_preset_comms.h"
 
 #include "Cleaning_prefs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preset Commands: saves the working copy as a new user preset or over an
 // existing one, or removes a user preset. The built-in presets can be neither
 // overwritten nor removed, and no new preset takes a built-in preset's name.

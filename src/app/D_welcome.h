@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Offered at every start until the user declines it for good: asks whether
 // to show the overview of how to get started.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moves values between a dialog's members and its controls, found by their
 // control id (the object name), in one direction per exchange: loading puts
 // the members into the controls, saving reads the controls into the members.

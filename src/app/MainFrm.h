@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the editor view framed by the menu bar, the toolbar and the
 // status bar with its "AUTO" pane. It remembers its placement, the visibility
 // of its bars and the editor's font size, and offers the font-size commands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application: start-up in its fixed order (trace log, program settings,
 // the settings store, document, main window and editor, the dialogs that are
 // due), the application's commands, and shutdown.

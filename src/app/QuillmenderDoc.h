@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one text document: its file, the format that file was stored in, and
 // the New, Open, Save and Save As commands. The text itself lives in the
 // editor view.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuillmenderEditView.h"
 
 #include "D_auto_clean_warning.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor: one plain-text edit control that wraps at the window's edge,
 // shows "Courier New" at a chosen size, owns the cleaning engine, and cleans
 // the whole text or the selection as one undoable edit.

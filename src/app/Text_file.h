@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads and writes the editor's text files. A file is read as UTF-8 when its
 // bytes are valid UTF-8, else as Windows-1252; its line ends become "\n" for
 // the editor and are restored on saving, so a file opened and saved unchanged

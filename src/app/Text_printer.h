@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints a plain text the way the editor shows it: in the editor's font,
 // wrapped at words (a word longer than a line is broken anywhere), tabs at
 // the editor's tab stops, half an inch inside the printable area, and with a

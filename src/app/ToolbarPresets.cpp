@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ToolbarPresets.h"
 
 #include "D_preset_combo_box.h"

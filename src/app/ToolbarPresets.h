@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's toolbar: the command buttons, then the preset selector,
 // a list of every preset where choosing one makes it the current settings.
 #pragma once

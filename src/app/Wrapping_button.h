@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A check box or radio button whose text wraps onto further lines within the
 // width the layout gives it, the indicator beside the first line. text()
 // stays the whole text; a click anywhere on the button toggles it.

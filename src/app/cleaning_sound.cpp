@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cleaning_sound.h"
 
 #include "Sound_player.h"

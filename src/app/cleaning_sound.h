@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound that ends a clipboard cleaning ("Cleaning Sound"), and the Play
 // button of Program Options.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's command line: --help, --version, --clean-clipboard
 // and one optional file. The toolkit never sees these arguments: it would
 // take a file called "-reverse" or "-style" for one of its own options.

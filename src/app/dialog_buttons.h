@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The push buttons the program's dialogs share, each named by its control id.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures and the light look that the program's own dialogs share.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help pages installed with the program, shown in the desktop's browser.
 #pragma once
 

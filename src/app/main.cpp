@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quillmend, the desktop program.
 #include "Instance_link.h"
 #include "Message_box_presenter.h"

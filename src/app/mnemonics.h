@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard access to every window: mnemonics ("&" before a letter, shown
 // underlined, reached with Alt) for controls and menu items, chosen so that
 // no two of one window share a letter, and fields named by the labels

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar's button images: the desktop theme's standard icons where it
 // has them, else small drawn ones; the cleaning commands always use our own.
 #pragma once

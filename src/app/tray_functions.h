@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon in the system tray, owned by the main frame: its
 // clicks go to CMainFrame::OnTrayNotify, and its menu is the tray menu.
 #pragma once

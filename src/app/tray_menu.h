@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icon's context menu, filled anew each time it opens so its
 // "Current Preset" submenu lists the presets as they are now, the current
 // one checked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of quillmend-clean: what it asks for, and the usage text.
 #pragma once
 

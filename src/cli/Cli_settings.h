@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cleaning settings of a quillmend-clean run: the current settings or a
 // preset, changed by the KEY=VALUE assignments of the command line.
 #pragma once

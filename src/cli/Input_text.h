@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One input of quillmend-clean, read a block at a time, so that the memory
 // it takes does not grow with the input, and standard input is cleaned as it
 // arrives. A regular file that ends short of the size it had when it was

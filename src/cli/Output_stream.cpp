@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Output_stream.h"
 
 #include "line_ends.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Standard output of quillmend-clean: cleaned texts with the line ends asked
 // for, and the one check that everything written arrived.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's cleaning settings as quillmend-clean uses them: its
 // presets and current settings, loaded by the program's own store code from
 // the user's settings store opened read-only. Nothing is written: damaged

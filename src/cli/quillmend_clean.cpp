@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quillmend-clean: the cleaning engine as a filter. Cleans each input file
 // under the desktop program's current settings or a preset, changed by the
 // settings given on the command line, and writes the results to standard

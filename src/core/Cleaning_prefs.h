@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one store of cleaning settings: the presets, the current settings and
 // the working copy that cleanings and the option pages read and write.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry half of the settings store: user presets and the current
 // settings loaded at start-up, with recovery from damaged entries, and every
 // change stored at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own settings: integers and texts in a section of the
 // program's registry key, read with a default and written at once, or held
 // and written together at the end.

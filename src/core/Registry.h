@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hierarchical store of keys and typed values, modelled on the calls the
 // settings store makes. Keys are named by paths whose components are separated
 // by a backslash; key and value names compare without regard to ASCII case and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Settings_record.h"
 
 const std::int32_t* Settings_record::find_num(std::string_view key) const

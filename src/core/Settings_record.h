@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings record: setting key to a number or a text. The key decides the
 // kind; the record owns its values and copies like any other value.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trace log, reports to the user, fatal and internal-error exits, and the
 // developer console. Every run-time diagnostic of the program goes through here.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program-wide state shared by every part of the program, and the one way a
 // preset is made the current settings.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 44 cleaning-setting keys in their canonical order: every store, read
 // and copy of a settings record walks them in exactly this order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between integers and the decimal texts of dialog fields.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings a cleaning run reads, taken once from the working copy at the
 // start of the run. Values a hand-edited store could make absurd are clamped
 // here, so no pass divides by zero, loops without end or exhausts memory.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cleaning engine: turns text into cleaned text under the current cleaning
 // settings, working on the text as a list of lines through a fixed sequence of
 // passes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Misspellings.h"
 
 #include "text_chars.h"

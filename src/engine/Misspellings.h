@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The misspellings of the word list, each with its correction, looked up by
 // the lowered word. Spelling correction asks for every word of the text, and
 // nearly none is listed, so a small bit filter answers most questions before

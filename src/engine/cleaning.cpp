@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cleaning pipeline: text to lines, the passes in their fixed order, and
 // lines back to text.
 //

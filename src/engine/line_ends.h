@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine joins lines with CR LF; the editor, the clipboard and standard
 // output use LF.
 #pragma once

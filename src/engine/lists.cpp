@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // List recognition: whether a line is a list item and how long its marker is,
 // and the pass that puts exactly one blank after every marker.
 #include "Cleaning_engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paragraph rebuilding: joins hard-wrapped lines into one line per paragraph,
 // with the sentence-end and indentation tests it shares with other passes.
 #include "Cleaning_engine.h"

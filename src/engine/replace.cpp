@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain substitutions within a line: the user's find/replace pairs, e-mail
 // reply marks, and tab replacement, with the find-and-replace they share.
 #include "Cleaning_engine.h"

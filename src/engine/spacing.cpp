@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paragraph layout: the same indentation for every paragraph and the same
 // number of blank lines between paragraphs.
 #include "Cleaning_engine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Spelling correction: listed misspellings standing as whole words are
 // replaced by their corrections, keeping a leading capital.
 #include "Cleaning_engine.h"

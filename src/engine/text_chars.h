@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Character classes and measures shared by every cleaning pass. Text is UTF-8
 // in 8-bit strings; the classes are ASCII ones, and a length or column counts
 // characters: a UTF-8 continuation byte (0x80-0xBF) counts 0, any other byte 1.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the two word lists: abbr.dat (abbreviations whose "." does not end a
 // sentence) and spelling.dat (a misspelling and its correction per line).
 #include "Cleaning_engine.h"

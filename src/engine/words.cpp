@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Word and sentence spacing, sentence capitals and the correction of words
 // that begin with two capitals.
 #include "Cleaning_engine.h"

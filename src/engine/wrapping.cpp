@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line wrapping: breaks each paragraph or list item at a maximum width, between
 // words, with continuation lines indented by a hanging indent.
 #include "Cleaning_engine.h"

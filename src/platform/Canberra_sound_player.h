@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Event sounds through libcanberra: one context for the program's life,
 // from the sound theme the desktop has set (libcanberra falls back to the
 // freedesktop theme for names the desktop's theme lacks).

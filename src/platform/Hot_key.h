@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The global hot key Ctrl+Alt+C: pressed in any program, it reaches this one.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One running copy of the desktop program per desktop session. The first
 // copy listens on a local socket in the user's runtime folder; a later
 // launch hands its request (show the window, open a file, clean the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hot key where the session offers none (offscreen, no display): asking
 // for it always fails, honestly, and nothing is ever pressed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+Alt+C through the desktop portal's global shortcuts, for Wayland
 // sessions: the program opens a shortcut session with the portal and asks it
 // to bind the shortcut "clean-clipboard"; the desktop may show the user a

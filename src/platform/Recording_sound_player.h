@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sound player for tests: plays nothing and keeps the names it was asked for.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's settings store for one run. The user's store file is
 // opened for reading and writing, and the first-run values of the program
 // settings, the presets, the current settings and the name of their preset

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Event sounds of the desktop's sound theme, by their freedesktop names
 // ("bell", "dialog-warning", ...).
 #pragma once

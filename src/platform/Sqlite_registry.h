@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registry store on Linux: one SQLite database holding keys by their full
 // path below the root and typed values of each key. Every call is a
 // transaction of its own; a WAL journal and a bounded wait let two running

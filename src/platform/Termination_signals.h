@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The signals that end a desktop session or a terminal (SIGTERM, SIGHUP,
 // SIGINT) as a Qt signal on the user-interface thread, so that the program
 // ends through its normal shutdown and saves its settings instead of dying

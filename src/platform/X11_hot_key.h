@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ctrl+Alt+C grabbed on the X11 root window, so the key reaches this program
 // whichever window has the focus. The grab covers the NumLock and CapsLock
 // variants, since X compares the whole modifier state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's XDG autostart entry: its desktop entry (org.quillmend.Quillmend.desktop) in
 // the user's autostart folder, which makes the desktop start the program when
 // the user logs in. The entry is always the user's own: the setting belongs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How far Auto Clean can see the clipboard in this session.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Hot_key.h"
 #include "Null_hot_key.h"
 #include "Portal_hot_key.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folders and files the program keeps for the user alone: its settings
 // and log folders must be the user's own and writable by nobody else, and a
 // store or log file must not be another user's. The checks return 0 or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's trace log file: private to the user, and held by one
 // running copy of the program at a time, so that a second copy never empties
 // the log of the first.

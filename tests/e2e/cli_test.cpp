@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end tests of the quillmend-clean filter: the built program is run
 // with arguments, standard input and files, and its standard output, standard
 // error and exit status are checked.

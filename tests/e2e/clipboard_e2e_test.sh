@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The clipboard cleaning of the installed desktop program on a virtual X
 # display with a tray, driven by other programs as a user's desktop would:
 # xclip copies, xdotool presses keys and clicks the tray icon. Checks that

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed bash completion of quillmend-clean offers its options, the
 # preset names and the setting keys, asking the installed filter.
 # Usage: completion_test.sh BUILD_DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the installed desktop program on a virtual X display as a user would:
 # opens a file given on the command line, dismisses the start-up dialogs,
 # cleans everything, saves and quits through the File menu. Then the file

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installed desktop entry and AppStream data validate with the tools
 # software centres and packagers use, and name each other.
 # Usage: metadata_test.sh BUILD_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puts content on the clipboard the way some programs do and keeps it there
 // until it is ended: offer_clipboard secret TEXT offers the text marked as a
 // password manager's secret; offer_clipboard picture offers only a picture.

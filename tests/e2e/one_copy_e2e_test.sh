@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One running copy of the installed desktop program on a virtual X display
 # with a tray: later launches hand their requests to the copy that runs and
 # end with status 0. A launch without arguments brings the window back from

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package of the build: made with CPack, unpacked into a temporary
 # root; both programs run from there (the filter on the sample text, the
 # desktop program on a virtual display up to its main window and File > Exit)

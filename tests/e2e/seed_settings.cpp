@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes program settings into a settings store for the end-to-end tests,
 // as the program itself would: seed_settings STORE NAME=VALUE... A value
 // made of digits is stored as a number, any other as text.

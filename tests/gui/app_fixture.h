@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test fixture that runs the whole application start-up with its settings
 // store, state and log in a temporary folder, the start-up dialogs and the
 // tray icon switched off, and the reports it shows recorded.

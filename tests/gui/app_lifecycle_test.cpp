@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application's start-up and shutdown paths that must keep what the user
 // saved: a file that cannot be opened at start-up, and the end of the session.
 #include "app_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop program stores of its own at exit, and how it shares the
 // store with another running copy.
 #include "app_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Cleaning Options command as the program runs it, and the toolbar's
 // preset selector: what OK and Cancel leave in the current settings, the
 // preset name, the editor's tab stops, the store and the selector.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound after a clipboard cleaning: the chosen name, exactly as stored,
 // gives a freedesktop event sound; anything else is silence.
 #include "Canberra_sound_player.h"

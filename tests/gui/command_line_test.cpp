@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's command line: its options, one file, and arguments
 // the toolkit never sees.
 #include "command_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files dropped onto the main window or the editor open as the document;
 // other drops keep the editor's own behaviour. Runs the whole application
 // start-up with its settings, state and log in a temporary folder.

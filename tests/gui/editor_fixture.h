@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test fixture with an editor view over a fresh settings store in a
 // temporary folder, and the reports it shows recorded.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuillmenderDoc.h"
 #include "editor_fixture.h"
 #include "gui_helpers.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A stand-in for the desktop portal's global shortcuts, for tests on a
 private session bus. The first argument says how it answers the binding:
 "grant" binds the shortcut, then sends presses (two that belong to someone

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test fixture that makes main frames over a fresh settings store in a
 // temporary folder.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for GUI tests: answering the modal dialogs a command opens.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GUI tests run offscreen unless told otherwise; test discovery runs this
 // binary during the build, where there may be no display at all.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hot key at start-up, where the session has none to give (offscreen):
 // the user is told once, and the program starts all the same.
 #include "app_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One running copy per session: a later launch hands its request to the
 // running copy over the local socket (here both ends in this process: the
 // launch's wait runs the event loop the running copy answers in), and the

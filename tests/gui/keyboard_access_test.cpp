@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window can be worked from the keyboard and read by a screen reader:
 // each labelled control has a mnemonic no other control of its window
 // shares, and each field is named by its label.

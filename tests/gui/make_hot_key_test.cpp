@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which hot key the session gets: the portal's in a Wayland session, also for
 // a program on XWayland, and otherwise one that honestly cannot be had.
 #include "Hot_key.h"

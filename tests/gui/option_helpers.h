@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for tests of the Cleaning Options dialog, Preset Commands and the
 // toolbar's preset selector: the sheet as the program builds it, reading
 // controls by their id and changing them as the user does.

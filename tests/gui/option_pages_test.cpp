@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five pages of the Cleaning Options dialog: what each shows of the
 // working copy, what it stores back, its enabling rules and checks, and the
 // preset name that follows the user's changes and choices.

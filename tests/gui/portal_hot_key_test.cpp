@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hot key through the desktop portal's global shortcuts, against a fake
 // portal (tests/gui/fake_portal.py) on a private session bus: the outcome of
 // registering comes once, after the portal's answers, and a press of the

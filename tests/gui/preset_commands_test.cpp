@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preset Commands: saving the working copy as a new or an existing user
 // preset and removing one, with the questions answered both ways; and what
 // the option pages show afterwards.

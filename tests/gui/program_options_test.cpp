@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program Options: OK stores the seven settings and acts on the changes of
 // the hot key, the start-up entry and the tray icon; Cancel changes nothing.
 #include "Cleaning_prefs.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "D_about.h"
 #include "D_auto_clean_warning.h"
 #include "D_font_size.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints to PDF files and reads them back with pdftotext: pages, footers,
 // margins, wrapping and tabs as they come out on paper.
 #include "Text_printer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tray icon's menu, its preset commands, minimising into the tray and
 // the Auto Clean command.
 #include "D_preset_combo_box.h"

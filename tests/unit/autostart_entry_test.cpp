@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The autostart entry is the program's desktop entry in the user's own
 // autostart folder, with an Exec line that starts the running program; the
 // folders follow the XDG variables.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Cleaning_prefs.h"
 #include "setting_keys.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings store and a cleaning engine that reads it, for the engine's unit
 // tests. Every test starts with every cleaning switch off, so it turns on
 // exactly what it checks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recognising list items and putting exactly one blank after their marker.
 #include "engine_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paragraph rebuilding and the tests it shares: sentence ends, abbreviations,
 // indentation width.
 #include "engine_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text that spans many pieces, or that arrives a block at a time, cleans as
 // one text would; what the pipeline carries from piece to piece and hands
 // over at once stays small whatever the text's shape.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cleaning run as a whole: text to lines and back, the settings a run
 // takes, the order of the passes and the four built-in presets.
 #include "engine_fixture.h"

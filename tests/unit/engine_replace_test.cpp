@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Find and replace, e-mail reply marks and tab replacement.
 #include "engine_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paragraph indentation, blank lines between paragraphs, spacing between words
 // and sentences, and capitals.
 #include "engine_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-list files abbr.dat and spelling.dat, and spelling correction.
 #include "engine_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Breaking long paragraph lines and list items at a maximum width.
 #include "engine_fixture.h"
 

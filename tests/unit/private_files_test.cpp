@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's folders and its trace log are the user's alone: folders that
 // others can write, files of other users and links are refused, and two
 // running copies of the program never share one log.

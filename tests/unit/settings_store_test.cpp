@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop program starts with when its settings store cannot be
 // used as it is: the file is named with the reason, a damaged or unreadable
 // one is moved aside only when the user agrees, and the program goes on with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Sqlite_registry.h"
 #include "config_paths.h"
 #include "private_files.h"
