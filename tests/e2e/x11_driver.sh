@@ -19,7 +19,7 @@ desktop_test_setup() {
     export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/runtime
     mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
     chmod 0700 "$XDG_RUNTIME_DIR"
-    unset QT_QPA_PLATFORM
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
     export QUILLMEND=$work/prefix/bin/quillmend CLEAN=$work/prefix/bin/quillmend-clean
     export X11_DRIVER=${BASH_SOURCE[0]}
 }
