@@ -1,16 +1,14 @@
 #include "Wayland_clipboard.h"
 
-#include "Data_control_device.h"
-#include "Ext_data_control.h"
 #include "Pipe_writer.h"
-#include "Wlr_data_control.h"
+#include "bind_data_control.h"
 #include "diagnostics.h"
+
+#include <wayland-client.h>
 
 #include <QElapsedTimer>
 
 #include <cerrno>
-#include <cstdlib>
-#include <cstring>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -20,34 +18,6 @@ namespace {
 
 // The text types in the order they are asked for; the program offers them all.
 const char* const text_types[] = {"text/plain;charset=utf-8", "text/plain", "UTF8_STRING", "TEXT"};
-
-// The globals of the compositor the clipboard needs: registry names and versions.
-struct Globals {
-    std::uint32_t ext = 0, wlr = 0, seat = 0;
-};
-
-void global_added(void* data, wl_registry*, std::uint32_t name, const char* interface, std::uint32_t)
-{
-    auto& globals = *static_cast<Globals*>(data);
-    if (std::strcmp(interface, ext_data_control_manager_v1_interface.name) == 0)
-        globals.ext = name;
-    else if (std::strcmp(interface, zwlr_data_control_manager_v1_interface.name) == 0)
-        globals.wlr = name;
-    else if (std::strcmp(interface, wl_seat_interface.name) == 0 && globals.seat == 0)
-        globals.seat = name;
-}
-
-void global_removed(void*, wl_registry*, std::uint32_t) {}
-
-const wl_registry_listener registry_listener{&global_added, &global_removed};
-
-template <class Protocol>
-std::unique_ptr<Data_control> bind_data_control(wl_registry* registry, std::uint32_t name, wl_seat* seat)
-{
-    auto* manager = static_cast<typename Protocol::manager*>(
-        wl_registry_bind(registry, name, &Protocol::manager_interface(), 1));
-    return std::make_unique<Data_control_device<Protocol>>(manager, seat);
-}
 
 // What the owner writes into the pipe until it closes it. Empty when it
 // takes longer than the timeout in all; cut after limit bytes.
@@ -68,7 +38,9 @@ QByteArray read_pipe(int fd, qsizetype limit, int timeout_ms)
         const ssize_t n = read(fd, buffer, std::min<qsizetype>(sizeof buffer, limit - bytes.size()));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n < 0)
+            return QByteArray();
+        if (n == 0)
             break;
         bytes.append(buffer, n);
     }
@@ -84,18 +56,8 @@ std::unique_ptr<Wayland_clipboard> Wayland_clipboard::connect()
     wl_display* display = wl_display_connect(nullptr);
     if (!display)
         return nullptr;
-    Globals globals;
-    wl_registry* registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &registry_listener, &globals);
-    wl_display_roundtrip(display);
-    std::unique_ptr<Data_control> control;
     wl_seat* seat = nullptr;
-    if (globals.seat != 0 && (globals.ext != 0 || globals.wlr != 0)) {
-        seat = static_cast<wl_seat*>(wl_registry_bind(registry, globals.seat, &wl_seat_interface, 1));
-        control = globals.ext != 0 ? bind_data_control<Ext_data_control>(registry, globals.ext, seat)
-                                   : bind_data_control<Wlr_data_control>(registry, globals.wlr, seat);
-    }
-    wl_registry_destroy(registry);
+    std::unique_ptr<Data_control> control = bind_data_control(display, seat);
     if (!control) {
         wl_display_disconnect(display);
         return nullptr;

@@ -6,14 +6,16 @@
 # that a copy is cleaned and served to every paste, that the program's own
 # write-back is not cleaned again while the next copy is, that what is there
 # at start-up, a secret and text too long for the editor are left alone, and
+# that a program that never delivers its copy does not hang the program, and
 # that pasting after the program ended does not hang.
 #
-# Usage: wayland_clipboard_e2e_test.sh BUILD_DIR SEED_SETTINGS
+# Usage: wayland_clipboard_e2e_test.sh BUILD_DIR SEED_SETTINGS OFFER_WAYLAND_CLIPBOARD
 # sway refuses to run as root: as root the session runs as the user nobody.
 # Exits 77 (skipped) when sway or wl-clipboard is missing or sway cannot start.
 set -euo pipefail
-build_dir=${1:?usage: wayland_clipboard_e2e_test.sh BUILD_DIR SEED_SETTINGS}
+build_dir=${1:?usage: wayland_clipboard_e2e_test.sh BUILD_DIR SEED_SETTINGS OFFER_WAYLAND_CLIPBOARD}
 seed=${2:?}
+offer=${3:?}
 for tool in sway wl-copy wl-paste dbus-run-session; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (scripts/setup installs it)"
@@ -116,11 +118,25 @@ sleep 1
 grep -q -- '   - Unprocessed (secret)\.$' "$HOME/run.txt" || fail "a copy marked secret was not left alone"
 [ "$(clip --type x-kde-passwordManagerHint)" = secret ] || fail "the secret's mark was replaced"
 
+# Marked secret by a password manager, with the text itself.
+"$OFFER" secret 'Secret   password' >/dev/null &
+helper=$!
+stays_clip 'Secret   password' || fail "a password manager's secret was cleaned: \"$(clip)\""
+# An owner that never delivers: the program gives up on it and goes on.
+"$OFFER" frozen 'Never   delivered.' >/dev/null &
+frozen=$!
+sleep 2
+wait $helper
+third='A copy after one\nthat never came.\n'
+copy "$third"
+wait_clip "$(cleaned "$third")" || fail "a copy after an owner that never delivered was not cleaned: \"$(clip)\""
+kill $frozen
+
 # The program's own text is on the clipboard when it ends: pasting then
 # fails or gets the text, but does not hang.
 copy 'Last   copy.'
 wait_clip 'Last copy.' || fail "the last copy was not cleaned: \"$(clip)\""
-[ "$(cleanings)" = 3 ] || fail "expected 3 cleanings, saw $(cleanings)"
+[ "$(cleanings)" = 4 ] || fail "expected 4 cleanings, saw $(cleanings)"
 stop_program
 timeout 5 wl-paste --no-newline >/dev/null 2>&1
 [ $? = 124 ] && fail "a paste after the program ended hung"
@@ -146,7 +162,7 @@ if [ "$(id -u)" = 0 ]; then
     run_as=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
 fi
 result=$("${run_as[@]}" env -i PATH="$PATH" HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_STATE_HOME="$home/state" \
-    XDG_RUNTIME_DIR="$home/runtime" QUILLMEND="$work/prefix/bin/quillmend" CLEAN="$work/prefix/bin/quillmend-clean" \
+    XDG_RUNTIME_DIR="$home/runtime" OFFER="$offer" QUILLMEND="$work/prefix/bin/quillmend" CLEAN="$work/prefix/bin/quillmend-clean" \
     dbus-run-session -- bash "$work/drive.sh") || status=$?
 echo "$result"
 [ "${status:-0}" = 77 ] && exit 77
