@@ -1,22 +1,30 @@
 #!/usr/bin/env bash
 # The clipboard cleaning of the installed desktop program in a Wayland
-# session: a headless sway, wl-copy and wl-paste as the other programs, and
-# the program on Qt's offscreen platform, so its window never has the focus
-# and everything it sees of the clipboard comes through data control. Checks
-# that a copy is cleaned and served to every paste, that the program's own
-# write-back is not cleaned again while the next copy is, that what is there
-# at start-up, a secret and text too long for the editor are left alone, and
-# that a program that never delivers its copy does not hang the program, and
-# that pasting after the program ended does not hang.
+# session: a headless compositor (sway or KWin), wl-copy and wl-paste as the
+# other programs, and the program on Qt's offscreen platform, so its window
+# never has the focus and everything it sees of the clipboard comes through
+# data control. Checks that a copy is cleaned and served to every paste,
+# that the program's own write-back is not cleaned again while the next copy
+# is, that what is there at start-up, a secret and text too long for the
+# editor are left alone, that a program that never delivers its copy does
+# not hang the program, and that pasting after the program ended does not hang.
 #
-# Usage: wayland_clipboard_e2e_test.sh BUILD_DIR SEED_SETTINGS OFFER_WAYLAND_CLIPBOARD
+# Usage: wayland_clipboard_e2e_test.sh sway|kwin BUILD_DIR SEED_SETTINGS OFFER_WAYLAND_CLIPBOARD
 # sway refuses to run as root: as root the session runs as the user nobody.
-# Exits 77 (skipped) when sway or wl-clipboard is missing or sway cannot start.
+# Exits 77 (skipped) when the compositor or wl-clipboard is missing or the
+# compositor cannot start.
 set -euo pipefail
-build_dir=${1:?usage: wayland_clipboard_e2e_test.sh BUILD_DIR SEED_SETTINGS OFFER_WAYLAND_CLIPBOARD}
-seed=${2:?}
-offer=${3:?}
-for tool in sway wl-copy wl-paste dbus-run-session; do
+usage="usage: wayland_clipboard_e2e_test.sh sway|kwin BUILD_DIR SEED_SETTINGS OFFER_WAYLAND_CLIPBOARD"
+compositor=${1:?$usage}
+build_dir=${2:?$usage}
+seed=${3:?$usage}
+offer=${4:?$usage}
+case $compositor in
+sway) compositor_program=sway ;;
+kwin) compositor_program=kwin_wayland ;;
+*) echo "$usage" >&2; exit 2 ;;
+esac
+for tool in $compositor_program wl-copy wl-paste dbus-run-session; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (scripts/setup installs it)"
         exit 77
@@ -32,27 +40,37 @@ mkdir -p "$home/config/quillmend" "$home/state" "$home/runtime"
 chmod 0700 "$home/runtime" "$home/config/quillmend"
 "$seed" "$home/config/quillmend/registry.db" "Show Welcome Screen=0" "Show Auto Clean Warning=0" "AutoClean=1" \
     "Auto Paste to Editor=0" "Sys Tray Icon=0" "Cleaning Sound=(none)"
-cat >"$home/sway.conf" <<'CONF'
-output HEADLESS-1 resolution 1280x800
-xwayland disable
-CONF
 
 cat >"$work/drive.sh" <<'DRIVE'
 set -u
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$HOME/sway.conf" >"$HOME/sway.log" 2>&1 &
-sway=$!
-for _ in $(seq 100); do
-    socket=$(cd "$XDG_RUNTIME_DIR" && ls wayland-? 2>/dev/null | head -n1)
+# sway names its socket itself (wayland-N), KWin as asked.
+if [ "$COMPOSITOR" = sway ]; then
+    printf 'output HEADLESS-1 resolution 1280x800\nxwayland disable\n' >"$HOME/sway.conf"
+    WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        sway -c "$HOME/sway.conf" >"$HOME/compositor.log" 2>&1 &
+else
+    # The installed binary carries a file capability an unprivileged
+    # container cannot grant; a copy has none and runs, as long as its name
+    # ends in kwin_wayland.
+    mkdir -p "$HOME/bin"
+    cp "$(command -v kwin_wayland)" "$HOME/bin/kwin_wayland"
+    QT_QPA_PLATFORM=wayland-org.kde.kwin.qpa "$HOME/bin/kwin_wayland" --virtual --width 1280 --height 800 \
+        --socket quillmend-test --no-lockscreen >"$HOME/compositor.log" 2>&1 &
+fi
+compositor=$!
+socket=
+for _ in $(seq 200); do
+    socket=$(cd "$XDG_RUNTIME_DIR" && ls -d wayland-? quillmend-test 2>/dev/null | head -n1)
     [ -n "$socket" ] && break
     sleep 0.05
 done
 if [ -z "$socket" ]; then
-    echo "SKIP: sway did not start:"
-    cat "$HOME/sway.log"
-    kill $sway 2>/dev/null
+    echo "SKIP: $COMPOSITOR did not start:"
+    cat "$HOME/compositor.log"
+    kill $compositor 2>/dev/null
     exit 77
 fi
 export WAYLAND_DISPLAY=$socket
@@ -151,8 +169,8 @@ sleep 2
 grep -q '^WARNING: Unable to complete this operation\.' "$XDG_STATE_HOME/quillmend/qm_log.txt" ||
     fail "the warning for text too long for the editor is not in the log"
 stop_program
-kill $sway
-wait $sway 2>/dev/null
+kill $compositor
+wait $compositor 2>/dev/null
 echo "failures=$failures"
 DRIVE
 
@@ -162,7 +180,7 @@ if [ "$(id -u)" = 0 ]; then
     run_as=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
 fi
 result=$("${run_as[@]}" env -i PATH="$PATH" HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_STATE_HOME="$home/state" \
-    XDG_RUNTIME_DIR="$home/runtime" OFFER="$offer" QUILLMEND="$work/prefix/bin/quillmend" CLEAN="$work/prefix/bin/quillmend-clean" \
+    XDG_RUNTIME_DIR="$home/runtime" COMPOSITOR="$compositor" OFFER="$offer" QUILLMEND="$work/prefix/bin/quillmend" CLEAN="$work/prefix/bin/quillmend-clean" \
     dbus-run-session -- bash "$work/drive.sh") || status=$?
 echo "$result"
 [ "${status:-0}" = 77 ] && exit 77
