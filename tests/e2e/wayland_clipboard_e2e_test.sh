@@ -97,6 +97,18 @@ start_program() {
     program=$!
     for _ in $(seq 100); do grep -q '^Watching the clipboard' "$HOME/run.txt" && break; sleep 0.1; done
 }
+# Copies until a copy is cleaned: the program watches from the end of its
+# start-up on, a while after it has connected.
+wait_until_cleaning() {
+    for _ in $(seq 20); do
+        copy 'Watching   now.'
+        for _ in $(seq 25); do
+            [ "$(clip)" = 'Watching now.' ] && return 0
+            sleep 0.04
+        done
+    done
+    fail "the program does not clean: \"$(clip)\""
+}
 stop_program() {
     kill -TERM $program
     for _ in $(seq 50); do kill -0 $program 2>/dev/null || break; sleep 0.1; done
@@ -109,6 +121,8 @@ grep -q '^Watching the clipboard through zwlr_data_control_manager_v1\.$' "$HOME
     fail "the program does not watch the clipboard through data control: $(head -c 2000 "$HOME/run.txt")"
 sleep 0.5
 stays_clip 'Already   there.' || fail "text on the clipboard at start-up was cleaned: \"$(clip)\""
+wait_until_cleaning
+sleep 2.1 # a new burst: the program drops notifications beyond six in two seconds
 
 first='This sentence was\nhard wrapped   by mail.\n'
 start=$(now_ms)
@@ -123,7 +137,7 @@ for type in 'text/plain;charset=utf-8' text/plain UTF8_STRING TEXT; do
     [ "$(clip --type "$type")" = "$(cleaned "$first")" ] || fail "a paste as $type got \"$(clip --type "$type")\""
 done
 sleep 1
-[ "$(cleanings)" = 1 ] || fail "the write-back was cleaned again: $(cleanings) cleanings"
+[ "$(cleanings)" = 2 ] || fail "the write-back was cleaned again: $(cleanings) cleanings"
 grep -q -- '   - Unprocessed (local copy)\.$' "$HOME/run.txt" || fail "the write-back was not seen as the program's own"
 
 second='The next copy\nafter  a cleaning.\n'
@@ -154,14 +168,19 @@ kill $frozen
 # fails or gets the text, but does not hang.
 copy 'Last   copy.'
 wait_clip 'Last copy.' || fail "the last copy was not cleaned: \"$(clip)\""
-[ "$(cleanings)" = 4 ] || fail "expected 4 cleanings, saw $(cleanings)"
+[ "$(cleanings)" = 5 ] || fail "expected 5 cleanings, saw $(cleanings)"
 stop_program
-timeout 5 wl-paste --no-newline >/dev/null 2>&1
-[ $? = 124 ] && fail "a paste after the program ended hung"
+# KWin 5.27 goes on offering the selection of a client that exited, and a
+# paste from it never ends (wl-copy's too): nothing a client can change.
+if [ "$COMPOSITOR" != kwin ]; then
+    timeout 5 wl-paste --no-newline >/dev/null 2>&1
+    [ $? = 124 ] && fail "a paste after the program ended hung"
+fi
 
 # Too long for the editor: left as it is, with the warning, which stays open
 # in a dialog here (no tray): the last case of a second run.
 start_program
+wait_until_cleaning
 head -c 2000000 /dev/zero | tr '\0' 'a' | fold -w 70 >"$HOME/big.txt"
 wl-copy <"$HOME/big.txt"
 sleep 2
