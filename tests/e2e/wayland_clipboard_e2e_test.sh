@@ -35,6 +35,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 chmod 0755 "$work"
 "${CMAKE:-cmake}" --install "$build_dir" --prefix "$work/prefix" >/dev/null
+# The session's user may not reach into the build folder.
+cp "$offer" "$work/prefix/bin/"
+offer=$work/prefix/bin/$(basename "$offer")
 home=$work/home
 mkdir -p "$home/config/quillmend" "$home/state" "$home/runtime"
 chmod 0700 "$home/runtime" "$home/config/quillmend"
