@@ -106,13 +106,18 @@ void Clipboard_monitor::auto_clean_timer_proc()
 void Clipboard_monitor::clean_clipboard(Requested_by requester)
 {
     const int s = cleaning_serial++;
+    // A copy made while the cleaning runs is announced to the monitor only
+    // if it was listening then.
+    const bool listened = listening;
     trace_location(QM_HERE);
-    clean_clipboard_text(s, requester);
+    const bool superseded = clean_clipboard_text(s, requester);
     join_viewer_chain();
+    if (superseded && !listened)
+        OnDrawClipboard();
     trace_location(QM_HERE);
 }
 
-void Clipboard_monitor::clean_clipboard_text(int s, Requested_by requester)
+bool Clipboard_monitor::clean_clipboard_text(int s, Requested_by requester)
 {
     int attempts = 1;
     bool opened = board->open();
@@ -120,17 +125,18 @@ void Clipboard_monitor::clean_clipboard_text(int s, Requested_by requester)
         opened = board->open();
     if (!opened) {
         report_warning("Couldn't open the clipboard.  Another application may be preventing Quillmend from doing this.");
-        return;
+        return false;
     }
     console_print("%d:   - Opened clipboard after %d attempts.\n", s, attempts);
+    const unsigned long long read_generation = board->generation();
     if (!board->has_text()) {
         console_print("%d:   - Doesn't have text.\n", s);
-        return;
+        return false;
     }
     const QString text = board->text();
     if (text.isEmpty()) {
         trace_location(QM_HERE);
-        return;
+        return false;
     }
     if (!CQuillmenderEditView::within_text_limit(text)) {
         // Left alone: the clipboard keeps its content and the editor its
@@ -138,13 +144,18 @@ void Clipboard_monitor::clean_clipboard_text(int s, Requested_by requester)
         // from the program the user copied in: the tray shows it where it can.
         if (requester == Requested_by::user || !show_tray_warning(CQuillmenderEditView::text_limit_message))
             CQuillmenderEditView::report_text_limit();
-        return;
+        return false;
     }
     trace_location(QM_HERE);
     const std::optional<QString> cleaned = view.cleaned_text(text);
     trace_location(QM_HERE);
     if (!cleaned)
-        return; // out of memory, said by the view: the clipboard keeps its content
+        return false; // out of memory, said by the view: the clipboard keeps its content
+    if (board->generation() != read_generation) {
+        // Writing back now would replace the newer copy by the cleaned older one.
+        console_print("%d:   - Dropped (the clipboard changed meanwhile).\n", s);
+        return true;
+    }
     board->set_text(*cleaned);
     console_print("%d:   - Cleaned.\n", s);
     // Auto Paste: the cleaned text replaces the editor's as one undoable
@@ -152,4 +163,5 @@ void Clipboard_monitor::clean_clipboard_text(int s, Requested_by requester)
     if (profile.GetProfileInt("Settings", "Auto Paste to Editor", 0) != 0)
         view.replace_whole_text(*cleaned);
     play_cleaning_sound(profile.GetProfileString("Settings", "Cleaning Sound", "(none)"));
+    return false;
 }

@@ -51,8 +51,9 @@ public:
 
 private:
     bool too_fast();
-    // The cleaning's steps from opening the clipboard to the sound.
-    void clean_clipboard_text(int s, Requested_by requester);
+    // The cleaning's steps from opening the clipboard to the sound; true
+    // when another copy came in while it ran, and the cleaning was dropped.
+    bool clean_clipboard_text(int s, Requested_by requester);
 
     CQuillmenderEditView& view;
     Profile& profile;

@@ -9,7 +9,6 @@
 #include "Wrapping_button.h"
 #include "autostart_entry.h"
 #include "cleaning_sound.h"
-#include "clipboard_watching.h"
 #include "diagnostics.h"
 #include "dialog_buttons.h"
 #include "help_pages.h"
@@ -35,12 +34,12 @@ QCheckBox* check_box(QCheckBox* box, const char* id)
     return box;
 }
 
-const char* auto_clean_capability()
+const char* auto_clean_capability(Clipboard_watching watching)
 {
-    switch (clipboard_watching()) {
-    case Clipboard_watching::everywhere: return "Auto Clean: watches every program";
+    switch (watching) {
+    case Clipboard_watching::every_program: return "Auto Clean: watches every program";
     case Clipboard_watching::while_active: return "Auto Clean: only while this window is active";
-    case Clipboard_watching::unavailable: break;
+    case Clipboard_watching::not_available: break;
     }
     return "Auto Clean: not available in this session";
 }
@@ -116,7 +115,8 @@ D_Program_Opts::D_Program_Opts(Profile& profile, QWidget* parent)
     layout->addWidget(new QLabel("(On some systems, some sounds will be the same.)"));
     layout->addSpacing(10);
     // What works in this desktop session, as opposed to what is asked for above.
-    layout->addWidget(capability_label(auto_clean_capability(), "auto_clean_capability"));
+    layout->addWidget(capability_label(auto_clean_capability(g_edit_view->clipboard_monitor().clipboard().watching()),
+                                       "auto_clean_capability"));
     layout->addWidget(capability_label(hot_key_capability(g_edit_view->hot_key().state()), "hot_key_capability"));
     layout->addSpacing(10);
     layout->addLayout(button_row(buttons));

@@ -15,6 +15,13 @@ inline constexpr char clipboard_owner_format[] = "application/x-quillmend-owner"
 inline constexpr char clipboard_secret_format[] = "x-kde-passwordManagerHint";
 inline constexpr char clipboard_secret_value[] = "secret";
 
+// How much of the other programs' copying the program sees.
+enum class Clipboard_watching {
+    every_program,      // every copy, whichever program has the focus
+    while_active,       // copies only while the program's window is active
+    not_available,      // none: the session has no shared clipboard
+};
+
 class Clipboard {
 public:
     virtual ~Clipboard() = default;
@@ -33,11 +40,17 @@ public:
     virtual QString text() = 0;
     // Replaces everything on the clipboard by text alone, marked as the program's own.
     virtual void set_text(const QString& text) = 0;
+    // A number that changes with every change of the content, as far as the
+    // program has heard of it: equal numbers mean the content read then is
+    // still there.
+    virtual unsigned long long generation() = 0;
+    virtual Clipboard_watching watching() const = 0;
 
     // Called on the user-interface thread after every change of the content,
     // the program's own changes included.
     std::function<void()> on_changed;
 };
 
-// The system clipboard through Qt.
+// The session's clipboard: through a Wayland data-control protocol where the
+// compositor offers one, else through Qt.
 std::unique_ptr<Clipboard> make_clipboard();

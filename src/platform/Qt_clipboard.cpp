@@ -4,12 +4,13 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-std::unique_ptr<Clipboard> make_clipboard() { return std::make_unique<Qt_clipboard>(); }
-
 Qt_clipboard::Qt_clipboard()
 {
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::changed, &context, [this](QClipboard::Mode mode) {
-        if (mode == QClipboard::Clipboard && on_changed)
+        if (mode != QClipboard::Clipboard)
+            return;
+        ++changes;
+        if (on_changed)
             on_changed();
     });
 }
@@ -54,4 +55,17 @@ void Qt_clipboard::set_text(const QString& text)
     data->setText(text);
     data->setData(clipboard_owner_format, QByteArray("1"));
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+}
+
+Clipboard_watching Qt_clipboard::watching() const
+{
+    // A Wayland compositor, and XWayland for its X11 windows, hands the
+    // clipboard over only to the window that has the focus.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == "xcb")
+        return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? Clipboard_watching::every_program
+                                                              : Clipboard_watching::while_active;
+    if (platform.startsWith("wayland"))
+        return Clipboard_watching::while_active;
+    return Clipboard_watching::not_available;
 }

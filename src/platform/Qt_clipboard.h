@@ -18,9 +18,12 @@ public:
     bool is_secret() override;
     QString text() override;
     void set_text(const QString& text) override;
+    unsigned long long generation() override { return changes; }
+    Clipboard_watching watching() const override;
 
 private:
     const QMimeData* content() const;
 
     QObject context;
+    unsigned long long changes = 0;
 };

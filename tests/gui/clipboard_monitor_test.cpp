@@ -139,6 +139,37 @@ TEST_F(ClipboardMonitor, CleanClipboardTextCleansWhateverAutoCleanSays)
     EXPECT_EQ(clipboard->text(), "Twice spaced.");
 }
 
+// A copy made while a cleaning ran was overwritten by the older copy's cleaned text.
+TEST_F(ClipboardMonitor, ACopyMadeWhileACleaningRunsIsNeverOverwritten)
+{
+    struct Case {
+        const char* what;
+        bool auto_clean;
+        std::function<void()> start;
+        QString left;
+    };
+    const Case cases[] = {
+        {"Auto Clean", true, [this] { clipboard->copy_from_other_program(wrapped); }, "Newer copy."},
+        {"the hot key, Auto Clean on", true, [this] { view->OnHotKey(); }, "Newer copy."},
+        {"the hot key, Auto Clean off", false, [this] { view->OnHotKey(); }, "Newer   copy."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        now += 10;
+        view->set_auto_clean(false);
+        clipboard->copy_from_other_program(wrapped);
+        view->set_auto_clean(c.auto_clean);
+        clipboard->writes = 0;
+        clipboard->while_reading = [this] { clipboard->copy_from_other_program("Newer   copy."); };
+        c.start();
+        run_pending();
+        // The newer copy is handled as any copy: cleaned with Auto Clean on, left alone with it off.
+        EXPECT_EQ(clipboard->text(), c.left);
+        EXPECT_EQ(clipboard->writes, c.auto_clean ? 1 : 0);
+        EXPECT_TRUE(monitor().in_viewer_chain());
+    }
+}
+
 TEST_F(ClipboardMonitor, AutoPasteDecidesWhetherTheEditorShowsTheCleanedText)
 {
     view->setPlainText("typed by the user");

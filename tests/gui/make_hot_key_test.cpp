@@ -3,7 +3,7 @@
 // a program on XWayland, and otherwise one that honestly cannot be had.
 #include "Hot_key.h"
 #include "Portal_hot_key.h"
-#include "clipboard_watching.h"
+#include "Clipboard.h"
 #include "scoped_env.h"
 #include "wayland_session.h"
 
@@ -51,9 +51,10 @@ TEST(MakeHotKey, WithNoDisplayToGrabOnTheKeyReportsFailure)
 
 TEST(MakeHotKey, OffscreenNoClipboardIsWatchedWhateverTheSession)
 {
+    // "wayland-0" names no compositor here: the Qt clipboard, offscreen, is taken.
     for (const char* display : {"", "wayland-0"}) {
         Scoped_env wayland("WAYLAND_DISPLAY", display);
-        EXPECT_EQ(clipboard_watching(), Clipboard_watching::unavailable) << display;
+        EXPECT_EQ(make_clipboard()->watching(), Clipboard_watching::not_available) << display;
     }
 }
 

@@ -1,0 +1,57 @@
+// Puts text on a Wayland session's clipboard the way some programs do and
+// keeps it there until another copy replaces it:
+// offer_wayland_clipboard secret TEXT offers the text marked as a password
+// manager's secret; offer_wayland_clipboard frozen TEXT offers the text but
+// never delivers it, as a program that hangs, and runs until it is ended.
+#include "Clipboard.h"
+#include "bind_data_control.h"
+
+#include <wayland-client.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include <unistd.h>
+
+int main(int argc, char* argv[])
+{
+    const bool secret = argc == 3 && std::strcmp(argv[1], "secret") == 0;
+    const bool frozen = argc == 3 && std::strcmp(argv[1], "frozen") == 0;
+    if (!secret && !frozen) {
+        std::fprintf(stderr, "usage: offer_wayland_clipboard secret|frozen TEXT\n");
+        return 2;
+    }
+    wl_display* display = wl_display_connect(nullptr);
+    wl_seat* seat = nullptr;
+    std::unique_ptr<Data_control> control = display ? bind_data_control(display, seat) : nullptr;
+    if (!control) {
+        std::fprintf(stderr, "no Wayland compositor with data control\n");
+        return 1;
+    }
+    std::vector<int> held; // the pastes a frozen owner never answers
+    control->on_send = [&](const QByteArray& bytes, int fd) {
+        if (frozen) {
+            held.push_back(fd);
+            return;
+        }
+        if (write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size())
+            std::perror("write");
+        close(fd);
+    };
+    QStringList types{"text/plain;charset=utf-8", "text/plain"};
+    if (secret)
+        types.append(clipboard_secret_format);
+    control->set_selection(types, QByteArray(argv[2]));
+    wl_display_flush(display);
+    std::printf("offered\n");
+    std::fflush(stdout);
+    while ((frozen || control->own_source()) && wl_display_dispatch(display) != -1) {
+    }
+    for (int fd : held)
+        close(fd);
+    control.reset();
+    wl_seat_destroy(seat);
+    wl_display_disconnect(display);
+    return 0;
+}
