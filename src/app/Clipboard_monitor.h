@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Watches the clipboard for the editor view: a change made by another
 // program, while Auto Clean is on and none of the program's own dialogs is
 // open, leads a moment later to a clipboard cleaning. The cleaning reads the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's clipboard (on X11 the CLIPBOARD selection, not PRIMARY) as
 // the clipboard monitor sees it.
 #pragma once

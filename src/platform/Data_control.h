@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seat's clipboard selection through one of the Wayland data-control
 // protocols, which let a client watch and set the selection without having
 // the keyboard focus. Whoever owns the Wayland connection dispatches it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data_control over one of the data-control protocols, which differ only in
 // their names: Protocol is Ext_data_control or Wlr_data_control.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ext_data_control_v1 protocol under the names Data_control_device uses.
 #pragma once
 

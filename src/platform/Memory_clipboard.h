@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A clipboard held in memory, for tests: other programs' copies are made by
 // calling copy_from_other_program, and every change is announced at once,
 // as X11 announces the program's own writes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes bytes into a pipe another program reads, from the event loop, and
 // closes it: a reader that reads slowly or not at all holds up nothing but
 // its own transfer. Deletes itself when done.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system clipboard through QClipboard's CLIPBOARD mode.
 #pragma once
 

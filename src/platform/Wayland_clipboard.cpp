@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Wayland_clipboard.h"
 
 #include "Pipe_writer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard of a Wayland session through a data-control protocol
 // (ext_data_control_manager_v1, else zwlr_data_control_manager_v1), on the
 // program's own connection to the compositor, so it sees every copy whatever

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wlr_data_control_unstable_v1 protocol (wlroots) under the names Data_control_device uses.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bind_data_control.h"
 
 #include "Data_control_device.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Binds the compositor's data-control manager (ext_data_control_manager_v1,
 // else zwlr_data_control_manager_v1) for its first seat.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Puts text on a Wayland session's clipboard the way some programs do and
 // keeps it there until another copy replaces it:
 // offer_wayland_clipboard secret TEXT offers the text marked as a password

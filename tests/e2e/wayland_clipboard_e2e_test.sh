@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The clipboard cleaning of the installed desktop program in a Wayland
 # session: a headless compositor (sway or KWin), wl-copy and wl-paste as the
 # other programs, and the program on Qt's offscreen platform, so its window

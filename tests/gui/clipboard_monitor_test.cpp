@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard monitor over an in-memory clipboard, a fake clock and a
 // deferral the test runs by hand.
 #include "Memory_clipboard.h"
