@@ -25,22 +25,6 @@ export STORE=$XDG_CONFIG_HOME/quillmend/registry.db QUILLMEND_CONSOLE=1
 cat >"$work/drive.sh" <<'EOF'
 set -u
 source "$X11_DRIVER"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-clip() { xclip -o -selection clipboard 2>/dev/null; }
-copy() { printf '%b' "$1" | xclip -selection clipboard; }
-# $1 cleaned with preset $2 (default "Full Cleaning").
-cleaned() { printf '%b' "$1" | QUILLMEND_CONSOLE= "$CLEAN" -p "${2:-Full Cleaning}"; }
-# Waits up to 5 seconds for the clipboard to hold $1.
-wait_clip() {
-    for _ in $(seq 50); do
-        [ "$(clip)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
-# The clipboard still holds $1 a while later.
-stays_clip() { sleep 1.5; [ "$(clip)" = "$1" ]; }
 cleanings() { grep -c -- '   - Cleaned\.$' "$1" || true; }
 
 trayer --edge top --align right --widthtype request --height 32 &

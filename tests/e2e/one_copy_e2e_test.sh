@@ -24,18 +24,6 @@ printf 'Opened by\na later   launch.\n' >"$work/elsewhere/note.txt"
 cat >"$work/drive.sh" <<'EOF'
 set -u
 source "$X11_DRIVER"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-clip() { xclip -o -selection clipboard 2>/dev/null; }
-copy() { printf '%b' "$1" | xclip -selection clipboard; }
-cleaned() { printf '%b' "$1" | "$CLEAN" -p "Full Cleaning"; }
-wait_clip() {
-    for _ in $(seq 50); do
-        [ "$(clip)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
 visible() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 # Runs a later launch with arguments "$@" from $WORK/elsewhere; it must end
 # by itself within 10 seconds with status 0 and print nothing.

@@ -64,3 +64,23 @@ answer_dialog() {
     echo "the dialog \"$1\" did not close" >&2
     return 1
 }
+
+# The drive scripts' failures: counted, each said in a line.
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# The CLIPBOARD selection through xclip, as another program sees it.
+clip() { xclip -o -selection clipboard 2>/dev/null; }
+copy() { printf '%b' "$1" | xclip -selection clipboard; }
+# $1 cleaned by the installed filter with preset $2 (default "Full Cleaning").
+cleaned() { printf '%b' "$1" | QUILLMEND_CONSOLE= "$CLEAN" -p "${2:-Full Cleaning}"; }
+# Waits up to 5 seconds for the clipboard to hold $1.
+wait_clip() {
+    for _ in $(seq 50); do
+        [ "$(clip)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# The clipboard still holds $1 a while later.
+stays_clip() { sleep 1.5; [ "$(clip)" = "$1" ]; }
