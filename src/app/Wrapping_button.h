@@ -72,7 +72,8 @@ protected:
     bool hitButton(const QPoint& position) const override { return this->rect().contains(position); }
 
 private:
-    static constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    // The "&" of a mnemonic underlines its letter, as in any button.
+    static constexpr int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
 
     // The button's style as if it were one line high, the text left out.
     QStyleOptionButton first_line_option(int width) const
