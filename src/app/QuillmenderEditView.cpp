@@ -297,14 +297,23 @@ QMimeData* CQuillmenderEditView::createMimeDataFromSelection() const
 
 void CQuillmenderEditView::insertFromMimeData(const QMimeData* source)
 {
-    const QTextCursor cursor = textCursor();
-    if (source->hasText() && !fits(file_bytes(cursor.selectedText()), file_bytes(source->text()))) {
+    if (!source->hasText()) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    const QString text = source->text();
+    QTextCursor cursor = textCursor();
+    if (!fits(file_bytes(cursor.selectedText()), file_bytes(text))) {
         report_text_limit();
         return;
     }
-    if (source->hasText())
-        fit_wrapping(source->text(), false);
-    QPlainTextEdit::insertFromMimeData(source);
+    fit_wrapping(text, false);
+    // Straight into the document as one edit: the base class first builds a
+    // document fragment of the text and then copies that in, which takes
+    // about twice as long on a large text.
+    cursor.insertText(text);
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 void CQuillmenderEditView::keyPressEvent(QKeyEvent* event)

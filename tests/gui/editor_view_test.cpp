@@ -177,6 +177,35 @@ TEST_F(Editor_test, TextWithAVeryLongRunWithoutBlanksWrapsAnywhere)
     }
 }
 
+// Pasting inserts the text itself rather than through a document fragment
+// (half the time on a large text); it must still behave as the base class did.
+TEST_F(Editor_test, PasteReplacesTheSelectionAsOneEditThatUndoTakesBack)
+{
+    const struct {
+        const char* pasted;
+        const char* result;
+    } cases[] = {
+        {"one\r\ntwo\rthree\n", "aone\ntwo\nthree\nc"},
+        {"x", "axc"},
+    };
+    for (const auto& c : cases) {
+        view->set_document_text("abc");
+        select(1, 2);
+        QApplication::clipboard()->setText(c.pasted);
+        view->paste();
+        EXPECT_EQ(view->document_text(), c.result) << c.pasted;
+        EXPECT_EQ(view->textCursor().position(), view->document_text().size() - 1) << c.pasted;
+        EXPECT_FALSE(view->textCursor().hasSelection()) << c.pasted;
+        view->undo();
+        EXPECT_EQ(view->document_text(), "abc") << c.pasted;
+    }
+    view->set_document_text(QString(CQuillmenderEditView::max_text_bytes - 1, u'a'));
+    QApplication::clipboard()->setText("bc");
+    view->paste();
+    EXPECT_EQ(warnings, std::vector<std::string>{CQuillmenderEditView::text_limit_message});
+    EXPECT_EQ(view->document_text().size(), CQuillmenderEditView::max_text_bytes - 1);
+}
+
 TEST_F(Editor_test, TypingIsRefusedAtTheTextLimit)
 {
     view->set_document_text(QString(CQuillmenderEditView::max_text_bytes - 1, u'a'));
