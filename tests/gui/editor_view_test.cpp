@@ -124,6 +124,9 @@ TEST_F(Editor_test, CleaningThatWouldExceedTheTextLimitChangesNothing)
 // multiplies the text) ended the program with std::bad_alloc.
 TEST_F(Editor_test, RunningOutOfMemoryWarnsAndLeavesTheTextAsItWas)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer ends the process when memory runs out instead of throwing std::bad_alloc";
+#endif
     prefs.current_prefs.set_text("misc-find 0", "e");
     prefs.current_prefs.set_text("misc-replace 0", std::string(100 * 1024, 'x'));
     QString text;

@@ -104,10 +104,12 @@ TEST_F(MainFrame, CommandsCarryTheirIdsPromptsAndTooltips)
 // Lets a test see a menu item as the style draws it.
 class Menu_look : public QMenu {
 public:
-    static QStyleOptionMenuItem of(QMenu* menu, QAction* item)
+    static QStyleOptionMenuItem of(const QMenu* menu, QAction* item)
     {
         QStyleOptionMenuItem option;
-        static_cast<Menu_look*>(menu)->initStyleOption(&option, item);
+        // Through a member pointer: the menu is a QMenu, not a Menu_look.
+        const auto init_style_option = &Menu_look::initStyleOption;
+        (menu->*init_style_option)(&option, item);
         return option;
     }
 };

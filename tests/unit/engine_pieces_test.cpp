@@ -212,6 +212,9 @@ std::size_t address_space_in_use()
 // std::bad_alloc.
 TEST_F(Pieces_test, RunningOutOfMemoryEndsTheCleaningAndNothingElse)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer ends the process when memory runs out instead of throwing std::bad_alloc";
+#endif
     set_text("misc-find 0", "e");
     set_text("misc-replace 0", std::string(100 * 1024, 'x'));
     const std::string text = repeated("e ", 20'000); // 2 GB once replaced
