@@ -168,18 +168,25 @@ bool CQuillmenderEditView::fits(qsizetype removed_bytes, qsizetype added_bytes) 
 bool CQuillmenderEditView::replace_ranges(const QList<std::pair<int, int>>& ranges, const QString& text)
 {
     QTextCursor cursor(document());
-    qsizetype removed_bytes = 0;
-    for (const auto& [start, end] : ranges) {
-        cursor.setPosition(start);
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
-        removed_bytes += file_bytes(with_line_feeds(cursor.selectedText()));
+    const bool whole_text = ranges.size() == 1 && ranges.front().first == 0 &&
+                            ranges.front().second >= document()->characterCount() - 1;
+    // Replacing the whole text, only the new text counts: the old one need
+    // not be counted at all (it is the largest part of a cleaning's time).
+    bool fits_limit = whole_text && file_bytes(text) <= max_text_bytes;
+    if (!whole_text) {
+        qsizetype removed_bytes = 0;
+        for (const auto& [start, end] : ranges) {
+            cursor.setPosition(start);
+            cursor.setPosition(end, QTextCursor::KeepAnchor);
+            removed_bytes += file_bytes(with_line_feeds(cursor.selectedText()));
+        }
+        fits_limit = fits(removed_bytes, file_bytes(text) * ranges.size());
     }
-    if (!fits(removed_bytes, file_bytes(text) * ranges.size())) {
+    if (!fits_limit) {
         report_text_limit();
         return false;
     }
-    fit_wrapping(text, ranges.size() == 1 && ranges.front().first == 0 &&
-                           ranges.front().second >= document()->characterCount() - 1);
+    fit_wrapping(text, whole_text);
     // Each replacement moves the later ranges by the change in length so far.
     int shift = 0;
     cursor.beginEditBlock();
