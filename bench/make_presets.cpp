@@ -31,9 +31,9 @@ int main(int argc, char* argv[])
     for (int i = 0; i < count; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "Preset %06d", i);
-        prefs.set_temp_num("para-max chars on para line", 40 + i % 60);
-        prefs.set_temp_text("misc-find 0", "word" + std::to_string(i));
-        prefs.set_temp_text("misc-replace 0", "other" + std::to_string(i));
+        prefs.set_temp_num(Number_key::para_max_chars_on_para_line, 40 + i % 60);
+        prefs.set_temp_text(Text_key::misc_find_0, "word" + std::to_string(i));
+        prefs.set_temp_text(Text_key::misc_replace_0, "other" + std::to_string(i));
         prefs.copy_temp_to_preset(name);
     }
     return registry->end_changes(true) == 0 ? 0 : 1;

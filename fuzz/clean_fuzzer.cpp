@@ -112,25 +112,24 @@ std::string read_text(Input_reader& in)
     return text;
 }
 
-std::int32_t num(const Settings_record& r, std::string_view key) { return *r.find_num(key); }
-const std::string& text(const Settings_record& r, std::string_view key) { return *r.find_text(key); }
-bool flag(const Settings_record& r, std::string_view key) { return num(r, key) != 0; }
-int clamped(const Settings_record& r, std::string_view key, int low, int high)
+std::int32_t num(const Settings_record& r, Number_key key) { return *r.find_num(key_text(key)); }
+const std::string& text(const Settings_record& r, Text_key key) { return *r.find_text(key_text(key)); }
+bool flag(const Settings_record& r, Number_key key) { return num(r, key) != 0; }
+// As a cleaning takes it.
+int clamped(const Settings_record& r, Number_key key)
 {
-    return std::clamp<int>(num(r, key), low, high);
+    return std::clamp<int>(num(r, key), setting_of(key).range.low, setting_of(key).range.high);
 }
-
-std::string find_key(int pair) { return "misc-find " + std::to_string(pair); }
-std::string replace_key(int pair) { return "misc-replace " + std::to_string(pair); }
+void set(Settings_record& r, Number_key key, std::int32_t value) { r.set_num(key_text(key), value); }
 
 // How many times longer one run of the five find/replace pairs can make a text.
 double replacement_growth(const Settings_record& r)
 {
     double growth = 1;
     for (int pair = 0; pair < 5; ++pair) {
-        const std::size_t find = text(r, find_key(pair)).size();
+        const std::size_t find = text(r, find_keys[pair]).size();
         if (find > 0)
-            growth *= std::max<std::size_t>(1, (text(r, replace_key(pair)).size() + find - 1) / find);
+            growth *= std::max<std::size_t>(1, (text(r, replace_keys[pair]).size() + find - 1) / find);
     }
     return growth;
 }
@@ -139,11 +138,13 @@ double replacement_growth(const Settings_record& r)
 // and `lines` lines, counting the line list's own strings too.
 double output_size(const Settings_record& r, double size, double lines)
 {
-    const double tab = clamped(r, "spac-tab stops", 1, 999);
+    const double tab = clamped(r, Number_key::spac_tab_stops);
     const double replaced = replacement_growth(r);
-    const bool tabs_to_blanks = num(r, "misc-tab replace") == 0;
-    const double indent = flag(r, "spac-adjust para indent") ? clamped(r, "spac-num spaces to indent", 0, 999) : 0;
-    const double blank_lines = flag(r, "spac-adjust para spacing") ? clamped(r, "spac-lines between paras", 0, 999) : 0;
+    const bool tabs_to_blanks = num(r, Number_key::misc_tab_replace) == 0;
+    const double indent =
+        flag(r, Number_key::spac_adjust_para_indent) ? clamped(r, Number_key::spac_num_spaces_to_indent) : 0;
+    const double blank_lines =
+        flag(r, Number_key::spac_adjust_para_spacing) ? clamped(r, Number_key::spac_lines_between_paras) : 0;
 
     // Text after both find/replace runs, tab expansion, indentation, sentence
     // spacing (at most doubles) and spelling.
@@ -154,10 +155,10 @@ double output_size(const Settings_record& r, double size, double lines)
     // indentation, tabs included, before at most (n - w) / 2 words of a line of n.
     double hang = 0;
     double own_indent_hangs = 0;
-    if (num(r, "list-format") == 1) {
-        hang = std::max(clamped(r, "list-num indent spaces", 0, 999), static_cast<int>(indent)) + 16.0 +
-               text(r, "list-id custom").size();
-        if (!flag(r, "list-adjust indent"))
+    if (num(r, Number_key::list_format) == 1) {
+        hang = std::max(clamped(r, Number_key::list_num_indent_spaces), static_cast<int>(indent)) + 16.0 +
+               text(r, Text_key::list_id_custom).size();
+        if (!flag(r, Number_key::list_adjust_indent))
             own_indent_hangs = replaced_text * replaced_text * tab / 8;
     }
     const double wrapped = body + (body / 2 + 1) * (2 + hang) + own_indent_hangs;
@@ -174,19 +175,19 @@ void limit_output_size(Settings_record& r, std::string_view input, double budget
     while (output_size(r, size, lines) > budget) {
         if (replacement_growth(r) > 1) {
             for (int pair = 0; pair < 5; ++pair) {
-                const std::string& find = text(r, find_key(pair));
-                const std::string& replacement = text(r, replace_key(pair));
+                const std::string& find = text(r, find_keys[pair]);
+                const std::string& replacement = text(r, replace_keys[pair]);
                 if (replacement.size() > find.size())
-                    r.set_text(replace_key(pair), replacement.substr(0, find.size()));
+                    r.set_text(key_text(replace_keys[pair]), replacement.substr(0, find.size()));
             }
-        } else if (int tab = clamped(r, "spac-tab stops", 1, 999); tab > 1) {
-            r.set_num("spac-tab stops", tab / 2);
-        } else if (int blank_lines = clamped(r, "spac-lines between paras", 0, 999); blank_lines > 0) {
-            r.set_num("spac-lines between paras", blank_lines / 2);
-        } else if (int indent = clamped(r, "spac-num spaces to indent", 0, 999); indent > 0) {
-            r.set_num("spac-num spaces to indent", indent / 2);
-        } else if (int list_indent = clamped(r, "list-num indent spaces", 0, 999); list_indent > 0) {
-            r.set_num("list-num indent spaces", list_indent / 2);
+        } else if (int tab = clamped(r, Number_key::spac_tab_stops); tab > 1) {
+            set(r, Number_key::spac_tab_stops, tab / 2);
+        } else if (int blank_lines = clamped(r, Number_key::spac_lines_between_paras); blank_lines > 0) {
+            set(r, Number_key::spac_lines_between_paras, blank_lines / 2);
+        } else if (int indent = clamped(r, Number_key::spac_num_spaces_to_indent); indent > 0) {
+            set(r, Number_key::spac_num_spaces_to_indent, indent / 2);
+        } else if (int list_indent = clamped(r, Number_key::list_num_indent_spaces); list_indent > 0) {
+            set(r, Number_key::list_num_indent_spaces, list_indent / 2);
         } else {
             break;
         }
@@ -369,9 +370,9 @@ struct Fuzz_state {
 
         Settings_record& plain = plain_prefs.current_prefs;
         plain_prefs.copy_prefs(plain_prefs.get_preset(preset_names[0]), plain);
-        for (std::string_view key : number_setting_keys)
-            plain.set_num(key, 0);
-        plain.set_num("misc-tab replace", 4);
+        for (const Number_setting& setting : number_settings)
+            plain.set_num(setting.key, 0);
+        set(plain, Number_key::misc_tab_replace, 4);
     }
 };
 
@@ -384,12 +385,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     Settings_record& settings = state.prefs.current_prefs;
     state.prefs.copy_prefs(state.prefs.get_preset(preset_names[in.byte() % preset_names.size()]), settings);
-    for (std::string_view key : number_setting_keys)
-        settings.set_num(key, read_number(in, num(settings, key)));
+    for (const Number_setting& setting : number_settings)
+        set(settings, setting.id, read_number(in, num(settings, setting.id)));
     bool texts_have_line_ends = false;
-    for (std::string_view key : text_setting_keys) {
-        settings.set_text(key, read_text(in));
-        texts_have_line_ends |= has_line_end_char(text(settings, key));
+    for (const Text_setting& setting : text_settings) {
+        settings.set_text(setting.key, read_text(in));
+        texts_have_line_ends |= has_line_end_char(text(settings, setting.id));
     }
     std::string_view input = in.rest();
     std::string long_text;
@@ -412,16 +413,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!texts_have_line_ends && !state.word_lists_have_line_ends) {
         if (!line_ends_paired(output))
             violated("a carriage return or line feed without its partner in the output");
-        const std::size_t para_max = clamped(settings, "para-max chars on para line", 0, 999999);
-        const std::size_t list_max = clamped(settings, "list-max line length", 0, 999999);
-        const std::size_t max = num(settings, "list-format") == 1 ? std::max(para_max, list_max) : para_max;
-        if (para_max > 0 && !lines_fit(output, max, clamped(settings, "spac-tab stops", 1, 999)))
+        const std::size_t para_max = clamped(settings, Number_key::para_max_chars_on_para_line);
+        const std::size_t list_max = clamped(settings, Number_key::list_max_line_length);
+        const std::size_t max = num(settings, Number_key::list_format) == 1 ? std::max(para_max, list_max) : para_max;
+        if (para_max > 0 && !lines_fit(output, max, clamped(settings, Number_key::spac_tab_stops)))
             violated("a wrapped line holds several words beyond the maximum length");
     }
     if (state.engine.clean_text("") != "")
         violated("an empty text did not come back empty");
 
-    state.plain_prefs.current_prefs.set_num("spac-tab stops", num(settings, "spac-tab stops"));
+    set(state.plain_prefs.current_prefs, Number_key::spac_tab_stops, num(settings, Number_key::spac_tab_stops));
     if (state.plain_engine.clean_text(input) != crlf_lines(input))
         violated("with every pass off the text changed beyond its line ends");
 

@@ -161,8 +161,8 @@ bool Clipboard_monitor::clean_clipboard_text(int s, Requested_by requester)
     console_print("%d:   - Cleaned.\n", s);
     // Auto Paste: the cleaned text replaces the editor's as one undoable
     // edit; otherwise the editor is not touched at all.
-    if (profile.GetProfileInt("Settings", "Auto Paste to Editor", 0) != 0)
+    if (profile.get(Program_setting::auto_paste_to_editor) != 0)
         view.replace_whole_text(*cleaned);
-    play_cleaning_sound(profile.GetProfileString("Settings", "Cleaning Sound", "(none)"));
+    play_cleaning_sound(profile.get(Program_setting::cleaning_sound));
     return false;
 }

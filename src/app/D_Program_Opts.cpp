@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr const char* section = "Settings";
-
 QCheckBox* check_box(QCheckBox* box, const char* id)
 {
     box->setObjectName(id);
@@ -69,13 +67,13 @@ D_Program_Opts::D_Program_Opts(Profile& profile, QWidget* parent)
 {
     setWindowTitle("Program Options");
 
-    auto_paste = profile.GetProfileInt(section, "Auto Paste to Editor", 0);
-    hide_editor = profile.GetProfileInt(section, "Hide Editor", 0);
-    enable_hot_key = profile.GetProfileInt(section, "Enable Hotkey", 0);
-    run_at_startup = profile.GetProfileInt(section, "Run at Startup", 0);
-    cleaning_sound = profile.GetProfileString(section, "Cleaning Sound", "(none)");
-    tray_icon = profile.GetProfileInt(section, "Sys Tray Icon", 0);
-    unsaved_warning = profile.GetProfileInt(section, "Unsaved Doc Warning", 0);
+    auto_paste = profile.get(Program_setting::auto_paste_to_editor);
+    hide_editor = profile.get(Program_setting::hide_editor);
+    enable_hot_key = profile.get(Program_setting::enable_hot_key_in_options);
+    run_at_startup = profile.get(Program_setting::run_at_startup);
+    cleaning_sound = profile.get(Program_setting::cleaning_sound);
+    tray_icon = profile.get(Program_setting::sys_tray_icon);
+    unsaved_warning = profile.get(Program_setting::unsaved_doc_warning_in_options);
 
     QCheckBox* hot_key_box = check_box(
         new QCheckBox("Clean the text on the clipboard when Control-Alt-C is pressed (works from any program)."),
@@ -150,17 +148,17 @@ void D_Program_Opts::accept()
 void D_Program_Opts::apply()
 {
     trace_location(QM_HERE);
-    const bool had_hot_key = profile.GetProfileInt(section, "Enable Hotkey", 1) != 0;
-    const bool had_startup = profile.GetProfileInt(section, "Run at Startup", 0) != 0;
-    const bool had_tray_icon = profile.GetProfileInt(section, "Sys Tray Icon", 0) != 0;
+    const bool had_hot_key = profile.get(Program_setting::enable_hot_key) != 0;
+    const bool had_startup = profile.get(Program_setting::run_at_startup) != 0;
+    const bool had_tray_icon = profile.get(Program_setting::sys_tray_icon) != 0;
 
-    profile.WriteProfileInt(section, "Unsaved Doc Warning", unsaved_warning);
-    profile.WriteProfileInt(section, "Enable Hotkey", enable_hot_key);
-    profile.WriteProfileInt(section, "Run at Startup", run_at_startup);
-    profile.WriteProfileInt(section, "Sys Tray Icon", tray_icon);
-    profile.WriteProfileInt(section, "Hide Editor", hide_editor);
-    profile.WriteProfileInt(section, "Auto Paste to Editor", auto_paste);
-    profile.WriteProfileString(section, "Cleaning Sound", cleaning_sound);
+    profile.set(Program_setting::unsaved_doc_warning, unsaved_warning);
+    profile.set(Program_setting::enable_hot_key, enable_hot_key);
+    profile.set(Program_setting::run_at_startup, run_at_startup);
+    profile.set(Program_setting::sys_tray_icon, tray_icon);
+    profile.set(Program_setting::hide_editor, hide_editor);
+    profile.set(Program_setting::auto_paste_to_editor, auto_paste);
+    profile.set(Program_setting::cleaning_sound, cleaning_sound);
 
     if (had_hot_key && !enable_hot_key) {
         g_edit_view->hot_key().unregister_key();

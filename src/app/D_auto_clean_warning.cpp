@@ -38,9 +38,8 @@ D_auto_clean_warning::D_auto_clean_warning(Profile& profile, QWidget* parent) : 
     auto* dont_show = new QCheckBox("Don't show this message again.");
     dont_show->setObjectName("1077");
     // The box starts unchecked at every showing; the setting is only written here.
-    connect(dont_show, &QCheckBox::clicked, this, [&profile](bool checked) {
-        profile.WriteProfileInt("Settings", "Show Auto Clean Warning", checked ? 0 : 1);
-    });
+    connect(dont_show, &QCheckBox::clicked, this,
+            [&profile](bool checked) { profile.set(Program_setting::show_auto_clean_warning, checked ? 0 : 1); });
 
     auto* ok_button = new QPushButton("OK");
     ok_button->setObjectName("1");

@@ -22,18 +22,18 @@ D_opt_corrections::D_opt_corrections() : D_opt_page("Corrections")
 void D_opt_corrections::load_from_prefs()
 {
     trace_location(QM_HERE);
-    cap_first_letter = g_prefs->get_temp_num("corr-cap first letter");
-    correct_two_initial_caps = g_prefs->get_temp_num("corr-correct two initial caps");
-    correct_spelling = g_prefs->get_temp_num("corr-correct spelling");
+    cap_first_letter = g_prefs->get_temp_num(Number_key::corr_cap_first_letter);
+    correct_two_initial_caps = g_prefs->get_temp_num(Number_key::corr_correct_two_initial_caps);
+    correct_spelling = g_prefs->get_temp_num(Number_key::corr_correct_spelling);
     trace_location(QM_HERE);
 }
 
 void D_opt_corrections::store_to_prefs()
 {
     trace_location(QM_HERE);
-    g_prefs->set_temp_num("corr-cap first letter", cap_first_letter);
-    g_prefs->set_temp_num("corr-correct two initial caps", correct_two_initial_caps);
-    g_prefs->set_temp_num("corr-correct spelling", correct_spelling);
+    g_prefs->set_temp_num(Number_key::corr_cap_first_letter, cap_first_letter);
+    g_prefs->set_temp_num(Number_key::corr_correct_two_initial_caps, correct_two_initial_caps);
+    g_prefs->set_temp_num(Number_key::corr_correct_spelling, correct_spelling);
     trace_location(QM_HERE);
 }
 

@@ -65,7 +65,7 @@ D_opt_lists::D_opt_lists() : D_opt_page("Lists")
     auto* indented = new Wrapping_button<QRadioButton>("Indent each list item, and give it a fixed width.", 150);
     indented->setObjectName("1051");
     connect(indented, &QRadioButton::clicked, this, [this] { on_list_format(1); });
-    // The page ticks the radio buttons itself, from "list-format".
+    // The page ticks the radio buttons itself, from Number_key::list_format.
     as_paragraph->setAutoExclusive(false);
     indented->setAutoExclusive(false);
     auto* formats = new QGridLayout;
@@ -115,37 +115,37 @@ D_opt_lists::D_opt_lists() : D_opt_page("Lists")
 void D_opt_lists::load_from_prefs()
 {
     trace_location(QM_HERE);
-    id_numbers = g_prefs->get_temp_num("list-id numbers");
-    id_letters = g_prefs->get_temp_num("list-id letters");
-    id_roman = g_prefs->get_temp_num("list-id roman");
-    id_dash = g_prefs->get_temp_num("list-id '- '");
-    id_star = g_prefs->get_temp_num("list-id '* '");
-    id_o = g_prefs->get_temp_num("list-id 'o '");
-    id_bullet = g_prefs->get_temp_num("list-id bullet");
-    custom_symbol = g_prefs->get_temp_text("list-id custom");
+    id_numbers = g_prefs->get_temp_num(Number_key::list_id_numbers);
+    id_letters = g_prefs->get_temp_num(Number_key::list_id_letters);
+    id_roman = g_prefs->get_temp_num(Number_key::list_id_roman);
+    id_dash = g_prefs->get_temp_num(Number_key::list_id_dash);
+    id_star = g_prefs->get_temp_num(Number_key::list_id_star);
+    id_o = g_prefs->get_temp_num(Number_key::list_id_o);
+    id_bullet = g_prefs->get_temp_num(Number_key::list_id_bullet);
+    custom_symbol = g_prefs->get_temp_text(Text_key::list_id_custom);
     use_custom = custom_symbol.empty() ? 0 : 1;
-    list_format = g_prefs->get_temp_num("list-format");
-    adjust_indent = g_prefs->get_temp_num("list-adjust indent");
-    indent_spaces = int_to_string(g_prefs->get_temp_num("list-num indent spaces"));
-    max_line_length = int_to_string(g_prefs->get_temp_num("list-max line length"));
+    list_format = g_prefs->get_temp_num(Number_key::list_format);
+    adjust_indent = g_prefs->get_temp_num(Number_key::list_adjust_indent);
+    indent_spaces = int_to_string(g_prefs->get_temp_num(Number_key::list_num_indent_spaces));
+    max_line_length = int_to_string(g_prefs->get_temp_num(Number_key::list_max_line_length));
     trace_location(QM_HERE);
 }
 
 void D_opt_lists::store_to_prefs()
 {
     trace_location(QM_HERE);
-    g_prefs->set_temp_num("list-id numbers", id_numbers);
-    g_prefs->set_temp_num("list-id letters", id_letters);
-    g_prefs->set_temp_num("list-id roman", id_roman);
-    g_prefs->set_temp_num("list-id '- '", id_dash);
-    g_prefs->set_temp_num("list-id '* '", id_star);
-    g_prefs->set_temp_num("list-id 'o '", id_o);
-    g_prefs->set_temp_num("list-id bullet", id_bullet);
-    g_prefs->set_temp_text("list-id custom", use_custom ? custom_symbol : std::string());
-    g_prefs->set_temp_num("list-format", list_format);
-    g_prefs->set_temp_num("list-adjust indent", adjust_indent);
-    g_prefs->set_temp_num("list-num indent spaces", string_to_int(indent_spaces));
-    g_prefs->set_temp_num("list-max line length", string_to_int(max_line_length));
+    g_prefs->set_temp_num(Number_key::list_id_numbers, id_numbers);
+    g_prefs->set_temp_num(Number_key::list_id_letters, id_letters);
+    g_prefs->set_temp_num(Number_key::list_id_roman, id_roman);
+    g_prefs->set_temp_num(Number_key::list_id_dash, id_dash);
+    g_prefs->set_temp_num(Number_key::list_id_star, id_star);
+    g_prefs->set_temp_num(Number_key::list_id_o, id_o);
+    g_prefs->set_temp_num(Number_key::list_id_bullet, id_bullet);
+    g_prefs->set_temp_text(Text_key::list_id_custom, use_custom ? custom_symbol : std::string());
+    g_prefs->set_temp_num(Number_key::list_format, list_format);
+    g_prefs->set_temp_num(Number_key::list_adjust_indent, adjust_indent);
+    g_prefs->set_temp_num(Number_key::list_num_indent_spaces, string_to_int(indent_spaces));
+    g_prefs->set_temp_num(Number_key::list_max_line_length, string_to_int(max_line_length));
     trace_location(QM_HERE);
 }
 

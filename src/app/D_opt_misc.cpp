@@ -37,9 +37,6 @@ const char* const blank_find_messages[] = {
     "text to find, or delete the text to replace.",
 };
 
-std::string find_key(int pair) { return "misc-find " + std::to_string(pair); }
-std::string replace_key(int pair) { return "misc-replace " + std::to_string(pair); }
-
 } // namespace
 
 D_opt_misc::D_opt_misc() : D_opt_page("Replace")
@@ -107,13 +104,13 @@ D_opt_misc::D_opt_misc() : D_opt_page("Replace")
 void D_opt_misc::load_from_prefs()
 {
     trace_location(QM_HERE);
-    remove_reply_marks = g_prefs->get_temp_num("misc-remove reply marks");
-    case_sensitive = g_prefs->get_temp_num("misc-case sensitive");
-    match_whole_word = g_prefs->get_temp_num("misc-match whole word");
-    tab_replace = g_prefs->get_temp_num("misc-tab replace");
+    remove_reply_marks = g_prefs->get_temp_num(Number_key::misc_remove_reply_marks);
+    case_sensitive = g_prefs->get_temp_num(Number_key::misc_case_sensitive);
+    match_whole_word = g_prefs->get_temp_num(Number_key::misc_match_whole_word);
+    tab_replace = g_prefs->get_temp_num(Number_key::misc_tab_replace);
     for (int pair = 0; pair < 5; ++pair) {
-        find[pair] = g_prefs->get_temp_text(find_key(pair));
-        replace[pair] = g_prefs->get_temp_text(replace_key(pair));
+        find[pair] = g_prefs->get_temp_text(find_keys[pair]);
+        replace[pair] = g_prefs->get_temp_text(replace_keys[pair]);
     }
     trace_location(QM_HERE);
 }
@@ -121,13 +118,13 @@ void D_opt_misc::load_from_prefs()
 void D_opt_misc::store_to_prefs()
 {
     trace_location(QM_HERE);
-    g_prefs->set_temp_num("misc-remove reply marks", remove_reply_marks);
-    g_prefs->set_temp_num("misc-case sensitive", case_sensitive);
-    g_prefs->set_temp_num("misc-match whole word", match_whole_word);
-    g_prefs->set_temp_num("misc-tab replace", tab_replace);
+    g_prefs->set_temp_num(Number_key::misc_remove_reply_marks, remove_reply_marks);
+    g_prefs->set_temp_num(Number_key::misc_case_sensitive, case_sensitive);
+    g_prefs->set_temp_num(Number_key::misc_match_whole_word, match_whole_word);
+    g_prefs->set_temp_num(Number_key::misc_tab_replace, tab_replace);
     for (int pair = 0; pair < 5; ++pair) {
-        g_prefs->set_temp_text(find_key(pair), find[pair]);
-        g_prefs->set_temp_text(replace_key(pair), replace[pair]);
+        g_prefs->set_temp_text(find_keys[pair], find[pair]);
+        g_prefs->set_temp_text(replace_keys[pair], replace[pair]);
     }
     trace_location(QM_HERE);
 }

@@ -68,28 +68,28 @@ D_opt_spacing::D_opt_spacing() : D_opt_page("Spacing")
 void D_opt_spacing::load_from_prefs()
 {
     trace_location(QM_HERE);
-    adjust_para_indent = g_prefs->get_temp_num("spac-adjust para indent");
-    spaces_to_indent = int_to_string(g_prefs->get_temp_num("spac-num spaces to indent"));
-    adjust_para_spacing = g_prefs->get_temp_num("spac-adjust para spacing");
-    lines_between_paras = int_to_string(g_prefs->get_temp_num("spac-lines between paras"));
-    remove_extra_spaces = g_prefs->get_temp_num("spac-rem extra spaces between words");
-    clean_up_sent_spacing = g_prefs->get_temp_num("spac-clean up sent spacing");
-    spaces_between_sents = g_prefs->get_temp_num("spac-num spaces between sents") - 1;
-    tab_stops = int_to_string(g_prefs->get_temp_num("spac-tab stops"));
+    adjust_para_indent = g_prefs->get_temp_num(Number_key::spac_adjust_para_indent);
+    spaces_to_indent = int_to_string(g_prefs->get_temp_num(Number_key::spac_num_spaces_to_indent));
+    adjust_para_spacing = g_prefs->get_temp_num(Number_key::spac_adjust_para_spacing);
+    lines_between_paras = int_to_string(g_prefs->get_temp_num(Number_key::spac_lines_between_paras));
+    remove_extra_spaces = g_prefs->get_temp_num(Number_key::spac_rem_extra_spaces_between_words);
+    clean_up_sent_spacing = g_prefs->get_temp_num(Number_key::spac_clean_up_sent_spacing);
+    spaces_between_sents = g_prefs->get_temp_num(Number_key::spac_num_spaces_between_sents) - 1;
+    tab_stops = int_to_string(g_prefs->get_temp_num(Number_key::spac_tab_stops));
     trace_location(QM_HERE);
 }
 
 void D_opt_spacing::store_to_prefs()
 {
     trace_location(QM_HERE);
-    g_prefs->set_temp_num("spac-adjust para indent", adjust_para_indent);
-    g_prefs->set_temp_num("spac-num spaces to indent", string_to_int(spaces_to_indent));
-    g_prefs->set_temp_num("spac-adjust para spacing", adjust_para_spacing);
-    g_prefs->set_temp_num("spac-lines between paras", string_to_int(lines_between_paras));
-    g_prefs->set_temp_num("spac-rem extra spaces between words", remove_extra_spaces);
-    g_prefs->set_temp_num("spac-clean up sent spacing", clean_up_sent_spacing);
-    g_prefs->set_temp_num("spac-num spaces between sents", spaces_between_sents + 1);
-    g_prefs->set_temp_num("spac-tab stops", string_to_int(tab_stops));
+    g_prefs->set_temp_num(Number_key::spac_adjust_para_indent, adjust_para_indent);
+    g_prefs->set_temp_num(Number_key::spac_num_spaces_to_indent, string_to_int(spaces_to_indent));
+    g_prefs->set_temp_num(Number_key::spac_adjust_para_spacing, adjust_para_spacing);
+    g_prefs->set_temp_num(Number_key::spac_lines_between_paras, string_to_int(lines_between_paras));
+    g_prefs->set_temp_num(Number_key::spac_rem_extra_spaces_between_words, remove_extra_spaces);
+    g_prefs->set_temp_num(Number_key::spac_clean_up_sent_spacing, clean_up_sent_spacing);
+    g_prefs->set_temp_num(Number_key::spac_num_spaces_between_sents, spaces_between_sents + 1);
+    g_prefs->set_temp_num(Number_key::spac_tab_stops, string_to_int(tab_stops));
     trace_location(QM_HERE);
 }
 

@@ -28,9 +28,8 @@ D_welcome::D_welcome(Profile& profile, QWidget* parent) : QDialog(parent)
     auto* dont_ask = new QCheckBox("Don't ask me again.");
     dont_ask->setObjectName("1074");
     // The box starts unchecked at every showing; the setting is only written here.
-    connect(dont_ask, &QCheckBox::clicked, this, [&profile](bool checked) {
-        profile.WriteProfileInt("Settings", "Show Welcome Screen", checked ? 0 : 1);
-    });
+    connect(dont_ask, &QCheckBox::clicked, this,
+            [&profile](bool checked) { profile.set(Program_setting::show_welcome_screen, checked ? 0 : 1); });
 
     auto* yes_button = new QPushButton("Yes");
     yes_button->setObjectName("6");

@@ -36,8 +36,6 @@ CMainFrame* g_main_frame = nullptr;
 
 namespace {
 
-constexpr const char* section = "Settings";
-
 // A menu item or command: id 0 is a separator. keys lists the shortcuts,
 // the first one shown in the menu; prompt is the status-bar text, then after
 // "\n" the tooltip.
@@ -162,14 +160,14 @@ CMainFrame::CMainFrame(Profile& profile, CQuillmenderEditView* view) : profile(p
     setAcceptDrops(true);
     view->viewport()->installEventFilter(this);
 
-    show_toolbar = profile.GetProfileInt(section, "Show Toolbar", 1);
-    show_status_bar = profile.GetProfileInt(section, "Show Status Bar", 1);
+    show_toolbar = profile.get(Program_setting::show_toolbar);
+    show_status_bar = profile.get(Program_setting::show_status_bar);
     tool_bar->setVisible(show_toolbar != 0);
     statusBar()->setVisible(show_status_bar != 0);
     action(59392)->setChecked(show_toolbar != 0);
     action(59393)->setChecked(show_status_bar != 0);
     place_from_settings();
-    if (profile.GetProfileInt(section, "Sys Tray Icon", 1) != 0)
+    if (profile.get(Program_setting::sys_tray_icon_at_start) != 0)
         add_tray_icon();
 }
 
@@ -344,18 +342,16 @@ QRect CMainFrame::place_window(int x, int y, int w, int h, int R, int B)
 void CMainFrame::place_from_settings()
 {
     const QRect work_area = QGuiApplication::primaryScreen()->availableGeometry();
-    setGeometry(place_window(profile.GetProfileInt(section, "Window X", 0),
-                             profile.GetProfileInt(section, "Window Y", 0),
-                             profile.GetProfileInt(section, "Window Width", 640),
-                             profile.GetProfileInt(section, "Window Height", 420),
+    setGeometry(place_window(profile.get(Program_setting::window_x), profile.get(Program_setting::window_y),
+                             profile.get(Program_setting::window_width), profile.get(Program_setting::window_height),
                              work_area.x() + work_area.width(), work_area.y() + work_area.height()));
 }
 
 void CMainFrame::restore_window_state()
 {
-    if (profile.GetProfileInt(section, "Window Maximized", 0) != 0)
+    if (profile.get(Program_setting::window_maximized) != 0)
         setWindowState(windowState() | Qt::WindowMaximized);
-    int points = profile.GetProfileInt(section, "Font Size", 2147483647);
+    int points = profile.get(Program_setting::font_size);
     if (points < 1 || points > 500)
         points = 10;
     for (const Font_size_item& item : font_size_items) {
@@ -430,8 +426,8 @@ void CMainFrame::set_document_title(const QString& name)
 
 void CMainFrame::save_bars()
 {
-    profile.WriteProfileInt(section, "Show Toolbar", show_toolbar);
-    profile.WriteProfileInt(section, "Show Status Bar", show_status_bar);
+    profile.set(Program_setting::show_toolbar, show_toolbar);
+    profile.set(Program_setting::show_status_bar, show_status_bar);
 }
 
 void CMainFrame::save_settings()
@@ -443,11 +439,11 @@ void CMainFrame::save_settings()
 void CMainFrame::save_placement()
 {
     const QRect normal = normalGeometry();
-    profile.WriteProfileInt(section, "Window X", normal.x());
-    profile.WriteProfileInt(section, "Window Y", normal.y());
-    profile.WriteProfileInt(section, "Window Width", normal.width());
-    profile.WriteProfileInt(section, "Window Height", normal.height());
-    profile.WriteProfileInt(section, "Window Maximized", isMaximized() && !isMinimized() ? 1 : 0);
+    profile.set(Program_setting::window_x, normal.x());
+    profile.set(Program_setting::window_y, normal.y());
+    profile.set(Program_setting::window_width, normal.width());
+    profile.set(Program_setting::window_height, normal.height());
+    profile.set(Program_setting::window_maximized, isMaximized() && !isMinimized() ? 1 : 0);
 }
 
 bool CMainFrame::take_file_drop(QEvent* event)
@@ -500,7 +496,7 @@ void CMainFrame::changeEvent(QEvent* event)
     // Minimised with the tray icon in use, the window goes into the tray;
     // without a tray there would be no way back to it.
     if (event->type() == QEvent::WindowStateChange && isMinimized() &&
-        profile.GetProfileInt(section, "Sys Tray Icon", 0) != 0 && tray_available()) {
+        profile.get(Program_setting::sys_tray_icon) != 0 && tray_available()) {
         trace_location(QM_HERE);
         QTimer::singleShot(0, this, [this] {
             if (isMinimized())
@@ -534,9 +530,9 @@ void CMainFrame::OnTrayMenuAboutToShow(QMenu& menu)
 
 void CMainFrame::warn_once_without_tray()
 {
-    if (tray_available() || profile.GetProfileInt(section, "Tray Warning Shown", 0) != 0)
+    if (tray_available() || profile.get(Program_setting::tray_warning_shown) != 0)
         return;
-    profile.WriteProfileInt(section, "Tray Warning Shown", 1);
+    profile.set(Program_setting::tray_warning_shown, 1);
     report_warning("Can't place icon in system tray.");
 }
 

@@ -126,10 +126,10 @@ bool CQuillmenderApp::InitInstance(const QStringList& arguments, bool clean_clip
     frame->restore_window_state();
     edit_view->initialize_editor(word_list_folder());
     frame->show_auto_clean(edit_view->auto_clean());
-    edit_view->set_tab_stops(g_prefs->get_temp_num("spac-tab stops"));
+    edit_view->set_tab_stops(g_prefs->get_temp_num(Number_key::spac_tab_stops));
     g_preset_combo->select_name(g_current_preset_name);
     show_due_dialogs();
-    if (clean_clipboard || profile->GetProfileInt("Settings", "Hide Editor", 0) != 0)
+    if (clean_clipboard || profile->get(Program_setting::hide_editor) != 0)
         frame->showMinimized();
     if (clean_clipboard)
         QTimer::singleShot(0, edit_view, &CQuillmenderEditView::OnCleanClipboardText);
@@ -148,7 +148,7 @@ bool CQuillmenderApp::InitInstance(const QStringList& arguments, bool clean_clip
 
 void CQuillmenderApp::show_due_dialogs()
 {
-    if (profile->GetProfileInt("Settings", "Show Welcome Screen", 1) != 0) {
+    if (profile->get(Program_setting::show_welcome_screen) != 0) {
         int answer = 0;
         {
             const Auto_clean_paused paused;
@@ -228,7 +228,7 @@ void CQuillmenderApp::OnFilePrint()
     }
     if (!confirmed)
         return;
-    const Text_printer text_printer(edit_view->font(), g_prefs->get_temp_num("spac-tab stops"));
+    const Text_printer text_printer(edit_view->font(), g_prefs->get_temp_num(Number_key::spac_tab_stops));
     if (!text_printer.print(edit_view->document_text(), printer))
         report_warning("Unable to print the document.");
 }
@@ -283,7 +283,7 @@ void CQuillmenderApp::OnOptCleaning()
         // Stored with the preset's name; a failed store has been reported by the store.
         g_prefs->write_current_prefs(g_temp_preset_name);
         g_current_preset_name = g_temp_preset_name;
-        edit_view->set_tab_stops(g_prefs->get_temp_num("spac-tab stops"));
+        edit_view->set_tab_stops(g_prefs->get_temp_num(Number_key::spac_tab_stops));
     } else {
         // Nothing of the dialog is left in the working copy (printing reads it).
         g_prefs->copy_prefs(g_prefs->current_prefs, g_prefs->temp_prefs);

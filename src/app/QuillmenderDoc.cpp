@@ -126,7 +126,7 @@ bool CQuillmenderDoc::SaveModified()
 {
     if (!view.document()->isModified())
         return true;
-    if (profile.GetProfileInt("Settings", "Unsaved Doc Warning", 1) == 0) {
+    if (profile.get(Program_setting::unsaved_doc_warning) == 0) {
         view.document()->setModified(false);
         return true;
     }

@@ -85,7 +85,7 @@ CQuillmenderEditView::~CQuillmenderEditView()
 {
     trace_location(QM_HERE);
     monitor->leave_viewer_chain();
-    if (profile.GetProfileInt("Settings", "Enable Hotkey", 1) != 0)
+    if (profile.get(Program_setting::enable_hot_key) != 0)
         global_key->unregister_key();
     save_settings();
     trace_location(QM_HERE);
@@ -93,9 +93,9 @@ CQuillmenderEditView::~CQuillmenderEditView()
 
 void CQuillmenderEditView::save_settings()
 {
-    if (!profile.WriteProfileInt("Settings", "Font Size", font_points))
+    if (!profile.set(Program_setting::font_size, font_points))
         report_warning_last_error("Unable to save current font size.");
-    if (!profile.WriteProfileInt("Settings", "AutoClean", auto_clean_on ? 1 : 0))
+    if (!profile.set(Program_setting::auto_clean, auto_clean_on ? 1 : 0))
         report_warning_last_error("Unable to save AutoClean setting.");
 }
 
@@ -103,10 +103,10 @@ void CQuillmenderEditView::initialize_editor(const std::string& word_list_folder
 {
     trace_location(QM_HERE);
     // 0 is off; 1, any other value and no value at all are on.
-    auto_clean_on = profile.GetProfileInt("Settings", "AutoClean", 2147483647) != 0;
+    auto_clean_on = profile.get(Program_setting::auto_clean) != 0;
     engine.load_word_lists(word_list_folder);
     monitor->start();
-    if (profile.GetProfileInt("Settings", "Enable Hotkey", 1) != 0)
+    if (profile.get(Program_setting::enable_hot_key) != 0)
         global_key->register_key();
     trace_location(QM_HERE);
 }
@@ -270,7 +270,7 @@ void CQuillmenderEditView::OnAutoClean()
 
 void CQuillmenderEditView::warn_about_auto_clean()
 {
-    if (!auto_clean_on || profile.GetProfileInt("Settings", "Show Auto Clean Warning", 1) == 0)
+    if (!auto_clean_on || profile.get(Program_setting::show_auto_clean_warning) == 0)
         return;
     D_auto_clean_warning warning(profile, window());
     connect(&warning, &D_auto_clean_warning::help_requested, this, [] { open_help_page("auto-clean.html"); });

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Cli_options.h"
 
+#include "setting_keys.h"
+
 #include <getopt.h>
 
 namespace {
@@ -79,6 +81,12 @@ bool parse_cli_options(int argc, char* argv[], Cli_options& options)
 
 std::string cli_usage()
 {
+    // The settings that --width changes, named as --set names them.
+    const auto quoted = [](Number_key key) { return "\"" + std::string(key_text(key)) + "\""; };
+    const std::string column(25, ' ');
+    const std::string width_settings = column + quoted(Number_key::para_max_chars_on_para_line) + " to N and, when\n" +
+                                       column + quoted(Number_key::list_format) + " is 1, " +
+                                       quoted(Number_key::list_max_line_length) + " too\n";
     return "Usage: quillmend-clean [OPTION]... [FILE]...\n"
            "Cleans each FILE on its own (standard input when there is none, or for \"-\")\n"
            "and writes the cleaned texts to standard output, in order.\n"
@@ -90,9 +98,8 @@ std::string cli_usage()
            "                         or one saved in the desktop program (see --list-presets)\n"
            "  -s, --set KEY=VALUE    change one setting after the preset; may be repeated\n"
            "                         (the key ends at the first \"=\"; see --list-settings)\n"
-           "  -w, --width N          wrap paragraphs at N characters: sets\n"
-           "                         \"para-max chars on para line\" to N and, when\n"
-           "                         \"list-format\" is 1, \"list-max line length\" too\n"
+           "  -w, --width N          wrap paragraphs at N characters: sets\n" +
+           width_settings +
            "                         (after the preset and the --set changes; 0: no wrapping)\n"
            "  -d, --word-lists DIR   read abbr.dat and spelling.dat from DIR\n"
            "                         (default: beside the program, else the installed\n"

@@ -38,11 +38,11 @@ bool apply_assignment(Settings_record& record, std::string_view assignment, std:
     }
     const std::string_view key = assignment.substr(0, equals);
     const std::string_view value = assignment.substr(equals + 1);
-    if (is_text_setting(key)) {
+    if (find_text_key(key)) {
         record.set_text(key, value);
         return true;
     }
-    if (!is_number_setting(key)) {
+    if (!find_number_key(key)) {
         error = "unknown setting '" + std::string(key) + "'";
         return false;
     }
@@ -81,27 +81,27 @@ bool apply_cli_width(Cleaning_prefs& prefs, std::string_view width, std::string&
         error = "--width needs a number of characters from 0 to 999999, not '" + std::string(width) + "'";
         return false;
     }
-    prefs.current_prefs.set_num("para-max chars on para line", *columns);
-    const std::int32_t* list_format = prefs.current_prefs.find_num("list-format");
+    prefs.current_prefs.set_num(key_text(Number_key::para_max_chars_on_para_line), *columns);
+    const std::int32_t* list_format = prefs.current_prefs.find_num(key_text(Number_key::list_format));
     if (list_format && *list_format == 1)
-        prefs.current_prefs.set_num("list-max line length", *columns);
+        prefs.current_prefs.set_num(key_text(Number_key::list_max_line_length), *columns);
     return true;
 }
 
 std::string settings_listing(const Settings_record& record)
 {
     std::string listing;
-    for (std::string_view key : number_setting_keys) {
-        const std::int32_t* value = record.find_num(key);
+    for (const Number_setting& setting : number_settings) {
+        const std::int32_t* value = record.find_num(setting.key);
         if (!value)
             internal_error(QM_HERE);
-        listing.append(key).append("=").append(std::to_string(*value)).append("\n");
+        listing.append(setting.key).append("=").append(std::to_string(*value)).append("\n");
     }
-    for (std::string_view key : text_setting_keys) {
-        const std::string* text = record.find_text(key);
+    for (const Text_setting& setting : text_settings) {
+        const std::string* text = record.find_text(setting.key);
         if (!text)
             internal_error(QM_HERE);
-        listing.append(key).append("=").append(*text).append("\n");
+        listing.append(setting.key).append("=").append(*text).append("\n");
     }
     return listing;
 }

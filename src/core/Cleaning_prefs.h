@@ -5,6 +5,7 @@
 
 #include "Registry.h"
 #include "Settings_record.h"
+#include "setting_keys.h"
 
 #include <cstdint>
 #include <map>
@@ -30,10 +31,10 @@ public:
     Cleaning_prefs& operator=(const Cleaning_prefs&) = delete;
 
     // Single settings of the working copy; a key that is not there is an internal error.
-    std::int32_t get_temp_num(std::string_view key) const;
-    void set_temp_num(std::string_view key, std::int32_t value);
-    std::string get_temp_text(std::string_view key) const;
-    void set_temp_text(std::string_view key, std::string_view text);
+    std::int32_t get_temp_num(Number_key key) const;
+    void set_temp_num(Number_key key, std::int32_t value);
+    std::string get_temp_text(Text_key key) const;
+    void set_temp_text(Text_key key, std::string_view text);
 
     // Makes target hold the 44 settings of source; target keeps its own "preset type".
     void copy_prefs(const Settings_record& source, Settings_record& target) const;
@@ -81,7 +82,7 @@ private:
     // in failure) or, read-only, does not have the key.
     bool open_key(const std::string& path, Reg_key& key, bool& existed);
     void read_current_prefs(Reg_key key, bool existed, const std::string& path);
-    bool read_number(Reg_key key, std::string_view name, std::int32_t& value);
+    bool read_number(Reg_key key, const Number_setting& setting, std::int32_t& value);
     bool read_text(Reg_key key, std::string_view name, std::string& text);
     bool write_values(const Settings_record& record, Reg_key key, std::optional<std::string_view> subkey);
     // Runs store, which writes to the registry, as one change; false when it

@@ -17,14 +17,6 @@ namespace {
 // are at most 80 characters.
 constexpr std::uint32_t preset_name_buffer = 81;
 
-std::optional<std::int32_t> fallback_of(std::string_view key)
-{
-    for (const Setting_fallback& fallback : setting_fallbacks)
-        if (fallback.key == key)
-            return fallback.value;
-    return std::nullopt;
-}
-
 // A missing value, or a name too long for its buffer, is a fault of one entry;
 // any other failure is one of the store itself.
 bool is_store_failure(int status) { return status != 0 && status != reg_not_found && status != reg_more_data; }
@@ -112,7 +104,7 @@ void Cleaning_prefs::load_from_registry()
     read_current_prefs(current_key, opened && existed, current_path);
     if (failure)
         return;
-    preset_name = Profile(*registry, company).GetProfileString("Settings", "Current Preset", "Full Cleaning");
+    preset_name = Profile(*registry, company).get(Program_setting::current_preset);
 }
 
 // Damaged current settings are replaced by "Full Cleaning", and so are
@@ -165,8 +157,9 @@ void Cleaning_prefs::read_preset(const std::string& name)
     presets.erase(name);
 }
 
-bool Cleaning_prefs::read_number(Reg_key key, std::string_view name, std::int32_t& value)
+bool Cleaning_prefs::read_number(Reg_key key, const Number_setting& setting, std::int32_t& value)
 {
+    const std::string_view name = setting.key;
     std::array<unsigned char, 4> bytes{};
     auto query = [&] {
         std::uint32_t size = bytes.size();
@@ -178,13 +171,12 @@ bool Cleaning_prefs::read_number(Reg_key key, std::string_view name, std::int32_
     };
     int status = query();
     // Settings added after the first release get their fall-back value.
-    const std::optional<std::int32_t> fallback = fallback_of(name);
-    if (status == reg_not_found && fallback) {
+    if (status == reg_not_found && setting.fallback) {
         if (!heal) {
-            value = *fallback;
+            value = *setting.fallback;
             return true;
         }
-        const std::array<unsigned char, 4> stored = dword_bytes(*fallback);
+        const std::array<unsigned char, 4> stored = dword_bytes(*setting.fallback);
         status = registry->set_value(key, name, reg_dword, stored.data(), stored.size());
         if (status == 0)
             status = query();
@@ -227,21 +219,21 @@ bool Cleaning_prefs::read_prefs_from_reg(Reg_key key, std::optional<std::string_
             return false;
         }
     }
-    for (std::string_view name : number_setting_keys) {
+    for (const Number_setting& setting : number_settings) {
         std::int32_t value = 0;
-        if (!read_number(source, name, value)) {
+        if (!read_number(source, setting, value)) {
             remove_settings_from_mem(record);
             return false;
         }
-        record.set_num(name, value);
+        record.set_num(setting.key, value);
     }
-    for (std::string_view name : text_setting_keys) {
+    for (const Text_setting& setting : text_settings) {
         std::string text;
-        if (!read_text(source, name, text)) {
+        if (!read_text(source, setting.key, text)) {
             remove_settings_from_mem(record);
             return false;
         }
-        record.set_text(name, text);
+        record.set_text(setting.key, text);
     }
     trace("exit Cleaning_prefs::read_prefs_from_reg()\n");
     return true;
@@ -264,7 +256,7 @@ bool Cleaning_prefs::as_one_change(Store store)
 {
     if (!registry)
         return true; // built-in presets only, with no store behind them: the values live in memory
-    const std::string first = "Unable to store setting '" + std::string(number_setting_keys.front()) + "'.";
+    const std::string first = "Unable to store setting '" + std::string(number_settings.front().key) + "'.";
     if (int status = registry->begin_changes()) {
         warn(first, status);
         return false;
@@ -292,8 +284,8 @@ bool Cleaning_prefs::write_current_prefs(std::string_view name)
     const bool stored = as_one_change([&] {
         if (!write_values(current_prefs, current_key, std::nullopt))
             return false;
-        if (!Profile(*registry, company).WriteProfileString("Settings", "Current Preset", name)) {
-            warn("Unable to store setting 'Current Preset'.", errno);
+        if (!Profile(*registry, company).set(Program_setting::current_preset, name)) {
+            warn("Unable to store setting '" + std::string(Program_setting::current_preset.key) + "'.", errno);
             return false;
         }
         return true;
@@ -318,20 +310,20 @@ bool Cleaning_prefs::write_values(const Settings_record& record, Reg_key key, st
             warn("Unable to store setting '" + std::string(name) + "'.", status);
         return status == 0;
     };
-    for (std::string_view name : number_setting_keys) {
-        const std::int32_t* value = record.find_num(name);
+    for (const Number_setting& setting : number_settings) {
+        const std::int32_t* value = record.find_num(setting.key);
         if (!value)
             internal_error(QM_HERE);
         const std::array<unsigned char, 4> bytes = dword_bytes(*value);
-        if (!stored(name, registry->set_value(target, name, reg_dword, bytes.data(), bytes.size())))
+        if (!stored(setting.key, registry->set_value(target, setting.key, reg_dword, bytes.data(), bytes.size())))
             return false;
     }
-    for (std::string_view name : text_setting_keys) {
-        const std::string* text = record.find_text(name);
+    for (const Text_setting& setting : text_settings) {
+        const std::string* text = record.find_text(setting.key);
         if (!text)
             internal_error(QM_HERE);
-        if (!stored(name, registry->set_value(target, name, reg_sz, text->c_str(),
-                                              static_cast<std::uint32_t>(text->size() + 1))))
+        if (!stored(setting.key, registry->set_value(target, setting.key, reg_sz, text->c_str(),
+                                                     static_cast<std::uint32_t>(text->size() + 1))))
             return false;
     }
     return true;

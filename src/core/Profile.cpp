@@ -129,6 +129,26 @@ bool Profile::WriteProfileString(std::string_view section, std::string_view entr
     return true;
 }
 
+int Profile::get(const Program_number& setting) const
+{
+    return GetProfileInt(program_settings_section, setting.key, setting.fallback);
+}
+
+std::string Profile::get(const Program_text& setting) const
+{
+    return GetProfileString(program_settings_section, setting.key, setting.fallback);
+}
+
+bool Profile::set(const Program_number& setting, int value)
+{
+    return WriteProfileInt(program_settings_section, setting.key, value);
+}
+
+bool Profile::set(const Program_text& setting, std::string_view value)
+{
+    return WriteProfileString(program_settings_section, setting.key, value);
+}
+
 void Profile::hold_writes()
 {
     if (!held)
@@ -156,17 +176,19 @@ int Profile::write_held()
 void Profile::write_first_run_settings()
 {
     struct First_run {
-        const char* entry;
+        const Program_number& setting;
         int value;
     };
     static constexpr First_run flags[] = {
-        {"Unsaved Doc Warning", 1}, {"Enable Hotkey", 1}, {"Run at Startup", 0},
-        {"Sys Tray Icon", 1},       {"Hide Editor", 0},   {"Auto Paste to Editor", 1},
+        {Program_setting::unsaved_doc_warning, 1}, {Program_setting::enable_hot_key, 1},
+        {Program_setting::run_at_startup, 0},      {Program_setting::sys_tray_icon, 1},
+        {Program_setting::hide_editor, 0},         {Program_setting::auto_paste_to_editor, 1},
     };
     // 99 and "qqq" are no value a user can set: reading them back means missing.
     for (const First_run& flag : flags)
-        if (GetProfileInt("Settings", flag.entry, 99) == 99)
-            WriteProfileInt("Settings", flag.entry, flag.value);
-    if (GetProfileString("Settings", "Cleaning Sound", "qqq") == "qqq")
-        WriteProfileString("Settings", "Cleaning Sound", "Standard Beep");
+        if (GetProfileInt(program_settings_section, flag.setting.key, 99) == 99)
+            set(flag.setting, flag.value);
+    const Program_text& sound = Program_setting::cleaning_sound;
+    if (GetProfileString(program_settings_section, sound.key, "qqq") == "qqq")
+        set(sound, "Standard Beep");
 }

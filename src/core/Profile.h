@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Registry.h"
+#include "program_settings.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,6 +25,12 @@ public:
     std::string GetProfileString(std::string_view section, std::string_view entry,
                                  std::string_view default_value) const;
     bool WriteProfileString(std::string_view section, std::string_view entry, std::string_view value);
+
+    // A program setting in the "Settings" section, read with its fall-back.
+    int get(const Program_number& setting) const;
+    std::string get(const Program_text& setting) const;
+    bool set(const Program_number& setting, int value);
+    bool set(const Program_text& setting, std::string_view value);
 
     // Writes the first-run values of the options that have none yet.
     void write_first_run_settings();

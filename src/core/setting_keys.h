@@ -1,71 +1,195 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The 44 cleaning-setting keys in their canonical order: every store, read
-// and copy of a settings record walks them in exactly this order.
+// The 44 cleaning settings in their canonical order: every store, read and
+// copy of a settings record walks them in exactly this order. Code names a
+// setting by its Number_key or Text_key; its text, the key under which it is
+// stored, is written only here.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, 33> number_setting_keys = {
-    "para-remove line breaks",
-    "para-punct mark ends para",
-    "para-spaces between sents",
-    "para-blank lines separate paras",
-    "para-max chars on para line",
-    "para-indented makes new para",
-    "para-num indent spaces for new para",
-    "spac-adjust para indent",
-    "spac-num spaces to indent",
-    "spac-adjust para spacing",
-    "spac-lines between paras",
-    "spac-rem extra spaces between words",
-    "spac-clean up sent spacing",
-    "spac-num spaces between sents",
-    "spac-tab stops",
-    "list-id numbers",
-    "list-id letters",
-    "list-id roman",
-    "list-id '- '",
-    "list-id '* '",
-    "list-id 'o '",
-    "list-format",
-    "list-adjust indent",
-    "list-num indent spaces",
-    "list-max line length",
-    "list-id bullet",
-    "misc-remove reply marks",
-    "misc-case sensitive",
-    "misc-match whole word",
-    "misc-tab replace",
-    "corr-cap first letter",
-    "corr-correct two initial caps",
-    "corr-correct spelling",
+// The 33 numbers, in canonical order. Flags are numbers with 0 for off.
+enum class Number_key : std::uint8_t {
+    para_remove_line_breaks,
+    para_punct_mark_ends_para,
+    para_spaces_between_sents,
+    para_blank_lines_separate_paras,
+    para_max_chars_on_para_line,
+    para_indented_makes_new_para,
+    para_num_indent_spaces_for_new_para,
+    spac_adjust_para_indent,
+    spac_num_spaces_to_indent,
+    spac_adjust_para_spacing,
+    spac_lines_between_paras,
+    spac_rem_extra_spaces_between_words,
+    spac_clean_up_sent_spacing,
+    spac_num_spaces_between_sents,
+    spac_tab_stops,
+    list_id_numbers,
+    list_id_letters,
+    list_id_roman,
+    list_id_dash,
+    list_id_star,
+    list_id_o,
+    list_format,
+    list_adjust_indent,
+    list_num_indent_spaces,
+    list_max_line_length,
+    list_id_bullet,
+    misc_remove_reply_marks,
+    misc_case_sensitive,
+    misc_match_whole_word,
+    misc_tab_replace,
+    corr_cap_first_letter,
+    corr_correct_two_initial_caps,
+    corr_correct_spelling,
 };
 
-inline constexpr std::array<std::string_view, 11> text_setting_keys = {
-    "list-id custom",
-    "misc-find 0", "misc-replace 0",
-    "misc-find 1", "misc-replace 1",
-    "misc-find 2", "misc-replace 2",
-    "misc-find 3", "misc-replace 3",
-    "misc-find 4", "misc-replace 4",
+// The 11 texts, in canonical order after the numbers.
+enum class Text_key : std::uint8_t {
+    list_id_custom,
+    misc_find_0,
+    misc_replace_0,
+    misc_find_1,
+    misc_replace_1,
+    misc_find_2,
+    misc_replace_2,
+    misc_find_3,
+    misc_replace_3,
+    misc_find_4,
+    misc_replace_4,
 };
 
-// Numbers added after the first release: a stored record that lacks one gets
-// this value instead of being thrown away as damaged.
-struct Setting_fallback {
+// The values a cleaning takes a number in: a stored one outside (the store
+// holds any 32-bit number, and can be edited by hand) is clamped to the range
+// before the cleaning, so that no pass divides by zero, loops without end or
+// exhausts memory.
+struct Setting_range {
+    std::int32_t low;
+    std::int32_t high;
+};
+
+// A number that reaches the cleaning as it is stored.
+inline constexpr Setting_range any_value{std::numeric_limits<std::int32_t>::min(),
+                                         std::numeric_limits<std::int32_t>::max()};
+
+struct Number_setting {
+    Number_key id;
     std::string_view key;
-    std::int32_t value;
+    Setting_range range;
+    std::array<std::int32_t, 4> builtin; // in the order of builtin_preset_names
+    // Numbers added after the first release: a stored record that lacks one
+    // gets this value instead of being thrown away as damaged.
+    std::optional<std::int32_t> fallback;
 };
 
-inline constexpr std::array<Setting_fallback, 5> setting_fallbacks = {{
-    {"list-id bullet", 1},
-    {"misc-match whole word", 0},
-    {"corr-cap first letter", 1},
-    {"corr-correct two initial caps", 1},
-    {"corr-correct spelling", 1},
+// Every text is empty in every built-in preset.
+struct Text_setting {
+    Text_key id;
+    std::string_view key;
+};
+
+// The presets differ only in their flags.
+inline constexpr std::array<Number_setting, 33> number_settings = {{
+    // clang-format off
+    //  id                                              key                                    range        "Full", "Light", "Remove", "PDF"   fall-back
+    {Number_key::para_remove_line_breaks,             "para-remove line breaks",             any_value,   {1, 0, 0, 1},   {}},
+    {Number_key::para_punct_mark_ends_para,           "para-punct mark ends para",           any_value,   {0, 0, 0, 1},   {}},
+    {Number_key::para_spaces_between_sents,           "para-spaces between sents",           any_value,   {2, 2, 2, 2},   {}},
+    {Number_key::para_blank_lines_separate_paras,     "para-blank lines separate paras",     any_value,   {1, 1, 1, 1},   {}},
+    {Number_key::para_max_chars_on_para_line,         "para-max chars on para line",         {0, 999999}, {0, 0, 0, 0},   {}},
+    {Number_key::para_indented_makes_new_para,        "para-indented makes new para",        any_value,   {0, 0, 0, 0},   {}},
+    {Number_key::para_num_indent_spaces_for_new_para, "para-num indent spaces for new para", any_value,   {0, 0, 0, 0},   {}},
+    {Number_key::spac_adjust_para_indent,             "spac-adjust para indent",             any_value,   {1, 1, 0, 1},   {}},
+    {Number_key::spac_num_spaces_to_indent,           "spac-num spaces to indent",           {0, 999},    {0, 0, 0, 0},   {}},
+    {Number_key::spac_adjust_para_spacing,            "spac-adjust para spacing",            any_value,   {1, 0, 0, 1},   {}},
+    {Number_key::spac_lines_between_paras,            "spac-lines between paras",            {0, 999},    {1, 1, 1, 1},   {}},
+    {Number_key::spac_rem_extra_spaces_between_words, "spac-rem extra spaces between words", any_value,   {1, 1, 0, 1},   {}},
+    {Number_key::spac_clean_up_sent_spacing,          "spac-clean up sent spacing",          any_value,   {1, 1, 0, 1},   {}},
+    {Number_key::spac_num_spaces_between_sents,       "spac-num spaces between sents",       any_value,   {2, 2, 2, 2},   {}},
+    {Number_key::spac_tab_stops,                      "spac-tab stops",                      {1, 999},    {4, 4, 4, 4},   {}},
+    {Number_key::list_id_numbers,                     "list-id numbers",                     any_value,   {1, 0, 0, 1},   {}},
+    {Number_key::list_id_letters,                     "list-id letters",                     any_value,   {1, 0, 0, 1},   {}},
+    {Number_key::list_id_roman,                       "list-id roman",                       any_value,   {1, 0, 0, 1},   {}},
+    {Number_key::list_id_dash,                        "list-id '- '",                        any_value,   {1, 0, 0, 1},   {}},
+    {Number_key::list_id_star,                        "list-id '* '",                        any_value,   {1, 0, 0, 1},   {}},
+    {Number_key::list_id_o,                           "list-id 'o '",                        any_value,   {1, 0, 0, 1},   {}},
+    {Number_key::list_format,                         "list-format",                         any_value,   {0, 0, 0, 0},   {}},
+    {Number_key::list_adjust_indent,                  "list-adjust indent",                  any_value,   {0, 0, 0, 0},   {}},
+    {Number_key::list_num_indent_spaces,              "list-num indent spaces",              {0, 999},    {2, 2, 2, 2},   {}},
+    {Number_key::list_max_line_length,                "list-max line length",                {0, 999999}, {65, 65, 65, 65}, {}},
+    {Number_key::list_id_bullet,                      "list-id bullet",                      any_value,   {1, 0, 0, 1},   1},
+    {Number_key::misc_remove_reply_marks,             "misc-remove reply marks",             any_value,   {1, 1, 0, 1},   {}},
+    {Number_key::misc_case_sensitive,                 "misc-case sensitive",                 any_value,   {0, 0, 0, 0},   {}},
+    {Number_key::misc_match_whole_word,               "misc-match whole word",               any_value,   {0, 0, 0, 0},   0},
+    {Number_key::misc_tab_replace,                    "misc-tab replace",                    any_value,   {4, 4, 4, 4},   {}},
+    {Number_key::corr_cap_first_letter,               "corr-cap first letter",               any_value,   {1, 1, 0, 1},   1},
+    {Number_key::corr_correct_two_initial_caps,       "corr-correct two initial caps",       any_value,   {1, 1, 0, 1},   1},
+    {Number_key::corr_correct_spelling,               "corr-correct spelling",               any_value,   {1, 1, 0, 1},   1},
+    // clang-format on
 }};
+
+inline constexpr std::array<Text_setting, 11> text_settings = {{
+    {Text_key::list_id_custom, "list-id custom"},
+    {Text_key::misc_find_0, "misc-find 0"},
+    {Text_key::misc_replace_0, "misc-replace 0"},
+    {Text_key::misc_find_1, "misc-find 1"},
+    {Text_key::misc_replace_1, "misc-replace 1"},
+    {Text_key::misc_find_2, "misc-find 2"},
+    {Text_key::misc_replace_2, "misc-replace 2"},
+    {Text_key::misc_find_3, "misc-find 3"},
+    {Text_key::misc_replace_3, "misc-replace 3"},
+    {Text_key::misc_find_4, "misc-find 4"},
+    {Text_key::misc_replace_4, "misc-replace 4"},
+}};
+
+// The five find/replace pairs: find_keys[n] goes with replace_keys[n].
+inline constexpr std::array<Text_key, 5> find_keys = {
+    Text_key::misc_find_0, Text_key::misc_find_1, Text_key::misc_find_2, Text_key::misc_find_3, Text_key::misc_find_4};
+inline constexpr std::array<Text_key, 5> replace_keys = {Text_key::misc_replace_0, Text_key::misc_replace_1,
+                                                         Text_key::misc_replace_2, Text_key::misc_replace_3,
+                                                         Text_key::misc_replace_4};
+
+constexpr const Number_setting& setting_of(Number_key key) { return number_settings[static_cast<std::size_t>(key)]; }
+constexpr std::string_view key_text(Number_key key) { return setting_of(key).key; }
+constexpr std::string_view key_text(Text_key key) { return text_settings[static_cast<std::size_t>(key)].key; }
+
+// The setting a text names, as a user types it; none when it names no number (text).
+constexpr std::optional<Number_key> find_number_key(std::string_view text)
+{
+    for (const Number_setting& setting : number_settings)
+        if (setting.key == text)
+            return setting.id;
+    return std::nullopt;
+}
+
+constexpr std::optional<Text_key> find_text_key(std::string_view text)
+{
+    for (const Text_setting& setting : text_settings)
+        if (setting.key == text)
+            return setting.id;
+    return std::nullopt;
+}
+
+// Each row stands at the place of its key, so that key_text finds it, and
+// no two settings share a text.
+constexpr bool setting_table_is_sound()
+{
+    for (std::size_t i = 0; i < number_settings.size(); ++i)
+        if (static_cast<std::size_t>(number_settings[i].id) != i ||
+            find_number_key(number_settings[i].key) != number_settings[i].id || find_text_key(number_settings[i].key))
+            return false;
+    for (std::size_t i = 0; i < text_settings.size(); ++i)
+        if (static_cast<std::size_t>(text_settings[i].id) != i ||
+            find_text_key(text_settings[i].key) != text_settings[i].id)
+            return false;
+    return true;
+}
+static_assert(setting_table_is_sound());
 
 // The built-in presets, in the order every preset list shows them; the first
 // is what the program starts with on its first run.
@@ -81,19 +205,3 @@ inline constexpr std::string_view preset_type_key = "preset type";
 
 // Shown instead of a preset name when the settings were edited by hand.
 inline constexpr std::string_view no_preset_name = "(no preset)";
-
-constexpr bool is_number_setting(std::string_view key)
-{
-    for (std::string_view k : number_setting_keys)
-        if (k == key)
-            return true;
-    return false;
-}
-
-constexpr bool is_text_setting(std::string_view key)
-{
-    for (std::string_view k : text_setting_keys)
-        if (k == key)
-            return true;
-    return false;
-}

@@ -8,51 +8,54 @@
 
 Clean_settings Clean_settings::read(const Cleaning_prefs& prefs)
 {
-    auto num = [&](const char* key) { return prefs.get_temp_num(key); };
-    auto flag = [&](const char* key) { return prefs.get_temp_num(key) != 0; };
-    auto clamped = [&](const char* key, int low, int high) { return std::clamp<int>(num(key), low, high); };
+    // Every number within its range; flags are on unless 0.
+    auto num = [&](Number_key key) {
+        const Setting_range range = setting_of(key).range;
+        return std::clamp<int>(prefs.get_temp_num(key), range.low, range.high);
+    };
+    auto flag = [&](Number_key key) { return prefs.get_temp_num(key) != 0; };
 
     Clean_settings s;
-    s.remove_reply_marks = flag("misc-remove reply marks");
-    for (int pair = 0; pair < 5; ++pair) {
-        s.find[pair] = prefs.get_temp_text("misc-find " + std::to_string(pair));
-        s.replace[pair] = prefs.get_temp_text("misc-replace " + std::to_string(pair));
+    s.remove_reply_marks = flag(Number_key::misc_remove_reply_marks);
+    for (std::size_t pair = 0; pair < find_keys.size(); ++pair) {
+        s.find[pair] = prefs.get_temp_text(find_keys[pair]);
+        s.replace[pair] = prefs.get_temp_text(replace_keys[pair]);
     }
-    s.case_sensitive = flag("misc-case sensitive");
-    s.match_whole_word = flag("misc-match whole word");
-    s.tab_replace = num("misc-tab replace");
-    s.tab_stops = clamped("spac-tab stops", 1, 999);
+    s.case_sensitive = flag(Number_key::misc_case_sensitive);
+    s.match_whole_word = flag(Number_key::misc_match_whole_word);
+    s.tab_replace = num(Number_key::misc_tab_replace);
+    s.tab_stops = num(Number_key::spac_tab_stops);
 
-    s.remove_line_breaks = flag("para-remove line breaks");
-    s.punct_ends_para = flag("para-punct mark ends para");
-    s.join_spaces_between_sents = num("para-spaces between sents");
-    s.blank_lines_separate_paras = flag("para-blank lines separate paras");
-    s.indented_makes_new_para = flag("para-indented makes new para");
-    s.indent_for_new_para = num("para-num indent spaces for new para");
+    s.remove_line_breaks = flag(Number_key::para_remove_line_breaks);
+    s.punct_ends_para = flag(Number_key::para_punct_mark_ends_para);
+    s.join_spaces_between_sents = num(Number_key::para_spaces_between_sents);
+    s.blank_lines_separate_paras = flag(Number_key::para_blank_lines_separate_paras);
+    s.indented_makes_new_para = flag(Number_key::para_indented_makes_new_para);
+    s.indent_for_new_para = num(Number_key::para_num_indent_spaces_for_new_para);
 
-    s.adjust_para_indent = flag("spac-adjust para indent");
-    s.spaces_to_indent = clamped("spac-num spaces to indent", 0, 999);
-    s.adjust_para_spacing = flag("spac-adjust para spacing");
-    s.lines_between_paras = clamped("spac-lines between paras", 0, 999);
-    s.remove_extra_spaces = flag("spac-rem extra spaces between words");
-    s.clean_sentence_spacing = flag("spac-clean up sent spacing");
-    s.spaces_between_sents = num("spac-num spaces between sents");
-    s.cap_first_letter = flag("corr-cap first letter");
-    s.correct_two_initial_caps = flag("corr-correct two initial caps");
-    s.correct_spelling = flag("corr-correct spelling");
+    s.adjust_para_indent = flag(Number_key::spac_adjust_para_indent);
+    s.spaces_to_indent = num(Number_key::spac_num_spaces_to_indent);
+    s.adjust_para_spacing = flag(Number_key::spac_adjust_para_spacing);
+    s.lines_between_paras = num(Number_key::spac_lines_between_paras);
+    s.remove_extra_spaces = flag(Number_key::spac_rem_extra_spaces_between_words);
+    s.clean_sentence_spacing = flag(Number_key::spac_clean_up_sent_spacing);
+    s.spaces_between_sents = num(Number_key::spac_num_spaces_between_sents);
+    s.cap_first_letter = flag(Number_key::corr_cap_first_letter);
+    s.correct_two_initial_caps = flag(Number_key::corr_correct_two_initial_caps);
+    s.correct_spelling = flag(Number_key::corr_correct_spelling);
 
-    s.id_numbers = flag("list-id numbers");
-    s.id_letters = flag("list-id letters");
-    s.id_roman = flag("list-id roman");
-    s.id_dash = flag("list-id '- '");
-    s.id_star = flag("list-id '* '");
-    s.id_o = flag("list-id 'o '");
-    s.id_bullet = flag("list-id bullet");
-    s.id_custom = prefs.get_temp_text("list-id custom");
-    s.list_format = num("list-format");
-    s.list_adjust_indent = flag("list-adjust indent");
-    s.list_indent = clamped("list-num indent spaces", 0, 999);
-    s.list_max_length = clamped("list-max line length", 0, 999999);
-    s.para_max_length = clamped("para-max chars on para line", 0, 999999);
+    s.id_numbers = flag(Number_key::list_id_numbers);
+    s.id_letters = flag(Number_key::list_id_letters);
+    s.id_roman = flag(Number_key::list_id_roman);
+    s.id_dash = flag(Number_key::list_id_dash);
+    s.id_star = flag(Number_key::list_id_star);
+    s.id_o = flag(Number_key::list_id_o);
+    s.id_bullet = flag(Number_key::list_id_bullet);
+    s.id_custom = prefs.get_temp_text(Text_key::list_id_custom);
+    s.list_format = num(Number_key::list_format);
+    s.list_adjust_indent = flag(Number_key::list_adjust_indent);
+    s.list_indent = num(Number_key::list_num_indent_spaces);
+    s.list_max_length = num(Number_key::list_max_line_length);
+    s.para_max_length = num(Number_key::para_max_chars_on_para_line);
     return s;
 }

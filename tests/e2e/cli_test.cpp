@@ -293,15 +293,17 @@ void store_record_without(Registry& registry, const Settings_record& record, con
     Reg_key key = reg_current_user;
     bool existed = false;
     ASSERT_EQ(registry.create_key(reg_current_user, key_path, key, existed), 0);
-    for (std::string_view name : number_setting_keys)
-        if (name != missing) {
-            const auto bytes = dword_bytes(*record.find_num(name));
-            ASSERT_EQ(registry.set_value(key, name, reg_dword, bytes.data(), bytes.size()), 0);
+    for (const Number_setting& setting : number_settings)
+        if (setting.key != missing) {
+            const auto bytes = dword_bytes(*record.find_num(setting.key));
+            ASSERT_EQ(registry.set_value(key, setting.key, reg_dword, bytes.data(), bytes.size()), 0);
         }
-    for (std::string_view name : text_setting_keys)
-        if (name != missing) {
-            const std::string& text = *record.find_text(name);
-            ASSERT_EQ(registry.set_value(key, name, reg_sz, text.c_str(), static_cast<std::uint32_t>(text.size() + 1)), 0);
+    for (const Text_setting& setting : text_settings)
+        if (setting.key != missing) {
+            const std::string& text = *record.find_text(setting.key);
+            ASSERT_EQ(
+                registry.set_value(key, setting.key, reg_sz, text.c_str(), static_cast<std::uint32_t>(text.size() + 1)),
+                0);
         }
 }
 
@@ -416,12 +418,12 @@ TEST_F(Clean_filter, ListsTheSettingsInEffectInCanonicalOrder)
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
     const std::vector<std::string> lines = split_lines(result.out);
-    ASSERT_EQ(lines.size(), number_setting_keys.size() + text_setting_keys.size());
+    ASSERT_EQ(lines.size(), number_settings.size() + text_settings.size());
     std::size_t at = 0;
-    for (std::string_view key : number_setting_keys)
-        EXPECT_EQ(lines[at++].substr(0, key.size() + 1), std::string(key) + "=");
-    for (std::string_view key : text_setting_keys)
-        EXPECT_EQ(lines[at++], std::string(key) + "=");
+    for (const Number_setting& setting : number_settings)
+        EXPECT_EQ(lines[at++].substr(0, setting.key.size() + 1), std::string(setting.key) + "=");
+    for (const Text_setting& setting : text_settings)
+        EXPECT_EQ(lines[at++], std::string(setting.key) + "=");
     EXPECT_EQ(lines.front(), "para-remove line breaks=1");
     EXPECT_EQ(listed_value(result.out, "list-max line length"), "65");
 }
@@ -722,8 +724,8 @@ TEST_F(Clean_filter, StartsFromTheDesktopProgramsCurrentSettings)
 {
     edit_store([](Cleaning_prefs& prefs, Registry&) {
         start_from(prefs, "Light Cleaning");
-        prefs.set_temp_text("misc-find 0", "colour");
-        prefs.set_temp_text("misc-replace 0", "color");
+        prefs.set_temp_text(Text_key::misc_find_0, "colour");
+        prefs.set_temp_text(Text_key::misc_replace_0, "color");
         make_current(prefs);
     });
     const std::string input = "first line of\ntext here.  the colour\n";
@@ -749,9 +751,9 @@ TEST_F(Clean_filter, PresetOptionTakesThePresetsSavedInTheDesktopProgram)
 {
     edit_store([](Cleaning_prefs& prefs, Registry&) {
         start_from(prefs, "Remove Formatting Only");
-        prefs.set_temp_text("misc-find 0", "colour");
-        prefs.set_temp_text("misc-replace 0", "color");
-        prefs.set_temp_num("misc-match whole word", 1);
+        prefs.set_temp_text(Text_key::misc_find_0, "colour");
+        prefs.set_temp_text(Text_key::misc_replace_0, "color");
+        prefs.set_temp_num(Number_key::misc_match_whole_word, 1);
         prefs.copy_temp_to_preset("Colours");
     });
     Run_result result = clean({"-p", "Colours"}, "the colour of colours\n");
@@ -807,9 +809,9 @@ TEST_F(Clean_filter, ReportsDamagedEntriesOfTheStoreAndNeverRepairsThem)
         fs::remove_all(dir / "config");
         edit_store([&](Cleaning_prefs& prefs, Registry& registry) {
             start_from(prefs, "Light Cleaning");
-            prefs.set_temp_num("spac-tab stops", 3);
+            prefs.set_temp_num(Number_key::spac_tab_stops, 3);
             make_current(prefs);
-            prefs.set_temp_num("spac-tab stops", 5);
+            prefs.set_temp_num(Number_key::spac_tab_stops, 5);
             prefs.copy_temp_to_preset("Good");
             store_record_without(registry, prefs.temp_prefs, c.key_path, c.missing);
         });

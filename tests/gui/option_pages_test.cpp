@@ -24,19 +24,19 @@ protected:
     {
         for (const auto& [key, value] : record) {
             if (const int* number = std::get_if<int>(&value))
-                g_prefs->set_temp_num(key, *number);
+                g_prefs->set_temp_num(find_number_key(key).value(), *number);
             else
-                g_prefs->set_temp_text(key, std::get<std::string>(value));
+                g_prefs->set_temp_text(find_text_key(key).value(), std::get<std::string>(value));
         }
     }
     // The working copy of prefs, all 44 settings.
     static Record temp(const Cleaning_prefs& prefs = *g_prefs)
     {
         Record record;
-        for (std::string_view key : number_setting_keys)
-            record[std::string(key)] = prefs.get_temp_num(key);
-        for (std::string_view key : text_setting_keys)
-            record[std::string(key)] = prefs.get_temp_text(key);
+        for (const Number_setting& setting : number_settings)
+            record[std::string(setting.key)] = prefs.get_temp_num(setting.id);
+        for (const Text_setting& setting : text_settings)
+            record[std::string(setting.key)] = prefs.get_temp_text(setting.id);
         return record;
     }
     // A shown sheet over the working copy start (Full Cleaning unless changed), named "Full Cleaning".
@@ -121,7 +121,7 @@ TEST_F(Option_pages, ZeroLineLengthShowsAsUnlimitedAndAnEmptyCustomSymbolAsUntic
     click(page(*sheet, paragraph), 1013);
     type(page(*sheet, paragraph), 1012, "80");
     go_to(*sheet, spacing);
-    EXPECT_EQ(g_prefs->get_temp_num("para-max chars on para line"), 80);
+    EXPECT_EQ(g_prefs->get_temp_num(Number_key::para_max_chars_on_para_line), 80);
 }
 
 TEST_F(Option_pages, UserChangesOnEveryPageAreStoredWithTheirConversions)

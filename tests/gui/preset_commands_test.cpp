@@ -16,7 +16,7 @@ protected:
     // Saves the working copy, changed so it is told apart, as the user preset name.
     static void add_user_preset(const std::string& name, int tab_stops)
     {
-        g_prefs->set_temp_num("spac-tab stops", tab_stops);
+        g_prefs->set_temp_num(Number_key::spac_tab_stops, tab_stops);
         g_prefs->copy_temp_to_preset(name);
     }
     static int preset_tab_stops(const Cleaning_prefs& prefs, const std::string& name)
@@ -114,7 +114,7 @@ TEST_F(Preset_commands, NewPresetNameIsRefusedWhenEmptyBuiltInOrWithABackslashAn
         SCOPED_TRACE(c.what);
         reports.clear();
         g_temp_preset_name = "(no preset)";
-        g_prefs->set_temp_num("spac-tab stops", 7);
+        g_prefs->set_temp_num(Number_key::spac_tab_stops, 7);
         D_preset_comms dialog;
         dialog.show();
         click(&dialog, 1021);
@@ -138,7 +138,7 @@ TEST_F(Preset_commands, NewPresetNameIsRefusedWhenEmptyBuiltInOrWithABackslashAn
 TEST_F(Preset_commands, NameDifferingOnlyInCaseIsTheStoredPresetAndIsOverwrittenOnlyAfterYes)
 {
     add_user_preset("My Mail", 8);
-    g_prefs->set_temp_num("spac-tab stops", 2);
+    g_prefs->set_temp_num(Number_key::spac_tab_stops, 2);
     for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
         D_preset_comms dialog;
         dialog.show();
@@ -168,7 +168,7 @@ TEST_F(Preset_commands, SavingToAnExistingPresetOverwritesItWithoutAsking)
     add_user_preset("Alpha", 8);
     add_user_preset("Beta", 8);
     g_temp_preset_name = "Beta";
-    g_prefs->set_temp_num("spac-tab stops", 3);
+    g_prefs->set_temp_num(Number_key::spac_tab_stops, 3);
     D_preset_comms dialog;
     dialog.show();
     EXPECT_EQ(items(&dialog, 1024), "Alpha|Beta");

@@ -70,14 +70,14 @@ protected:
     // Sets one number or text of the current settings; the engine takes it at once.
     void set(std::string_view key, int value)
     {
-        ASSERT_TRUE(is_number_setting(key)) << key;
+        ASSERT_TRUE(find_number_key(key)) << key;
         prefs.current_prefs.set_num(key, value);
         engine.read_settings();
     }
 
     void set_text(std::string_view key, std::string_view text)
     {
-        ASSERT_TRUE(is_text_setting(key)) << key;
+        ASSERT_TRUE(find_text_key(key)) << key;
         prefs.current_prefs.set_text(key, text);
         engine.read_settings();
     }

@@ -81,8 +81,8 @@ TEST_F(Pipeline_test, RunUsesTheCurrentSettingsAndLeavesTheWorkingCopyAlone)
     set_text("misc-find 3", "x");
     set_text("misc-replace 3", "y");
     prefs.copy_prefs(prefs.current_prefs, prefs.temp_prefs);
-    prefs.set_temp_num("misc-tab replace", 4);
-    prefs.set_temp_text("misc-find 3", "");
+    prefs.set_temp_num(Number_key::misc_tab_replace, 4);
+    prefs.set_temp_text(Text_key::misc_find_3, "");
     const Settings_record working = prefs.temp_prefs;
 
     EXPECT_EQ(clean("a\tx"), "a,y");

@@ -72,14 +72,14 @@ protected:
         Cleaning_prefs builtins;
         const Settings_record& full = builtins.get_preset("Full Cleaning");
         const Reg_key preset = key(presets_path + "\\" + name);
-        for (std::string_view k : number_setting_keys)
-            if (k != missing) {
-                const auto bytes = dword_bytes(*full.find_num(k));
-                ASSERT_EQ(registry->set_value(preset, k, reg_dword, bytes.data(), bytes.size()), 0);
+        for (const Number_setting& setting : number_settings)
+            if (setting.key != missing) {
+                const auto bytes = dword_bytes(*full.find_num(setting.key));
+                ASSERT_EQ(registry->set_value(preset, setting.key, reg_dword, bytes.data(), bytes.size()), 0);
             }
-        for (std::string_view k : text_setting_keys) {
-            if (k != missing) {
-                ASSERT_EQ(registry->set_value(preset, k, reg_sz, "", 1), 0);
+        for (const Text_setting& setting : text_settings) {
+            if (setting.key != missing) {
+                ASSERT_EQ(registry->set_value(preset, setting.key, reg_sz, "", 1), 0);
             }
         }
     }
@@ -129,13 +129,13 @@ TEST_F(Preset_store_test, SavedPresetSurvivesARestartWithItsValues)
     {
         Cleaning_prefs& p = load();
         p.copy_prefs(p.current_prefs, p.temp_prefs);
-        p.set_temp_num("para-max chars on para line", 72);
-        p.set_temp_text("misc-find 3", "colour");
-        p.set_temp_text("misc-replace 3", "color\xe2\x80\x94 'x'");
+        p.set_temp_num(Number_key::para_max_chars_on_para_line, 72);
+        p.set_temp_text(Text_key::misc_find_3, "colour");
+        p.set_temp_text(Text_key::misc_replace_3, "color\xe2\x80\x94 'x'");
         for (const std::string& name : names)
             p.copy_temp_to_preset(name);
         // Saving again under a user preset's name overwrites it.
-        p.set_temp_num("spac-tab stops", 8);
+        p.set_temp_num(Number_key::spac_tab_stops, 8);
         p.copy_temp_to_preset("Mail");
     }
     reopen_registry();
@@ -208,13 +208,13 @@ TEST_F(Preset_store_test, DamagedCurrentSettingsBecomeFullCleaningWithOneWarning
     const Reg_key current = key(current_path);
     Cleaning_prefs builtins;
     const Settings_record& formatting = builtins.get_preset("Remove Formatting Only");
-    for (std::string_view k : number_setting_keys)
-        if (k != "spac-tab stops") {
-            const auto bytes = dword_bytes(*formatting.find_num(k));
-            registry->set_value(current, k, reg_dword, bytes.data(), bytes.size());
+    for (const Number_setting& setting : number_settings)
+        if (setting.key != "spac-tab stops") {
+            const auto bytes = dword_bytes(*formatting.find_num(setting.key));
+            registry->set_value(current, setting.key, reg_dword, bytes.data(), bytes.size());
         }
-    for (std::string_view k : text_setting_keys)
-        registry->set_value(current, k, reg_sz, "", 1);
+    for (const Text_setting& setting : text_settings)
+        registry->set_value(current, setting.key, reg_sz, "", 1);
 
     Cleaning_prefs& p = load();
     ASSERT_EQ(warnings.size(), 1u);
@@ -300,7 +300,7 @@ TEST_F(Preset_store_test, TwoCopiesOfTheProgramSavingAtOnceLoseNothing)
             Cleaning_prefs p(*own, "Corvanta");
             p.copy_prefs(p.current_prefs, p.temp_prefs);
             for (int round = 0; round < rounds; ++round) {
-                p.set_temp_num("para-max chars on para line", copy * 1000 + round);
+                p.set_temp_num(Number_key::para_max_chars_on_para_line, copy * 1000 + round);
                 p.copy_temp_to_preset("copy " + std::to_string(copy) + " round " + std::to_string(round));
                 p.copy_prefs(p.temp_prefs, p.current_prefs);
                 failures += !p.write_prefs_to_reg(p.current_prefs, p.current_key, std::nullopt);
@@ -393,6 +393,56 @@ TEST_F(Preset_store_test, FirstRunValuesFillOnlyMissingOrProbeValues)
     EXPECT_EQ(profile.GetProfileString("Settings", "Cleaning Sound", ""), "Hand");
     EXPECT_EQ(profile.GetProfileInt("Settings", "Font Size", 2147483647), 2147483647);
     EXPECT_EQ(profile.GetProfileString("Settings", "Current Preset", "Full Cleaning"), "Full Cleaning");
+}
+
+// Each program setting is stored under its key of "Settings", and a missing
+// one reads as its reader's fall-back, the readers that differ on purpose too:
+// another key or fall-back would lose or change what the user chose.
+TEST_F(Preset_store_test, ProgramSettingsHaveTheirStoredKeysAndFallBacks)
+{
+    Profile profile(*registry, "Corvanta");
+    struct Case {
+        const Program_number& setting;
+        const char* key;
+        int fallback;
+    };
+    const Case numbers[] = {
+        {Program_setting::unsaved_doc_warning, "Unsaved Doc Warning", 1},
+        {Program_setting::unsaved_doc_warning_in_options, "Unsaved Doc Warning", 0},
+        {Program_setting::enable_hot_key, "Enable Hotkey", 1},
+        {Program_setting::enable_hot_key_in_options, "Enable Hotkey", 0},
+        {Program_setting::run_at_startup, "Run at Startup", 0},
+        {Program_setting::sys_tray_icon, "Sys Tray Icon", 0},
+        {Program_setting::sys_tray_icon_at_start, "Sys Tray Icon", 1},
+        {Program_setting::hide_editor, "Hide Editor", 0},
+        {Program_setting::auto_paste_to_editor, "Auto Paste to Editor", 0},
+        {Program_setting::show_welcome_screen, "Show Welcome Screen", 1},
+        {Program_setting::show_auto_clean_warning, "Show Auto Clean Warning", 1},
+        {Program_setting::auto_clean, "AutoClean", 2147483647},
+        {Program_setting::font_size, "Font Size", 2147483647},
+        {Program_setting::show_toolbar, "Show Toolbar", 1},
+        {Program_setting::show_status_bar, "Show Status Bar", 1},
+        {Program_setting::window_x, "Window X", 0},
+        {Program_setting::window_y, "Window Y", 0},
+        {Program_setting::window_width, "Window Width", 640},
+        {Program_setting::window_height, "Window Height", 420},
+        {Program_setting::window_maximized, "Window Maximized", 0},
+        {Program_setting::tray_warning_shown, "Tray Warning Shown", 0},
+    };
+    for (const Case& c : numbers)
+        EXPECT_EQ(profile.get(c.setting), c.fallback) << c.key;
+    EXPECT_EQ(profile.get(Program_setting::cleaning_sound), "(none)");
+    EXPECT_EQ(profile.get(Program_setting::current_preset), "Full Cleaning");
+
+    int value = 100;
+    for (const Case& c : numbers) {
+        EXPECT_TRUE(profile.set(c.setting, ++value));
+        EXPECT_EQ(profile.GetProfileInt("Settings", c.key, -1), value) << c.key;
+    }
+    EXPECT_TRUE(profile.set(Program_setting::cleaning_sound, "Hand"));
+    EXPECT_EQ(profile.GetProfileString("Settings", "Cleaning Sound", ""), "Hand");
+    EXPECT_TRUE(profile.set(Program_setting::current_preset, "Mine"));
+    EXPECT_EQ(profile.GetProfileString("Settings", "Current Preset", ""), "Mine");
 }
 
 // A text "abc" stored where a number belongs was read as 6513249 where the
