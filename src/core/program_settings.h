@@ -24,9 +24,9 @@ struct Program_text {
     std::string_view fallback;
 };
 
-// Start-up writes the first-run values of the options that have none
-// (Profile::write_first_run_settings), so the fall-backs of those matter only
-// when the store was changed by hand meanwhile.
+// Start-up writes the first seven when they are missing
+// (Profile::write_first_run_settings), so their fall-backs matter only when
+// the store is changed by hand while the program runs.
 struct Program_setting {
     static constexpr Program_number unsaved_doc_warning{"Unsaved Doc Warning", 1};
     static constexpr Program_number enable_hot_key{"Enable Hotkey", 1};

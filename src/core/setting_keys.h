@@ -93,10 +93,11 @@ struct Text_setting {
     std::string_view key;
 };
 
-// The presets differ only in their flags.
+// The built-in values stand in the order of builtin_preset_names; the
+// built-in presets differ only in their flags.
 inline constexpr std::array<Number_setting, 33> number_settings = {{
     // clang-format off
-    //  id                                              key                                    range        "Full", "Light", "Remove", "PDF"   fall-back
+    // setting                                        stored under                           range        built in        fall-back
     {Number_key::para_remove_line_breaks,             "para-remove line breaks",             any_value,   {1, 0, 0, 1},   {}},
     {Number_key::para_punct_mark_ends_para,           "para-punct mark ends para",           any_value,   {0, 0, 0, 1},   {}},
     {Number_key::para_spaces_between_sents,           "para-spaces between sents",           any_value,   {2, 2, 2, 2},   {}},
@@ -158,7 +159,8 @@ constexpr const Number_setting& setting_of(Number_key key) { return number_setti
 constexpr std::string_view key_text(Number_key key) { return setting_of(key).key; }
 constexpr std::string_view key_text(Text_key key) { return text_settings[static_cast<std::size_t>(key)].key; }
 
-// The setting a text names, as a user types it; none when it names no number (text).
+// The setting that a key text names, as --set of the filter takes it; none
+// when the text names no number (no text).
 constexpr std::optional<Number_key> find_number_key(std::string_view text)
 {
     for (const Number_setting& setting : number_settings)
