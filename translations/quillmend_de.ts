@@ -6,7 +6,8 @@
     <message>
         <source>quillmend: %1 Later launches start copies of their own.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>quillmend: %1 Spätere Aufrufe starten jeweils eine eigene Instanz.
+</translation>
     </message>
 </context>
 </TS>
