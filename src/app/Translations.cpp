@@ -16,7 +16,7 @@ Translations::Translations(const QLocale& locale, const QString& folder)
         QCoreApplication::installTranslator(&program_texts);
 }
 
-QString Translations::program_folder()
+QString Translations::catalogue_folder()
 {
     return QString::fromStdString(word_list_folder()) + QStringLiteral("/translations");
 }

@@ -14,13 +14,13 @@ class Translations {
 public:
     // Needs the application object. folder holds the program's catalogues,
     // quillmend_<language>.qm.
-    explicit Translations(const QLocale& locale = QLocale::system(), const QString& folder = program_folder());
+    explicit Translations(const QLocale& locale = QLocale::system(), const QString& folder = catalogue_folder());
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 
-    // translations/ in the folder of the word lists: beside the program in a
+    // translations/ in the folder of the word lists: bin/translations in a
     // build tree, share/quillmend/translations when installed.
-    static QString program_folder();
+    static QString catalogue_folder();
 
     // The files in use, or "" for a catalogue not found.
     QString qt_catalogue() const { return qt_texts.filePath(); }

@@ -29,7 +29,7 @@ TEST_F(German_texts, TheProgramFindsQtsCatalogueAndItsOwnForTheUsersLanguage)
     EXPECT_EQ(QFileInfo(translations.qt_catalogue()).fileName(), "qtbase_de.qm");
     // In the build tree, beside the program as in an installed data folder.
     EXPECT_EQ(QFileInfo(translations.program_catalogue()).fileName(), "quillmend_de.qm");
-    EXPECT_TRUE(translations.program_catalogue().startsWith(Translations::program_folder()))
+    EXPECT_TRUE(translations.program_catalogue().startsWith(Translations::catalogue_folder()))
         << translations.program_catalogue().toStdString();
 }
 
