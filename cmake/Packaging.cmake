@@ -33,7 +33,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION editors)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Used when present: Wayland sessions, the event sounds, the editor's font.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, sound-theme-freedesktop, fonts-liberation")
+# Used when present: Wayland sessions, the event sounds, the editor's font,
+# Qt's own texts (buttons, standard dialogs) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, sound-theme-freedesktop, fonts-liberation, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "poppler-utils")
 include(CPack)

@@ -8,6 +8,7 @@
 #include "QuillmenderEditView.h"
 #include "Wrapping_button.h"
 #include "autostart_entry.h"
+#include "capability_texts.h"
 #include "cleaning_sound.h"
 #include "diagnostics.h"
 #include "dialog_buttons.h"
@@ -26,31 +27,10 @@
 
 namespace {
 
-QCheckBox* check_box(QCheckBox* box, const char* id)
+QCheckBox* check_box(QCheckBox* box, int id)
 {
-    box->setObjectName(id);
+    box->setObjectName(QString::number(id));
     return box;
-}
-
-const char* auto_clean_capability(Clipboard_watching watching)
-{
-    switch (watching) {
-    case Clipboard_watching::every_program: return "Auto Clean: watches every program";
-    case Clipboard_watching::while_active: return "Auto Clean: only while this window is active";
-    case Clipboard_watching::not_available: break;
-    }
-    return "Auto Clean: not available in this session";
-}
-
-const char* hot_key_capability(Hot_key::State state)
-{
-    switch (state) {
-    case Hot_key::State::registered: return "Hot key: works in every program";
-    case Hot_key::State::pending: return "Hot key: waiting for the desktop's answer";
-    case Hot_key::State::unavailable: return "Hot key: not available in this session";
-    case Hot_key::State::off: break;
-    }
-    return "Hot key: turned off";
 }
 
 QLabel* capability_label(const char* text, const char* name)
@@ -77,26 +57,28 @@ D_Program_Opts::D_Program_Opts(Profile& profile, QWidget* parent)
 
     QCheckBox* hot_key_box = check_box(
         new QCheckBox("Clean the text on the clipboard when Control-Alt-C is pressed (works from any program)."),
-        "1079");
+        enable_hot_key_box);
     auto* tray_box = new Wrapping_button<QCheckBox>("Minimize to the system tray, instead of the task bar.  (This "
                                                     "allows quick access to common functions using the right mouse "
                                                     "button.)",
                                                     hot_key_box->sizeHint().width());
 
     auto* boxes = new QVBoxLayout;
-    boxes->addWidget(check_box(new QCheckBox("When exiting, warn if the current document is unsaved."), "1078"));
+    boxes->addWidget(
+        check_box(new QCheckBox("When exiting, warn if the current document is unsaved."), unsaved_warning_box));
     boxes->addWidget(hot_key_box);
-    boxes->addWidget(check_box(new QCheckBox("Start Quillmend when you log in."), "1080"));
-    boxes->addWidget(check_box(tray_box, "1081"));
-    boxes->addWidget(check_box(new QCheckBox("Hide the text editor (main window) when starting."), "1082"));
-    boxes->addWidget(check_box(new QCheckBox("Automatically paste cleaned text into the text editor."), "1083"));
+    boxes->addWidget(check_box(new QCheckBox("Start Quillmend when you log in."), run_at_startup_box));
+    boxes->addWidget(check_box(tray_box, tray_icon_box));
+    boxes->addWidget(check_box(new QCheckBox("Hide the text editor (main window) when starting."), hide_editor_box));
+    boxes->addWidget(
+        check_box(new QCheckBox("Automatically paste cleaned text into the text editor."), auto_paste_box));
 
     auto* sound_prompt = new QLabel("Play this sound when cleaning from the clipboard is complete:");
-    sound_list->setObjectName("1084");
+    sound_list->setObjectName(QString::number(cleaning_sound_choice));
     for (const char* name : cleaning_sound_names)
         sound_list->addItem(name);
     sound_prompt->setBuddy(sound_list);
-    QPushButton* play_button = id_button("Play", 1085);
+    QPushButton* play_button = id_button("Play", play_sound_button);
     connect(play_button, &QPushButton::clicked, this, &D_Program_Opts::OnPlay);
     auto* sound_row = new QHBoxLayout;
     sound_row->addWidget(sound_list);
@@ -128,13 +110,13 @@ D_Program_Opts::D_Program_Opts(Profile& profile, QWidget* parent)
 
 void D_Program_Opts::exchange(Dialog_data& data)
 {
-    data.check(1083, auto_paste);
-    data.check(1082, hide_editor);
-    data.check(1079, enable_hot_key);
-    data.check(1080, run_at_startup);
-    data.combo_string(1084, cleaning_sound);
-    data.check(1081, tray_icon);
-    data.check(1078, unsaved_warning);
+    data.check(auto_paste_box, auto_paste);
+    data.check(hide_editor_box, hide_editor);
+    data.check(enable_hot_key_box, enable_hot_key);
+    data.check(run_at_startup_box, run_at_startup);
+    data.combo_string(cleaning_sound_choice, cleaning_sound);
+    data.check(tray_icon_box, tray_icon);
+    data.check(unsaved_warning_box, unsaved_warning);
 }
 
 void D_Program_Opts::accept()

@@ -15,6 +15,17 @@ class QComboBox;
 class D_Program_Opts : public QDialog {
     Q_OBJECT
 public:
+    enum Control_id : int {
+        unsaved_warning_box = 1078,
+        enable_hot_key_box = 1079,
+        run_at_startup_box = 1080,
+        tray_icon_box = 1081,
+        hide_editor_box = 1082,
+        auto_paste_box = 1083,
+        cleaning_sound_choice = 1084,
+        play_sound_button = 1085,
+    };
+
     // Reads the settings (a missing flag is off, a missing sound "(none)")
     // and shows them.
     explicit D_Program_Opts(Profile& profile, QWidget* parent = nullptr);

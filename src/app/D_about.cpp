@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "D_about.h"
 
+#include "dialog_buttons.h"
 #include "dialog_pictures.h"
 #include "mnemonics.h"
 
@@ -16,7 +17,7 @@ namespace {
 QLabel* logo()
 {
     auto* label = new QLabel("Quillmend");
-    label->setObjectName("139");
+    label->setObjectName(QString::number(D_about::logo_label));
     QFont font = label->font();
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 2.2);
@@ -42,7 +43,7 @@ D_about::D_about(QWidget* parent) : QDialog(parent)
     name_and_version->addStretch();
 
     auto* body = new QHBoxLayout;
-    body->addWidget(picture_label(program_picture(), "149"));
+    body->addWidget(picture_label(program_picture(), program_icon_picture));
     body->addSpacing(16);
     body->addLayout(name_and_version, 1);
 
@@ -51,7 +52,7 @@ D_about::D_about(QWidget* parent) : QDialog(parent)
     line->setFrameShadow(QFrame::Sunken);
 
     auto* ok_button = new QPushButton("OK");
-    ok_button->setObjectName("1");
+    ok_button->setObjectName(QString::number(ok_id));
     ok_button->setDefault(true);
     connect(ok_button, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;

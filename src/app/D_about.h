@@ -9,6 +9,8 @@ class QString;
 class D_about : public QDialog {
     Q_OBJECT
 public:
+    enum Control_id : int { logo_label = 139 };
+
     explicit D_about(QWidget* parent = nullptr);
 
     // Runs the dialog modally with title as its caption.

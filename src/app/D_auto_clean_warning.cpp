@@ -2,6 +2,8 @@
 #include "D_auto_clean_warning.h"
 
 #include "Profile.h"
+#include "command_ids.h"
+#include "dialog_buttons.h"
 #include "dialog_pictures.h"
 #include "mnemonics.h"
 
@@ -36,17 +38,17 @@ D_auto_clean_warning::D_auto_clean_warning(Profile& profile, QWidget* parent) : 
     setWindowTitle("Auto Clean is Enabled");
 
     auto* dont_show = new QCheckBox("Don't show this message again.");
-    dont_show->setObjectName("1077");
+    dont_show->setObjectName(QString::number(dont_show_box));
     // The box starts unchecked at every showing; the setting is only written here.
     connect(dont_show, &QCheckBox::clicked, this,
             [&profile](bool checked) { profile.set(Program_setting::show_auto_clean_warning, checked ? 0 : 1); });
 
     auto* ok_button = new QPushButton("OK");
-    ok_button->setObjectName("1");
+    ok_button->setObjectName(QString::number(ok_id));
     ok_button->setDefault(true);
     connect(ok_button, &QPushButton::clicked, this, &QDialog::accept);
     auto* help_button = new QPushButton("Help");
-    help_button->setObjectName("57670");
+    help_button->setObjectName(QString::number(help_current_task));
     help_button->setAutoDefault(false);
     connect(help_button, &QPushButton::clicked, this, &D_auto_clean_warning::help_requested);
 
@@ -61,7 +63,8 @@ D_auto_clean_warning::D_auto_clean_warning(Profile& profile, QWidget* parent) : 
                                "For more information, click on the \"Help\" button with the mouse."));
     texts->addWidget(dont_show);
 
-    lay_out_picture_dialog(*this, picture_label(auto_clean_picture(), "152"), texts, {ok_button, help_button});
+    lay_out_picture_dialog(*this, picture_label(auto_clean_picture(), information_picture), texts,
+                           {ok_button, help_button});
     name_fields_by_labels(*this);
     assign_mnemonics(*this);
 }

@@ -10,6 +10,8 @@ class Profile;
 class D_auto_clean_warning : public QDialog {
     Q_OBJECT
 public:
+    enum Control_id : int { dont_show_box = 1077 };
+
     // "Don't show this message again." writes "Show Auto Clean Warning" into
     // profile the moment it is clicked.
     explicit D_auto_clean_warning(Profile& profile, QWidget* parent = nullptr);

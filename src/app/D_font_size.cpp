@@ -26,7 +26,7 @@ D_font_size::D_font_size(QWidget* parent)
     setWindowTitle("Custom Font Size");
 
     auto* prompt = new QLabel("Enter the font size here:");
-    size_field->setObjectName("1001");
+    size_field->setObjectName(QString::number(font_size_field));
     // Digits only, as typed or pasted; a sign or a letter never gets in.
     size_field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), size_field));
     size_field->setMaximumWidth(size_field->fontMetrics().horizontalAdvance("00000000"));

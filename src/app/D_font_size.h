@@ -9,6 +9,8 @@ class QLineEdit;
 class D_font_size : public QDialog {
     Q_OBJECT
 public:
+    enum Control_id : int { font_size_field = 1001 };
+
     explicit D_font_size(QWidget* parent = nullptr);
 
     // Shows size in the field and runs the dialog modally. On OK the accepted

@@ -12,10 +12,11 @@
 D_opt_corrections::D_opt_corrections() : D_opt_page("Corrections")
 {
     auto* layout = new QVBoxLayout;
-    layout->addWidget(check_box(1087, "Capitalize the first letter of each sentence"));
-    layout->addWidget(check_box(1088, "Correct TWo INitial CApitial LEtters"));
-    layout->addWidget(check_box(
-        1089, "Correct common spelling mistakes (\"acheive\" to \"achieve\", \"didnt\" to \"didn't\", etc.)", 380));
+    layout->addWidget(check_box(cap_first_letter_box, "Capitalize the first letter of each sentence"));
+    layout->addWidget(check_box(correct_two_initial_caps_box, "Correct TWo INitial CApitial LEtters"));
+    layout->addWidget(
+        check_box(correct_spelling_box,
+                  "Correct common spelling mistakes (\"acheive\" to \"achieve\", \"didnt\" to \"didn't\", etc.)", 380));
     finish_page(layout);
 }
 
@@ -39,7 +40,7 @@ void D_opt_corrections::store_to_prefs()
 
 void D_opt_corrections::DoDataExchange(Dialog_data& data)
 {
-    data.check(1087, cap_first_letter);
-    data.check(1088, correct_two_initial_caps);
-    data.check(1089, correct_spelling);
+    data.check(cap_first_letter_box, cap_first_letter);
+    data.check(correct_two_initial_caps_box, correct_two_initial_caps);
+    data.check(correct_spelling_box, correct_spelling);
 }

@@ -9,6 +9,12 @@ class D_opt_corrections : public D_opt_page {
     Q_OBJECT
 
 public:
+    enum Control_id : int {
+        cap_first_letter_box = 1087,
+        correct_two_initial_caps_box = 1088,
+        correct_spelling_box = 1089,
+    };
+
     D_opt_corrections();
 
 protected:

@@ -26,16 +26,16 @@ D_opt_lists::D_opt_lists() : D_opt_page("Lists")
 {
     // Left half: the identifiers.
     auto* custom_row = new QHBoxLayout;
-    custom_row->addWidget(check_box(1039, "Custom symbol:"));
-    QLineEdit* custom_field = text_field(1040);
+    custom_row->addWidget(check_box(use_custom_box, "Custom symbol:"));
+    QLineEdit* custom_field = text_field(custom_symbol_field);
     custom_field->setFixedWidth(custom_field->fontMetrics().horizontalAdvance("0000000000"));
     custom_row->addWidget(custom_field);
     custom_row->addStretch();
     auto* examples = label(0, "Examples:  --> +");
     examples->setContentsMargins(20, 0, 0, 0);
-    QPushButton* select_all = id_button("Select All", 1044);
+    QPushButton* select_all = id_button("Select All", select_all_button);
     connect(select_all, &QPushButton::clicked, this, [this] { set_all_identifiers(1); });
-    QPushButton* clear_all = id_button("Clear All", 1045);
+    QPushButton* clear_all = id_button("Clear All", clear_all_button);
     connect(clear_all, &QPushButton::clicked, this, [this] { set_all_identifiers(0); });
     auto* all_row = new QHBoxLayout;
     all_row->addWidget(select_all);
@@ -45,13 +45,13 @@ D_opt_lists::D_opt_lists() : D_opt_page("Lists")
     auto* identifiers = new QVBoxLayout;
     identifiers->setSpacing(3);
     identifiers->addWidget(label(0, "Identify lists formatted using..."));
-    identifiers->addWidget(check_box(1033, "Numbers:  1.  1)  (1)"));
-    identifiers->addWidget(check_box(1035, "Roman numerals:  i.  i)  (i)"));
-    identifiers->addWidget(check_box(1034, "Letters:  a.  a)  (a)"));
-    identifiers->addWidget(check_box(1088, "A bullet symbol"));
-    identifiers->addWidget(check_box(1036, "A dash:  -"));
-    identifiers->addWidget(check_box(1037, "A star:  *"));
-    identifiers->addWidget(check_box(1038, "The letter \"o\"."));
+    identifiers->addWidget(check_box(id_numbers_box, "Numbers:  1.  1)  (1)"));
+    identifiers->addWidget(check_box(id_roman_box, "Roman numerals:  i.  i)  (i)"));
+    identifiers->addWidget(check_box(id_letters_box, "Letters:  a.  a)  (a)"));
+    identifiers->addWidget(check_box(id_bullet_box, "A bullet symbol"));
+    identifiers->addWidget(check_box(id_dash_box, "A dash:  -"));
+    identifiers->addWidget(check_box(id_star_box, "A star:  *"));
+    identifiers->addWidget(check_box(id_o_box, "The letter \"o\"."));
     identifiers->addLayout(custom_row);
     identifiers->addWidget(examples);
     identifiers->addSpacing(4);
@@ -60,34 +60,35 @@ D_opt_lists::D_opt_lists() : D_opt_page("Lists")
 
     // Right half: the format.
     auto* as_paragraph = new Wrapping_button<QRadioButton>("Format each list item like an ordinary paragraph.", 150);
-    as_paragraph->setObjectName("1050");
+    as_paragraph->setObjectName(QString::number(as_paragraph_button));
     connect(as_paragraph, &QRadioButton::clicked, this, [this] { on_list_format(0); });
     auto* indented = new Wrapping_button<QRadioButton>("Indent each list item, and give it a fixed width.", 150);
-    indented->setObjectName("1051");
+    indented->setObjectName(QString::number(indented_button));
     connect(indented, &QRadioButton::clicked, this, [this] { on_list_format(1); });
     // The page ticks the radio buttons itself, from Number_key::list_format.
     as_paragraph->setAutoExclusive(false);
     indented->setAutoExclusive(false);
     auto* formats = new QGridLayout;
     formats->addWidget(as_paragraph, 0, 0);
-    formats->addWidget(picture(136, option_picture(136)), 0, 1, Qt::AlignTop);
+    formats->addWidget(picture(list_as_paragraphs_picture), 0, 1, Qt::AlignTop);
     formats->addWidget(indented, 1, 0);
-    formats->addWidget(picture(137, option_picture(137)), 1, 1, Qt::AlignTop);
+    formats->addWidget(picture(list_indented_picture), 1, 1, Qt::AlignTop);
     formats->setColumnStretch(0, 1);
 
     auto* indent_row = new QHBoxLayout;
-    indent_row->addWidget(check_box(1046, "Adjust list indentation to"));
-    indent_row->addWidget(number_field(1047, 3));
-    indent_row->addWidget(label(1011, "spaces."));
+    indent_row->addWidget(check_box(adjust_indent_box, "Adjust list indentation to"));
+    indent_row->addWidget(number_field(indent_spaces_field, 3));
+    indent_row->addWidget(label(indent_spaces_label, "spaces."));
     indent_row->addStretch();
-    QLabel* note = label(1008, "Note: This is the indentation position of the list identifier (1.  *  etc.).  The "
-                               "indentation of the remaining text is set automatically.");
+    QLabel* note =
+        label(indent_note_label, "Note: This is the indentation position of the list identifier (1.  *  etc.).  The "
+                                 "indentation of the remaining text is set automatically.");
     note->setWordWrap(true);
     note->setContentsMargins(20, 0, 0, 0);
-    QLabel* length_label = label(1007, "Maximum length of a list item line:");
+    QLabel* length_label = label(max_line_length_label, "Maximum length of a list item line:");
     auto* length_row = new QHBoxLayout;
-    length_row->addWidget(number_field(1048, 6));
-    length_row->addWidget(label(1009, "(includes indentation)"));
+    length_row->addWidget(number_field(max_line_length_field, 6));
+    length_row->addWidget(label(includes_indentation_label, "(includes indentation)"));
     length_row->addStretch();
 
     auto* format = new QVBoxLayout;
@@ -151,61 +152,67 @@ void D_opt_lists::store_to_prefs()
 
 void D_opt_lists::DoDataExchange(Dialog_data& data)
 {
-    data.check(1033, id_numbers);
-    data.check(1035, id_roman);
-    data.check(1034, id_letters);
-    data.check(1088, id_bullet);
-    data.check(1036, id_dash);
-    data.check(1037, id_star);
-    data.check(1038, id_o);
-    data.check(1039, use_custom);
-    data.text(1040, custom_symbol);
-    data.check(1046, adjust_indent);
-    data.text(1047, indent_spaces);
-    data.text(1048, max_line_length, 6);
+    data.check(id_numbers_box, id_numbers);
+    data.check(id_roman_box, id_roman);
+    data.check(id_letters_box, id_letters);
+    data.check(id_bullet_box, id_bullet);
+    data.check(id_dash_box, id_dash);
+    data.check(id_star_box, id_star);
+    data.check(id_o_box, id_o);
+    data.check(use_custom_box, use_custom);
+    data.text(custom_symbol_field, custom_symbol);
+    data.check(adjust_indent_box, adjust_indent);
+    data.text(indent_spaces_field, indent_spaces);
+    data.text(max_line_length_field, max_line_length, 6);
 }
 
 void D_opt_lists::enable_controls()
 {
-    constexpr int format_controls[] = {1046, 1047, 1008, 1007, 1048, 1009, 1011};
-    for (int id : {1050, 1051, 1046, 1047, 1008, 1007, 1048, 1009, 1011, 1040})
+    constexpr Control_id format_controls[] = {adjust_indent_box,     indent_spaces_field,   indent_note_label,
+                                              max_line_length_label, max_line_length_field, includes_indentation_label,
+                                              indent_spaces_label};
+    for (Control_id id : {as_paragraph_button, indented_button, adjust_indent_box, indent_spaces_field,
+                          indent_note_label, max_line_length_label, max_line_length_field, includes_indentation_label,
+                          indent_spaces_label, custom_symbol_field})
         enable_control(*this, id);
     if (list_format == 0) {
-        for (int id : format_controls)
+        for (Control_id id : format_controls)
             disable_control(*this, id);
     }
     if (!use_custom) {
         if (!(id_numbers || id_roman || id_letters || id_bullet || id_dash || id_star || id_o)) {
-            disable_control(*this, 1050);
-            disable_control(*this, 1051);
-            for (int id : format_controls)
+            disable_control(*this, as_paragraph_button);
+            disable_control(*this, indented_button);
+            for (Control_id id : format_controls)
                 disable_control(*this, id);
         }
-        disable_control(*this, 1040);
+        disable_control(*this, custom_symbol_field);
     }
     if (!adjust_indent)
-        disable_control(*this, 1047);
-    auto radio = [this](int id) {
+        disable_control(*this, indent_spaces_field);
+    auto radio = [this](Control_id id) {
         auto* button = qobject_cast<QRadioButton*>(control(id));
         if (!button)
             internal_error(QM_HERE);
         return button;
     };
-    radio(1050)->setChecked(list_format == 0);
-    radio(1051)->setChecked(list_format == 1);
+    radio(as_paragraph_button)->setChecked(list_format == 0);
+    radio(indented_button)->setChecked(list_format == 1);
 }
 
 bool D_opt_lists::check_values()
 {
-    if (!require_number(max_line_length, 1048, "Please enter the maximum length of a list item line.") ||
-        !require_number(indent_spaces, 1047, "Please enter the list indentation."))
+    if (!require_number(max_line_length, max_line_length_field,
+                        "Please enter the maximum length of a list item line.") ||
+        !require_number(indent_spaces, indent_spaces_field, "Please enter the list indentation."))
         return false;
-    const bool length_enabled = is_control_enabled(*this, 1048);
+    const bool length_enabled = is_control_enabled(*this, max_line_length_field);
     if (length_enabled && string_to_int(max_line_length) == 0)
-        return refuse("The maximum length of a list item line must be greater than zero.", 1048);
-    if (length_enabled && is_control_enabled(*this, 1047) &&
+        return refuse("The maximum length of a list item line must be greater than zero.", max_line_length_field);
+    if (length_enabled && is_control_enabled(*this, indent_spaces_field) &&
         string_to_int(indent_spaces) >= string_to_int(max_line_length))
-        return refuse("The list indentation must be less then the maximum length of a list item line.", 1047);
+        return refuse("The list indentation must be less then the maximum length of a list item line.",
+                      indent_spaces_field);
     return true;
 }
 

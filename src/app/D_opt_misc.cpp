@@ -21,8 +21,12 @@
 namespace {
 
 // The edits of pair 0 to 4: find and replace.
-constexpr int find_ids[] = {1061, 1059, 1057, 1055, 1053};
-constexpr int replace_ids[] = {1060, 1058, 1056, 1054, 1052};
+constexpr D_opt_misc::Control_id find_ids[] = {D_opt_misc::find_1_field, D_opt_misc::find_2_field,
+                                               D_opt_misc::find_3_field, D_opt_misc::find_4_field,
+                                               D_opt_misc::find_5_field};
+constexpr D_opt_misc::Control_id replace_ids[] = {D_opt_misc::replace_1_field, D_opt_misc::replace_2_field,
+                                                  D_opt_misc::replace_3_field, D_opt_misc::replace_4_field,
+                                                  D_opt_misc::replace_5_field};
 
 const char* const blank_find_messages[] = {
     "The first \"find\" entry is blank, but the first \"replace\" entry has something in it.  Please enter some "
@@ -41,10 +45,11 @@ const char* const blank_find_messages[] = {
 
 D_opt_misc::D_opt_misc() : D_opt_page("Replace")
 {
-    QCheckBox* reply_marks = check_box(1062, "Remove e-mail reply marks ( > )");
-    QCheckBox* case_box = check_box(1068, "Case sensitive find/replace");
-    QCheckBox* whole_word = check_box(1086, "Find/replace must match whole word");
-    QComboBox* tabs = choice_box(1067, {"Replace tabs with spaces", "Replace spaces with tabs",
+    QCheckBox* reply_marks = check_box(remove_reply_marks_box, "Remove e-mail reply marks ( > )");
+    QCheckBox* case_box = check_box(case_sensitive_box, "Case sensitive find/replace");
+    QCheckBox* whole_word = check_box(match_whole_word_box, "Find/replace must match whole word");
+    QComboBox* tabs =
+        choice_box(tab_replace_choice, {"Replace tabs with spaces", "Replace spaces with tabs",
                                         "Replace tabs with commas", "Replace commas with tabs", "No replacement"});
     auto* tab_column = new QVBoxLayout;
     tab_column->addWidget(label(0, "Tab Replacement:"));
@@ -96,7 +101,7 @@ D_opt_misc::D_opt_misc() : D_opt_page("Replace")
     for (std::size_t i = 1; i < pair_order.size(); ++i)
         setTabOrder(pair_order[i - 1], pair_order[i]);
     setTabOrder(pair_order.back(), preset_combo);
-    QWidget* presets_button = control(1019);
+    QWidget* presets_button = control(preset_commands_button);
     setTabOrder(preset_combo, presets_button);
     setTabOrder(presets_button, whole_word);
 }
@@ -131,14 +136,14 @@ void D_opt_misc::store_to_prefs()
 
 void D_opt_misc::DoDataExchange(Dialog_data& data)
 {
-    data.check(1062, remove_reply_marks);
-    data.check(1068, case_sensitive);
-    data.combo_index(1067, tab_replace);
+    data.check(remove_reply_marks_box, remove_reply_marks);
+    data.check(case_sensitive_box, case_sensitive);
+    data.combo_index(tab_replace_choice, tab_replace);
     for (int pair = 0; pair < 5; ++pair) {
         data.text(find_ids[pair], find[pair]);
         data.text(replace_ids[pair], replace[pair]);
     }
-    data.check(1086, match_whole_word);
+    data.check(match_whole_word_box, match_whole_word);
 }
 
 bool D_opt_misc::check_values()

@@ -8,6 +8,7 @@
 #include "Dialog_data.h"
 #include "Wrapping_button.h"
 #include "diagnostics.h"
+#include "dialog_pictures.h"
 #include "help_pages.h"
 #include "program_state.h"
 #include "setting_keys.h"
@@ -30,11 +31,11 @@ void D_opt_page::finish_page(QLayout* controls)
     line->setFrameShadow(QFrame::Sunken);
 
     preset_combo = new D_preset_combo_box;
-    preset_combo->setObjectName("1018");
+    preset_combo->setObjectName(QString::number(preset_choice));
     preset_combo->setMinimumWidth(200);
     connect(preset_combo, &QComboBox::activated, this, &D_opt_page::on_preset_selected);
     auto* presets_button = new QPushButton("Presets...");
-    presets_button->setObjectName("1019");
+    presets_button->setObjectName(QString::number(preset_commands_button));
     presets_button->setAutoDefault(false);
     connect(presets_button, &QPushButton::clicked, this, &D_opt_page::on_presets_button);
     auto* preset_label = new QLabel("Current Preset:");
@@ -209,11 +210,11 @@ QLabel* D_opt_page::label(int id, const char* text)
     return made;
 }
 
-QLabel* D_opt_page::picture(int id, const QPixmap& image)
+QLabel* D_opt_page::picture(Picture_id id)
 {
     auto* made = new QLabel;
     made->setObjectName(QString::number(id));
-    made->setPixmap(image);
+    made->setPixmap(option_picture(id));
     return made;
 }
 

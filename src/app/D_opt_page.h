@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the five pages of the Cleaning Options dialog share: each edits a
 // group of settings of the working copy (g_prefs->temp_prefs), shows the
-// working copy's preset in its "Current Preset:" box (1018) with the
-// "Presets..." button (1019) below its own controls, renames the working copy
+// working copy's preset in its "Current Preset:" box with the "Presets..."
+// button below its own controls, renames the working copy
 // to "(no preset)" at any change the user makes, and refuses to be left
 // while one of its values makes no sense.
 //
@@ -22,11 +22,15 @@ class QLabel;
 class QLayout;
 class QLineEdit;
 class QRadioButton;
+enum Picture_id : int;
 
 class D_opt_page : public QWidget {
     Q_OBJECT
 
 public:
+    // The preset strip's controls, the same on every page.
+    enum Control_id : int { preset_choice = 1018, preset_commands_button = 1019 };
+
     // title: the page's tab.
     explicit D_opt_page(const QString& title);
 
@@ -83,6 +87,6 @@ protected:
     QLineEdit* text_field(int id);
     QComboBox* choice_box(int id, const QStringList& items);
     QLabel* label(int id, const char* text);
-    QLabel* picture(int id, const QPixmap& image);
+    QLabel* picture(Picture_id id);
     QWidget* control(int id);
 };

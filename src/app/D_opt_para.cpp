@@ -20,46 +20,50 @@ D_opt_para::D_opt_para() : D_opt_page("Paragraph")
 {
     auto* pictures = new QHBoxLayout;
     pictures->addStretch();
-    pictures->addWidget(picture(131, option_picture(131)));
-    pictures->addWidget(label(1009, "->"));
-    pictures->addWidget(picture(132, option_picture(132)));
+    pictures->addWidget(picture(before_joining_picture));
+    pictures->addWidget(label(joining_arrow_label, "->"));
+    pictures->addWidget(picture(after_joining_picture));
     pictures->addStretch();
 
     auto* spaces_row = new QHBoxLayout;
     spaces_row->addSpacing(20);
-    spaces_row->addWidget(label(1007, "When joining, leave "));
-    spaces_row->addWidget(choice_box(1032, {"1", "2"}));
-    spaces_row->addWidget(label(1008, "space(s) in between sentences."));
+    spaces_row->addWidget(label(when_joining_label, "When joining, leave "));
+    spaces_row->addWidget(choice_box(spaces_between_sents_choice, {"1", "2"}));
+    spaces_row->addWidget(label(sentence_spaces_label, "space(s) in between sentences."));
     spaces_row->addStretch();
 
     auto* indent_row = new QHBoxLayout;
-    indent_row->addWidget(check_box(1014, "If a line is indented by"));
-    indent_row->addWidget(number_field(1015, 3));
-    indent_row->addWidget(label(1016, "or more spaces, assume it is the"));
+    indent_row->addWidget(check_box(indented_makes_new_para_box, "If a line is indented by"));
+    indent_row->addWidget(number_field(indent_spaces_field, 3));
+    indent_row->addWidget(label(indent_spaces_label, "or more spaces, assume it is the"));
     indent_row->addStretch();
     auto* indent_note = new QHBoxLayout;
     indent_note->addSpacing(20);
-    indent_note->addWidget(label(1017, "beginning of a new paragraph, and don't join it."));
+    indent_note->addWidget(label(indent_note_label, "beginning of a new paragraph, and don't join it."));
 
     auto* length_row = new QHBoxLayout;
-    length_row->addWidget(label(1011, "Maximum number of characters on a paragraph line:"));
-    length_row->addWidget(number_field(1012, 6));
-    length_row->addWidget(check_box(1013, "Unlimited"));
+    length_row->addWidget(label(max_chars_label, "Maximum number of characters on a paragraph line:"));
+    length_row->addWidget(number_field(max_chars_field, 6));
+    length_row->addWidget(check_box(unlimited_box, "Unlimited"));
     length_row->addStretch();
 
-    // The controls that only mean something while lines are joined stand indented under 1006.
+    // The controls that only mean something while lines are joined stand
+    // indented under remove_line_breaks_box.
     auto* joined = new QVBoxLayout;
     joined->setContentsMargins(20, 0, 0, 0);
-    joined->addWidget(check_box(1003, "Assume the end of a sentence indicates the end of a paragraph"));
+    joined->addWidget(
+        check_box(punct_mark_ends_para_box, "Assume the end of a sentence indicates the end of a paragraph"));
     joined->addLayout(spaces_row);
-    joined->addWidget(check_box(1010, "Assume one or more blank lines indicate separate paragraphs"));
+    joined->addWidget(
+        check_box(blank_lines_separate_paras_box, "Assume one or more blank lines indicate separate paragraphs"));
     joined->addLayout(indent_row);
     joined->addLayout(indent_note);
     joined->addLayout(length_row);
 
     auto* layout = new QVBoxLayout;
     layout->addLayout(pictures);
-    layout->addWidget(check_box(1006, "Remove unwanted line breaks by joining lines to form paragraphs "));
+    layout->addWidget(
+        check_box(remove_line_breaks_box, "Remove unwanted line breaks by joining lines to form paragraphs "));
     layout->addLayout(joined);
     finish_page(layout);
 }
@@ -95,41 +99,44 @@ void D_opt_para::store_to_prefs()
 
 void D_opt_para::DoDataExchange(Dialog_data& data)
 {
-    data.check(1006, remove_line_breaks);
-    data.check(1003, punct_mark_ends_para);
-    data.combo_index(1032, spaces_between_sents);
-    data.check(1010, blank_lines_separate_paras);
-    data.check(1014, indented_makes_new_para);
-    data.text(1015, indent_spaces_for_new_para, 3);
-    data.text(1012, max_chars_on_para_line, 6);
-    data.check(1013, unlimited);
+    data.check(remove_line_breaks_box, remove_line_breaks);
+    data.check(punct_mark_ends_para_box, punct_mark_ends_para);
+    data.combo_index(spaces_between_sents_choice, spaces_between_sents);
+    data.check(blank_lines_separate_paras_box, blank_lines_separate_paras);
+    data.check(indented_makes_new_para_box, indented_makes_new_para);
+    data.text(indent_spaces_field, indent_spaces_for_new_para, 3);
+    data.text(max_chars_field, max_chars_on_para_line, 6);
+    data.check(unlimited_box, unlimited);
 }
 
 void D_opt_para::enable_controls()
 {
-    constexpr int joining_controls[] = {1009, 1003, 1007, 1032, 1008, 1010, 1011,
-                                        1012, 1013, 1014, 1015, 1016, 1017};
-    for (int id : joining_controls)
+    constexpr Control_id joining_controls[] = {
+        joining_arrow_label,   punct_mark_ends_para_box,       when_joining_label,  spaces_between_sents_choice,
+        sentence_spaces_label, blank_lines_separate_paras_box, max_chars_label,     max_chars_field,
+        unlimited_box,         indented_makes_new_para_box,    indent_spaces_field, indent_spaces_label,
+        indent_note_label};
+    for (Control_id id : joining_controls)
         enable_control(*this, id);
     if (!indented_makes_new_para)
-        disable_control(*this, 1015);
+        disable_control(*this, indent_spaces_field);
     if (unlimited)
-        disable_control(*this, 1012);
+        disable_control(*this, max_chars_field);
     if (punct_mark_ends_para) {
-        for (int id : {1007, 1032, 1008})
+        for (Control_id id : {when_joining_label, spaces_between_sents_choice, sentence_spaces_label})
             disable_control(*this, id);
     }
     if (!remove_line_breaks) {
-        for (int id : joining_controls)
+        for (Control_id id : joining_controls)
             disable_control(*this, id);
     }
 }
 
 bool D_opt_para::check_values()
 {
-    return require_number(indent_spaces_for_new_para, 1015,
+    return require_number(indent_spaces_for_new_para, indent_spaces_field,
                           "Please enter the number of spaces needed to assume a line is the beginning of a new "
                           "paragraph.") &&
-           require_number(max_chars_on_para_line, 1012,
+           require_number(max_chars_on_para_line, max_chars_field,
                           "Please enter the maximum number of characters on a paragraph line.");
 }

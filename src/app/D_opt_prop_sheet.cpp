@@ -2,6 +2,7 @@
 #include "D_opt_prop_sheet.h"
 
 #include "D_opt_page.h"
+#include "dialog_buttons.h"
 #include "mnemonics.h"
 
 #include <QDialogButtonBox>
@@ -14,8 +15,8 @@
 D_opt_prop_sheet::D_opt_prop_sheet(QWidget* parent) : QDialog(parent), tab_widget(new QTabWidget)
 {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("1");
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName("2");
+    buttons->button(QDialogButtonBox::Ok)->setObjectName(QString::number(ok_id));
+    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QString::number(cancel_id));
     connect(buttons, &QDialogButtonBox::accepted, this, &D_opt_prop_sheet::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &D_opt_prop_sheet::reject);
     connect(tab_widget, &QTabWidget::currentChanged, this, &D_opt_prop_sheet::on_tab_changed);

@@ -19,34 +19,35 @@
 D_opt_spacing::D_opt_spacing() : D_opt_page("Spacing")
 {
     auto* indent_row = new QHBoxLayout;
-    indent_row->addWidget(check_box(1002, "Adjust paragraph indentation to"));
-    indent_row->addWidget(number_field(1026, 3));
+    indent_row->addWidget(check_box(adjust_para_indent_box, "Adjust paragraph indentation to"));
+    indent_row->addWidget(number_field(spaces_to_indent_field, 3));
     indent_row->addWidget(label(0, "spaces."));
     indent_row->addStretch();
-    indent_row->addWidget(picture(133, option_picture(133)));
-    indent_row->addWidget(label(1007, "<->"));
-    indent_row->addWidget(picture(134, option_picture(134)));
+    indent_row->addWidget(picture(before_indenting_picture));
+    indent_row->addWidget(label(indent_arrow_label, "<->"));
+    indent_row->addWidget(picture(after_indenting_picture));
     auto* tip = label(0, "Tip: to remove all leading spaces, set this to zero.");
     tip->setContentsMargins(20, 0, 0, 0);
 
     auto* lines_row = new QHBoxLayout;
-    lines_row->addWidget(check_box(1027, "Adjust paragraph spacing to"));
-    lines_row->addWidget(number_field(1028, 3));
+    lines_row->addWidget(check_box(adjust_para_spacing_box, "Adjust paragraph spacing to"));
+    lines_row->addWidget(number_field(lines_between_paras_field, 3));
     lines_row->addWidget(label(0, "line(s) in between paragraphs."));
     lines_row->addStretch();
 
     auto* sentence_row = new QHBoxLayout;
     sentence_row->addSpacing(20);
-    sentence_row->addWidget(label(1008, "Number of spaces in between sentences:"));
-    sentence_row->addWidget(choice_box(1031, {"1", "2"}));
+    sentence_row->addWidget(label(spaces_between_sents_label, "Number of spaces in between sentences:"));
+    sentence_row->addWidget(choice_box(spaces_between_sents_choice, {"1", "2"}));
     sentence_row->addStretch();
-    QLabel* sentence_note = label(1009, "This is the number of spaces after a punctuation mark, such as a period.");
+    QLabel* sentence_note =
+        label(sentence_note_label, "This is the number of spaces after a punctuation mark, such as a period.");
     sentence_note->setWordWrap(true);
     sentence_note->setContentsMargins(20, 0, 0, 0);
 
     auto* tab_row = new QHBoxLayout;
     tab_row->addWidget(label(0, "Tab Stops:"));
-    tab_row->addWidget(number_field(1063, 3));
+    tab_row->addWidget(number_field(tab_stops_field, 3));
     tab_row->addWidget(label(0, "spaces"));
     tab_row->addStretch();
 
@@ -56,8 +57,8 @@ D_opt_spacing::D_opt_spacing() : D_opt_page("Spacing")
     layout->addSpacing(6);
     layout->addLayout(lines_row);
     layout->addSpacing(6);
-    layout->addWidget(check_box(1029, "Remove extra spaces between words"));
-    layout->addWidget(check_box(1030, "Clean up spacing between sentences"));
+    layout->addWidget(check_box(remove_extra_spaces_box, "Remove extra spaces between words"));
+    layout->addWidget(check_box(clean_up_sent_spacing_box, "Clean up spacing between sentences"));
     layout->addLayout(sentence_row);
     layout->addWidget(sentence_note);
     layout->addSpacing(6);
@@ -95,28 +96,29 @@ void D_opt_spacing::store_to_prefs()
 
 void D_opt_spacing::DoDataExchange(Dialog_data& data)
 {
-    data.check(1002, adjust_para_indent);
-    data.text(1026, spaces_to_indent, 3);
-    data.check(1027, adjust_para_spacing);
-    data.text(1028, lines_between_paras, 3);
-    data.check(1029, remove_extra_spaces);
-    data.check(1030, clean_up_sent_spacing);
-    data.combo_index(1031, spaces_between_sents);
-    data.text(1063, tab_stops, 3);
+    data.check(adjust_para_indent_box, adjust_para_indent);
+    data.text(spaces_to_indent_field, spaces_to_indent, 3);
+    data.check(adjust_para_spacing_box, adjust_para_spacing);
+    data.text(lines_between_paras_field, lines_between_paras, 3);
+    data.check(remove_extra_spaces_box, remove_extra_spaces);
+    data.check(clean_up_sent_spacing_box, clean_up_sent_spacing);
+    data.combo_index(spaces_between_sents_choice, spaces_between_sents);
+    data.text(tab_stops_field, tab_stops, 3);
 }
 
 void D_opt_spacing::enable_controls()
 {
-    for (int id : {1026, 1007, 1028, 1031, 1008, 1009})
+    for (Control_id id : {spaces_to_indent_field, indent_arrow_label, lines_between_paras_field,
+                          spaces_between_sents_choice, spaces_between_sents_label, sentence_note_label})
         enable_control(*this, id);
     if (!adjust_para_indent) {
-        disable_control(*this, 1026);
-        disable_control(*this, 1007);
+        disable_control(*this, spaces_to_indent_field);
+        disable_control(*this, indent_arrow_label);
     }
     if (!adjust_para_spacing)
-        disable_control(*this, 1028);
+        disable_control(*this, lines_between_paras_field);
     if (!clean_up_sent_spacing) {
-        for (int id : {1031, 1008, 1009})
+        for (Control_id id : {spaces_between_sents_choice, spaces_between_sents_label, sentence_note_label})
             disable_control(*this, id);
     }
 }
@@ -124,8 +126,9 @@ void D_opt_spacing::enable_controls()
 bool D_opt_spacing::check_values()
 {
     if (tab_stops.empty())
-        return refuse("Please enter a value for the tab stops.", 1063);
+        return refuse("Please enter a value for the tab stops.", tab_stops_field);
     // Both fields are enabled exactly while their check box is ticked.
-    return require_number(spaces_to_indent, 1026, "Please enter the paragraph indentation.") &&
-           require_number(lines_between_paras, 1028, "Please enter the number of lines to place in between paragraphs.");
+    return require_number(spaces_to_indent, spaces_to_indent_field, "Please enter the paragraph indentation.") &&
+           require_number(lines_between_paras, lines_between_paras_field,
+                          "Please enter the number of lines to place in between paragraphs.");
 }

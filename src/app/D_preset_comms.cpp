@@ -37,9 +37,9 @@ D_preset_comms::D_preset_comms(QWidget* parent)
       new_name_field(new QLineEdit)
 {
     setWindowTitle("Preset Commands");
-    overwrite_combo->setObjectName("1024");
-    remove_combo->setObjectName("1019");
-    new_name_field->setObjectName("1022");
+    overwrite_combo->setObjectName(QString::number(overwrite_preset_choice));
+    remove_combo->setObjectName(QString::number(remove_preset_choice));
+    new_name_field->setObjectName(QString::number(new_preset_name_field));
     new_name_field->setMaxLength(longest_name);
 
     const auto [ok_button, cancel_button, help_button] =
@@ -47,14 +47,14 @@ D_preset_comms::D_preset_comms(QWidget* parent)
 
     struct Command_row {
         int command;
-        const char* id;
+        Control_id id;
         const char* text;
         QWidget* field;
     };
     const Command_row rows[] = {
-        {1, "1021", "Save the current cleaning options to a new preset with this name:", new_name_field},
-        {2, "1023", "Save the current cleaning options to this existing preset:", overwrite_combo},
-        {3, "1025", "Remove this preset:", remove_combo},
+        {1, new_preset_button, "Save the current cleaning options to a new preset with this name:", new_name_field},
+        {2, overwrite_button, "Save the current cleaning options to this existing preset:", overwrite_combo},
+        {3, remove_button, "Remove this preset:", remove_combo},
     };
     auto* commands = new QVBoxLayout;
     commands->addWidget(new QLabel("What would you like to do?  (Choose one)"));
@@ -63,7 +63,7 @@ D_preset_comms::D_preset_comms(QWidget* parent)
     for (const Command_row& row : rows) {
         auto* radio = new Wrapping_button<QRadioButton>(row.text, 260);
         command_buttons[row.command - 1] = radio;
-        radio->setObjectName(row.id);
+        radio->setObjectName(QString::number(row.id));
         connect(radio, &QRadioButton::clicked, this, [this, row] { choose(row.command); });
         tab_order.push_back(radio);
         // Named by its command, ":" aside; a screen reader names a combo box
@@ -114,7 +114,7 @@ D_preset_comms::D_preset_comms(QWidget* parent)
             combo->addItem("(No user-defined presets exist.)");
             combo->setCurrentIndex(0);
         }
-        for (int id : {1023, 1024, 1025, 1019})
+        for (Control_id id : {overwrite_button, overwrite_preset_choice, remove_button, remove_preset_choice})
             disable_control(*this, id);
     }
     ok_button->setFocus();
@@ -125,7 +125,7 @@ D_preset_comms::D_preset_comms(QWidget* parent)
 void D_preset_comms::choose(int command)
 {
     chosen_command = command;
-    constexpr int fields[] = {1022, 1024, 1019};
+    constexpr Control_id fields[] = {new_preset_name_field, overwrite_preset_choice, remove_preset_choice};
     for (int i = 0; i < 3; ++i) {
         if (i + 1 == command) {
             enable_control(*this, fields[i]);
@@ -146,7 +146,7 @@ bool D_preset_comms::eventFilter(QObject* watched, QEvent* event)
 void D_preset_comms::accept()
 {
     trace_location(QM_HERE);
-    Dialog_data(*this, Dialog_data::save).text(1022, new_name, longest_name);
+    Dialog_data(*this, Dialog_data::save).text(new_preset_name_field, new_name, longest_name);
     switch (chosen_command) {
     case 1:
         save_to_new_preset();

@@ -17,6 +17,15 @@ class D_preset_comms : public QDialog {
     Q_OBJECT
 
 public:
+    enum Control_id : int {
+        remove_preset_choice = 1019,
+        new_preset_button = 1021,
+        new_preset_name_field = 1022,
+        overwrite_button = 1023,
+        overwrite_preset_choice = 1024,
+        remove_button = 1025,
+    };
+
     explicit D_preset_comms(QWidget* parent = nullptr);
 
     // OK: carries out the chosen command and closes, or says what is
@@ -41,6 +50,6 @@ private:
     D_preset_combo_box* overwrite_combo;
     D_preset_combo_box* remove_combo;
     QLineEdit* new_name_field;
-    QRadioButton* command_buttons[3] = {}; // 1021, 1023, 1025
+    QRadioButton* command_buttons[3] = {}; // new preset, overwrite, remove
     std::string new_name;
 };

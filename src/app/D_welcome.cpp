@@ -26,17 +26,17 @@ D_welcome::D_welcome(Profile& profile, QWidget* parent) : QDialog(parent)
     question->setMinimumWidth(280);
 
     auto* dont_ask = new QCheckBox("Don't ask me again.");
-    dont_ask->setObjectName("1074");
+    dont_ask->setObjectName(QString::number(dont_ask_box));
     // The box starts unchecked at every showing; the setting is only written here.
     connect(dont_ask, &QCheckBox::clicked, this,
             [&profile](bool checked) { profile.set(Program_setting::show_welcome_screen, checked ? 0 : 1); });
 
     auto* yes_button = new QPushButton("Yes");
-    yes_button->setObjectName("6");
+    yes_button->setObjectName(QString::number(yes_id));
     yes_button->setDefault(true);
     connect(yes_button, &QPushButton::clicked, this, [this] { done(yes); });
     auto* no_button = new QPushButton("No");
-    no_button->setObjectName("7");
+    no_button->setObjectName(QString::number(no_id));
     connect(no_button, &QPushButton::clicked, this, [this] { done(no); });
 
     auto* texts = new QVBoxLayout;
@@ -46,7 +46,8 @@ D_welcome::D_welcome(Profile& profile, QWidget* parent) : QDialog(parent)
     texts->addStretch();
     texts->addWidget(dont_ask);
 
-    lay_out_picture_dialog(*this, picture_label(program_picture(), "149"), texts, {yes_button, no_button});
+    lay_out_picture_dialog(*this, picture_label(program_picture(), program_icon_picture), texts,
+                           {yes_button, no_button});
     name_fields_by_labels(*this);
     assign_mnemonics(*this);
 }

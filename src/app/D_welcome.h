@@ -3,6 +3,8 @@
 // to show the overview of how to get started.
 #pragma once
 
+#include "dialog_buttons.h"
+
 #include <QDialog>
 
 class Profile;
@@ -10,8 +12,10 @@ class Profile;
 class D_welcome : public QDialog {
     Q_OBJECT
 public:
+    enum Control_id : int { dont_ask_box = 1074 };
+
     // What exec() returns: the button pressed, or cancelled for Escape and the close box.
-    enum Answer { cancelled = QDialog::Rejected, yes = 6, no = 7 };
+    enum Answer { cancelled = QDialog::Rejected, yes = yes_id, no = no_id };
 
     // "Don't ask me again." writes "Show Welcome Screen" into profile the
     // moment it is clicked.

@@ -36,82 +36,87 @@ CMainFrame* g_main_frame = nullptr;
 
 namespace {
 
-// A menu item or command: id 0 is a separator. keys lists the shortcuts,
+// A menu item or command: no_command is a separator. keys lists the shortcuts,
 // the first one shown in the menu; prompt is the status-bar text, then after
 // "\n" the tooltip.
 struct Command {
-    int id;
+    Command_id id;
     const char* text;
     const char* keys;
     const char* prompt;
 };
 
-constexpr Command separator{0, "", "", ""};
+constexpr Command separator{no_command, "", "", ""};
 
 const Command file_menu[] = {
-    {57600, "&New", "Ctrl+N", "Create a new document\nNew"},
-    {57601, "&Open...", "Ctrl+O", "Open an existing document\nOpen"},
-    {57603, "&Save", "Ctrl+S", "Save the active document\nSave"},
-    {57604, "Save &As...", "", "Save the active document with a new name\nSave As"},
+    {file_new, "&New", "Ctrl+N", "Create a new document\nNew"},
+    {file_open, "&Open...", "Ctrl+O", "Open an existing document\nOpen"},
+    {file_save, "&Save", "Ctrl+S", "Save the active document\nSave"},
+    {file_save_as, "Save &As...", "", "Save the active document with a new name\nSave As"},
     separator,
-    {57607, "&Print...", "Ctrl+P", "Send the current document to the printer\nPrint"},
+    {file_print, "&Print...", "Ctrl+P", "Send the current document to the printer\nPrint"},
     separator,
-    {57665, "E&xit", "", "Quit the application; prompts to save documents\nExit"},
+    {file_exit, "E&xit", "", "Quit the application; prompts to save documents\nExit"},
 };
 
 const Command edit_menu[] = {
-    {57643, "&Undo", "Ctrl+Z; Alt+Backspace", "Undo the last action\nUndo"},
+    {edit_undo, "&Undo", "Ctrl+Z; Alt+Backspace", "Undo the last action\nUndo"},
     separator,
-    {57635, "Cu&t", "Ctrl+X; Shift+Del", "Cut the selection and put it on the Clipboard\nCut"},
-    {57634, "&Copy", "Ctrl+C; Ctrl+Ins", "Copy the selection and put it on the Clipboard\nCopy"},
-    {57637, "&Paste", "Ctrl+V; Shift+Ins", "Insert Clipboard contents\nPaste"},
-    {32773, "Select &All", "Ctrl+A", "Select all text"},
+    {edit_cut, "Cu&t", "Ctrl+X; Shift+Del", "Cut the selection and put it on the Clipboard\nCut"},
+    {edit_copy, "&Copy", "Ctrl+C; Ctrl+Ins", "Copy the selection and put it on the Clipboard\nCopy"},
+    {edit_paste, "&Paste", "Ctrl+V; Shift+Ins", "Insert Clipboard contents\nPaste"},
+    {edit_select_all, "Select &All", "Ctrl+A", "Select all text"},
     separator,
-    {32772, "C&lean Selected", "Ctrl+L", "Clean the selected text\nClean Selected"},
-    {32774, "Clean &Everything", "Ctrl+E", "Clean all text in the document\nClean All"},
-    {32801, "Clean Clipboard Text", "Ctrl+Alt+C",
+    {edit_clean_selected, "C&lean Selected", "Ctrl+L", "Clean the selected text\nClean Selected"},
+    {edit_clean_everything, "Clean &Everything", "Ctrl+E", "Clean all text in the document\nClean All"},
+    {edit_clean_clipboard_text, "Clean Clipboard Text", "Ctrl+Alt+C",
      "Cleans the text that was last cut or copied.\nClean Clipboard Text"},
     separator,
-    {57636, "Find...", "Ctrl+F", "Find the specified text\nFind"},
-    {57641, "Replace...", "Ctrl+H", "Replace specific text with different text\nReplace"},
+    {edit_find, "Find...", "Ctrl+F", "Find the specified text\nFind"},
+    {edit_replace, "Replace...", "Ctrl+H", "Replace specific text with different text\nReplace"},
 };
 
 const Command view_menu[] = {
-    {59392, "&Toolbar", "", "Show or hide the toolbar\nToggle ToolBar"},
-    {59393, "&Status Bar", "", "Show or hide the status bar\nToggle StatusBar"},
+    {view_toolbar, "&Toolbar", "", "Show or hide the toolbar\nToggle ToolBar"},
+    {view_status_bar, "&Status Bar", "", "Show or hide the status bar\nToggle StatusBar"},
 };
 
-constexpr int other_font_size_id = 32784;
-
 struct Font_size_item {
-    int id;
+    Command_id id;
     const char* text;
     int points; // 0 for "Other...", which asks
 };
 
 const Font_size_item font_size_items[] = {
-    {32779, "8", 8},   {10, "10", 10},    {32780, "12", 12},   {32781, "14", 14},
-    {32782, "18", 18}, {32783, "24", 24}, {other_font_size_id, "Other...", 0},
+    {view_font_size_8, "8", 8},
+    {view_font_size_10, "10", 10},
+    {view_font_size_12, "12", 12},
+    {view_font_size_14, "14", 14},
+    {view_font_size_18, "18", 18},
+    {view_font_size_24, "24", 24},
+    {view_font_size_other, "Other...", 0},
 };
 
 const Command options_menu[] = {
-    {32775, "Auto Clean", "", "If set, automatically clean text cut or copied from other programs\nAuto Clean"},
-    {32777, "Cleaning Options...", "", ""},
-    {32799, "Program Options...", "", ""},
+    {options_auto_clean, "Auto Clean", "",
+     "If set, automatically clean text cut or copied from other programs\nAuto Clean"},
+    {options_cleaning, "Cleaning Options...", "", ""},
+    {options_program, "Program Options...", "", ""},
 };
 
 const Command help_menu[] = {
-    {32786, "Getting Started", "", ""},
-    {57667, "&Help Topics", "", "List Help topics\nHelp Topics"},
-    {57669, "Context-Sensitive Help", "Shift+F1", "Display help for clicked on buttons, menus and windows\nHelp"},
-    {32810, "Help on the Web", "", ""},
+    {help_getting_started, "Getting Started", "", ""},
+    {help_topics, "&Help Topics", "", "List Help topics\nHelp Topics"},
+    {help_context_sensitive, "Context-Sensitive Help", "Shift+F1",
+     "Display help for clicked on buttons, menus and windows\nHelp"},
+    {help_on_the_web, "Help on the Web", "", ""},
     separator,
-    {57664, "&About Quillmend...", "", "Display program information, version number and copyright\nAbout"},
+    {help_about, "&About Quillmend...", "", "Display program information, version number and copyright\nAbout"},
 };
 
 // Commands with a key but no menu item: help for the current task.
 const Command key_only_commands[] = {
-    {57670, "Help", "F1", "Display help for current task or command\nHelp"},
+    {help_current_task, "Help", "F1", "Display help for current task or command\nHelp"},
 };
 
 // The action of command, named by its id.
@@ -164,8 +169,8 @@ CMainFrame::CMainFrame(Profile& profile, CQuillmenderEditView* view) : profile(p
     show_status_bar = profile.get(Program_setting::show_status_bar);
     tool_bar->setVisible(show_toolbar != 0);
     statusBar()->setVisible(show_status_bar != 0);
-    action(59392)->setChecked(show_toolbar != 0);
-    action(59393)->setChecked(show_status_bar != 0);
+    action(view_toolbar)->setChecked(show_toolbar != 0);
+    action(view_status_bar)->setChecked(show_status_bar != 0);
     place_from_settings();
     if (profile.get(Program_setting::sys_tray_icon_at_start) != 0)
         add_tray_icon();
@@ -194,7 +199,7 @@ void CMainFrame::build_menus()
     };
     auto fill = [&make_action](QMenu* menu, std::span<const Command> items) {
         for (const Command& item : items) {
-            if (item.id == 0)
+            if (item.id == no_command)
                 menu->addSeparator();
             else
                 menu->addAction(make_action(item));
@@ -213,17 +218,17 @@ void CMainFrame::build_menus()
         addAction(make_action(command));
     assign_mnemonics(*menuBar());
 
-    action(59392)->setCheckable(true);
-    action(59393)->setCheckable(true);
-    action(32775)->setCheckable(true);
+    action(view_toolbar)->setCheckable(true);
+    action(view_status_bar)->setCheckable(true);
+    action(options_auto_clean)->setCheckable(true);
     // A checked menu item that shows an icon gets only a faint frame around
     // the icon in some styles (Fusion): the menu shows the check mark instead.
-    action(32775)->setIconVisibleInMenu(false);
-    connect(action(59392), &QAction::triggered, this, [this](bool on) {
+    action(options_auto_clean)->setIconVisibleInMenu(false);
+    connect(action(view_toolbar), &QAction::triggered, this, [this](bool on) {
         show_toolbar = on ? 1 : 0;
         tool_bar->setVisible(on);
     });
-    connect(action(59393), &QAction::triggered, this, [this](bool on) {
+    connect(action(view_status_bar), &QAction::triggered, this, [this](bool on) {
         show_status_bar = on ? 1 : 0;
         statusBar()->setVisible(on);
     });
@@ -276,15 +281,15 @@ void CMainFrame::build_status_bar()
 
 void CMainFrame::connect_view()
 {
-    connect(action(32774), &QAction::triggered, view, &CQuillmenderEditView::OnCleanEverything);
-    connect(action(32772), &QAction::triggered, view, &CQuillmenderEditView::OnCleanSelected);
-    connect(action(57634), &QAction::triggered, view, &CQuillmenderEditView::OnEditCopy);
-    connect(action(57635), &QAction::triggered, view, &CQuillmenderEditView::OnEditCut);
-    connect(action(32773), &QAction::triggered, view, &CQuillmenderEditView::OnEditSelectAll);
-    connect(action(57643), &QAction::triggered, view, &QPlainTextEdit::undo);
-    connect(action(57637), &QAction::triggered, view, &QPlainTextEdit::paste);
-    connect(action(32775), &QAction::triggered, view, &CQuillmenderEditView::OnAutoClean);
-    connect(action(32801), &QAction::triggered, view, &CQuillmenderEditView::OnCleanClipboardText);
+    connect(action(edit_clean_everything), &QAction::triggered, view, &CQuillmenderEditView::OnCleanEverything);
+    connect(action(edit_clean_selected), &QAction::triggered, view, &CQuillmenderEditView::OnCleanSelected);
+    connect(action(edit_copy), &QAction::triggered, view, &CQuillmenderEditView::OnEditCopy);
+    connect(action(edit_cut), &QAction::triggered, view, &CQuillmenderEditView::OnEditCut);
+    connect(action(edit_select_all), &QAction::triggered, view, &CQuillmenderEditView::OnEditSelectAll);
+    connect(action(edit_undo), &QAction::triggered, view, &QPlainTextEdit::undo);
+    connect(action(edit_paste), &QAction::triggered, view, &QPlainTextEdit::paste);
+    connect(action(options_auto_clean), &QAction::triggered, view, &CQuillmenderEditView::OnAutoClean);
+    connect(action(edit_clean_clipboard_text), &QAction::triggered, view, &CQuillmenderEditView::OnCleanClipboardText);
     connect(view, &CQuillmenderEditView::auto_clean_changed, this, &CMainFrame::show_auto_clean);
 
     connect(view, &QPlainTextEdit::textChanged, this, &CMainFrame::update_edit_commands);
@@ -299,14 +304,14 @@ void CMainFrame::update_edit_commands()
 {
     const bool selection = view->has_selection();
     const bool has_text = !view->document()->isEmpty();
-    action(32774)->setEnabled(view->can_clean_everything());
-    action(32772)->setEnabled(selection);
-    action(57635)->setEnabled(selection);
-    action(57634)->setEnabled(selection);
-    action(57643)->setEnabled(view->document()->isUndoAvailable());
-    action(57637)->setEnabled(view->canPaste());
-    action(57636)->setEnabled(has_text);
-    action(57641)->setEnabled(has_text);
+    action(edit_clean_everything)->setEnabled(view->can_clean_everything());
+    action(edit_clean_selected)->setEnabled(selection);
+    action(edit_cut)->setEnabled(selection);
+    action(edit_copy)->setEnabled(selection);
+    action(edit_undo)->setEnabled(view->document()->isUndoAvailable());
+    action(edit_paste)->setEnabled(view->canPaste());
+    action(edit_find)->setEnabled(has_text);
+    action(edit_replace)->setEnabled(has_text);
 }
 
 QRect CMainFrame::place_window(int x, int y, int w, int h, int R, int B)
@@ -361,10 +366,10 @@ void CMainFrame::restore_window_state()
         }
     }
     view->set_font_size(points);
-    check_font_item(other_font_size_id);
+    check_font_item(view_font_size_other);
 }
 
-void CMainFrame::on_font_size(int id, int points)
+void CMainFrame::on_font_size(Command_id id, int points)
 {
     view->set_font_size(points);
     check_font_item(id);
@@ -384,14 +389,14 @@ void CMainFrame::on_other_font_size()
     }
     if (result == QDialog::Accepted) {
         view->set_font_size(points);
-        check_font_item(other_font_size_id);
+        check_font_item(view_font_size_other);
     } else {
         // Triggering the item toggled its check mark: put the marks back.
         check_font_item(checked_font_item);
     }
 }
 
-void CMainFrame::check_font_item(int id)
+void CMainFrame::check_font_item(Command_id id)
 {
     checked_font_item = id;
     for (const Font_size_item& item : font_size_items)
@@ -400,7 +405,7 @@ void CMainFrame::check_font_item(int id)
 
 void CMainFrame::show_auto_clean(bool on)
 {
-    action(32775)->setChecked(on);
+    action(options_auto_clean)->setChecked(on);
     set_auto_indicator(on);
 }
 
@@ -516,7 +521,7 @@ void CMainFrame::OnTrayNotify(QSystemTrayIcon::ActivationReason reason)
 void CMainFrame::OnTrayMenuAboutToShow(QMenu& menu)
 {
     trace_location(QM_HERE);
-    fill_tray_menu(menu, *this, action(32775)->isChecked());
+    fill_tray_menu(menu, *this, action(options_auto_clean)->isChecked());
     if (g_options_open) {
         // A tray that draws the menu itself shows it anyway: with nothing to choose.
         for (QAction* item : menu.actions())
@@ -555,7 +560,7 @@ void CMainFrame::OnPresetCommand(int id)
 {
     trace_location(QM_HERE);
     const std::vector<std::string> names = g_prefs->list_presets(true, true);
-    const auto position = std::size_t(id - first_preset_command);
+    const auto position = std::size_t(id - tray_first_preset);
     if (position < names.size()) {
         select_preset(names[position]);
         if (g_preset_combo)

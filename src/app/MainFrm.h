@@ -5,6 +5,8 @@
 // A file dropped onto the window or the editor is handed on to be opened.
 #pragma once
 
+#include "command_ids.h"
+
 #include <QMainWindow>
 #include <QSystemTrayIcon>
 #include <QRect>
@@ -61,10 +63,9 @@ public:
     void OnOpenRestore();
     // Shows the window, restored, raised and active (from the tray if hidden).
     void bring_to_front();
-    // The tray menu's preset command id: the preset at id - first_preset_command
+    // The tray menu's preset command id: the preset at id - tray_first_preset
     // of the store's list becomes current.
     void OnPresetCommand(int id);
-    static constexpr int first_preset_command = 34000;
     // Auto Clean's check marks and the "AUTO" pane.
     void show_auto_clean(bool on);
 
@@ -107,10 +108,10 @@ private:
     void save_placement();
     void save_bars();
 
-    void on_font_size(int id, int points);
+    void on_font_size(Command_id id, int points);
     void on_other_font_size();
     // Checks the font-size item id and unchecks the other six.
-    void check_font_item(int id);
+    void check_font_item(Command_id id);
     void update_edit_commands();
     // Accepts a drop of local files and, for the drop itself, emits file_dropped.
     bool take_file_drop(QEvent* event);
@@ -125,6 +126,6 @@ private:
     QLabel* scroll_pane = nullptr;
     int show_toolbar = 1;
     int show_status_bar = 1;
-    int checked_font_item = 0;
+    Command_id checked_font_item = no_command;
     bool session_ending = false;
 };

@@ -20,6 +20,7 @@
 #include "Settings_store.h"
 #include "Termination_signals.h"
 #include "Text_printer.h"
+#include "command_ids.h"
 #include "config_paths.h"
 #include "diagnostics.h"
 #include "help_pages.h"
@@ -163,23 +164,23 @@ void CQuillmenderApp::show_due_dialogs()
 
 void CQuillmenderApp::connect_commands()
 {
-    connect(frame->action(57600), &QAction::triggered, this, &CQuillmenderApp::OnFileNew);
-    connect(frame->action(57601), &QAction::triggered, this, &CQuillmenderApp::OnFileOpen);
-    connect(frame->action(57603), &QAction::triggered, doc, &CQuillmenderDoc::OnFileSave);
-    connect(frame->action(57604), &QAction::triggered, doc, &CQuillmenderDoc::OnFileSaveAs);
-    connect(frame->action(57607), &QAction::triggered, this, &CQuillmenderApp::OnFilePrint);
-    connect(frame->action(57665), &QAction::triggered, frame, &QWidget::close);
+    connect(frame->action(file_new), &QAction::triggered, this, &CQuillmenderApp::OnFileNew);
+    connect(frame->action(file_open), &QAction::triggered, this, &CQuillmenderApp::OnFileOpen);
+    connect(frame->action(file_save), &QAction::triggered, doc, &CQuillmenderDoc::OnFileSave);
+    connect(frame->action(file_save_as), &QAction::triggered, doc, &CQuillmenderDoc::OnFileSaveAs);
+    connect(frame->action(file_print), &QAction::triggered, this, &CQuillmenderApp::OnFilePrint);
+    connect(frame->action(file_exit), &QAction::triggered, frame, &QWidget::close);
     connect(frame, &CMainFrame::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-    connect(frame->action(57664), &QAction::triggered, this, &CQuillmenderApp::OnAppAbout);
+    connect(frame->action(help_about), &QAction::triggered, this, &CQuillmenderApp::OnAppAbout);
     auto* find_replace = new D_find_replace(*edit_view, frame);
-    connect(frame->action(57636), &QAction::triggered, find_replace, &D_find_replace::show_find);
-    connect(frame->action(57641), &QAction::triggered, find_replace, &D_find_replace::show_replace);
-    connect(frame->action(32786), &QAction::triggered, this, &CQuillmenderApp::OnGettingStarted);
-    connect(frame->action(32799), &QAction::triggered, this, &CQuillmenderApp::OnProgramOptions);
-    for (int help_command : {57667, 57669, 57670})
+    connect(frame->action(edit_find), &QAction::triggered, find_replace, &D_find_replace::show_find);
+    connect(frame->action(edit_replace), &QAction::triggered, find_replace, &D_find_replace::show_replace);
+    connect(frame->action(help_getting_started), &QAction::triggered, this, &CQuillmenderApp::OnGettingStarted);
+    connect(frame->action(options_program), &QAction::triggered, this, &CQuillmenderApp::OnProgramOptions);
+    for (Command_id help_command : {help_topics, help_context_sensitive, help_current_task})
         connect(frame->action(help_command), &QAction::triggered, this, [] { open_help_page("index.html"); });
-    connect(frame->action(32810), &QAction::triggered, this, &CQuillmenderApp::OnHelpOnTheWeb);
-    connect(frame->action(32777), &QAction::triggered, this, &CQuillmenderApp::OnOptCleaning);
+    connect(frame->action(help_on_the_web), &QAction::triggered, this, &CQuillmenderApp::OnHelpOnTheWeb);
+    connect(frame->action(options_cleaning), &QAction::triggered, this, &CQuillmenderApp::OnOptCleaning);
     connect(doc, &CQuillmenderDoc::title_changed, frame, &CMainFrame::set_document_title);
     connect(edit_view->document(), &QTextDocument::modificationChanged, frame, &QWidget::setWindowModified);
     // A close that goes ahead begins the exit: what the windows save from

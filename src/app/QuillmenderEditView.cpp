@@ -2,6 +2,7 @@
 #include "QuillmenderEditView.h"
 
 #include "D_auto_clean_warning.h"
+#include "capability_texts.h"
 #include "Profile.h"
 #include "help_pages.h"
 #include "diagnostics.h"
@@ -69,6 +70,8 @@ void CQuillmenderEditView::set_hot_key(std::unique_ptr<Hot_key> key)
     global_key->on_pressed = [this] { OnHotKey(); };
     // The desktop may answer long after the key was asked for.
     global_key->on_result = [this](bool taken) {
+        // Before the warning, which may wait for the user in a message box.
+        console_print("%s.\n", hot_key_capability(global_key->state()));
         if (taken)
             console_print("Hot key registered.\n");
         else
@@ -106,6 +109,7 @@ void CQuillmenderEditView::initialize_editor(const std::string& word_list_folder
     auto_clean_on = profile.get(Program_setting::auto_clean) != 0;
     engine.load_word_lists(word_list_folder);
     monitor->start();
+    console_print("%s.\n", auto_clean_capability(monitor->clipboard().watching()));
     if (profile.get(Program_setting::enable_hot_key) != 0)
         global_key->register_key();
     trace_location(QM_HERE);

@@ -2,6 +2,7 @@
 #include "ToolbarPresets.h"
 
 #include "D_preset_combo_box.h"
+#include "command_ids.h"
 #include "diagnostics.h"
 #include "program_state.h"
 #include "toolbar_icons.h"
@@ -10,11 +11,27 @@ D_preset_combo_box* g_preset_combo = nullptr;
 
 namespace {
 
-// Toolbar 128, left to right; 0 is a separator.
-const int toolbar_buttons[] = {32775, 0,     57600, 57601, 57603, 57607, 0,     57643, 57635, 57634,
-                               57637, 0,     32774, 32772, 32801, 0,     57667, 57669, 0};
+// Toolbar 128, left to right; no_command is a separator.
+const Command_id toolbar_buttons[] = {options_auto_clean,
+                                      no_command,
+                                      file_new,
+                                      file_open,
+                                      file_save,
+                                      file_print,
+                                      no_command,
+                                      edit_undo,
+                                      edit_cut,
+                                      edit_copy,
+                                      edit_paste,
+                                      no_command,
+                                      edit_clean_everything,
+                                      edit_clean_selected,
+                                      edit_clean_clipboard_text,
+                                      no_command,
+                                      help_topics,
+                                      help_context_sensitive,
+                                      no_command};
 
-constexpr int selector_id = 1074;
 constexpr int selector_width = 200;
 
 } // namespace
@@ -28,8 +45,8 @@ ToolbarPresets::ToolbarPresets(const std::function<QAction*(int)>& action, QWidg
     setMovable(false);
     setFloatable(false);
     setIconSize(QSize(16, 16));
-    for (int id : toolbar_buttons) {
-        if (id == 0) {
+    for (Command_id id : toolbar_buttons) {
+        if (id == no_command) {
             addSeparator();
             continue;
         }
@@ -37,7 +54,7 @@ ToolbarPresets::ToolbarPresets(const std::function<QAction*(int)>& action, QWidg
         addAction(action(id));
     }
 
-    preset_combo->setObjectName(QString::number(selector_id));
+    preset_combo->setObjectName(QString::number(preset_selector));
     preset_combo->setFixedWidth(selector_width);
     preset_combo->setToolTip("Current Preset");
     preset_combo->setStatusTip("Change the preset used when cleaning text");

@@ -13,6 +13,8 @@ class ToolbarPresets : public QToolBar {
     Q_OBJECT
 
 public:
+    enum Control_id : int { preset_selector = 1074 };
+
     // action gives the command of each button by its id. Sets g_preset_combo.
     ToolbarPresets(const std::function<QAction*(int)>& action, QWidget* parent);
     ~ToolbarPresets() override;

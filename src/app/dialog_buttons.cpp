@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialog_buttons.h"
 
+#include "command_ids.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -15,7 +17,8 @@ QPushButton* id_button(const char* text, int id)
 
 Dialog_buttons make_dialog_buttons(QDialog& dialog, std::function<void()> help)
 {
-    const Dialog_buttons buttons{id_button("OK", 1), id_button("Cancel", 2), id_button("Help", 57670)};
+    const Dialog_buttons buttons{id_button("OK", ok_id), id_button("Cancel", cancel_id),
+                                 id_button("Help", help_current_task)};
     buttons.ok->setDefault(true);
     QObject::connect(buttons.ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(buttons.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);

@@ -4,6 +4,9 @@
 
 #include <functional>
 
+// The ids of the buttons that end a dialog with an answer, the same in every dialog.
+enum Button_id : int { ok_id = 1, cancel_id = 2, yes_id = 6, no_id = 7 };
+
 class QDialog;
 class QHBoxLayout;
 class QPushButton;
@@ -17,8 +20,8 @@ struct Dialog_buttons {
     QPushButton* help;
 };
 
-// OK (id 1, the default button) runs the dialog's accept, Cancel (2) its
-// reject, Help (57670) runs help.
+// OK (the default button) runs the dialog's accept, Cancel its reject, Help
+// (help_current_task) runs help.
 Dialog_buttons make_dialog_buttons(QDialog& dialog, std::function<void()> help);
 // The three buttons in a row at the right.
 QHBoxLayout* button_row(const Dialog_buttons& buttons);

@@ -86,20 +86,20 @@ QPixmap text_sheet(std::initializer_list<Sheet_line> lines)
 
 } // namespace
 
-QPixmap option_picture(int id)
+QPixmap option_picture(Picture_id id)
 {
     switch (id) {
-    case 131:
+    case before_joining_picture:
         return text_sheet({{0, 15, false}, {0, 9, false}, {0, 17, false}, {0, 6, false}, {0, 14, false}, {0, 8, false}});
-    case 132:
+    case after_joining_picture:
         return text_sheet({{0, 22, false}, {0, 22, false}, {0, 22, false}, {0, 13, false}});
-    case 133:
+    case before_indenting_picture:
         return text_sheet({{0, 22, false}, {0, 22, false}, {0, 10, false}, {0, 0, false}, {0, 22, false}, {0, 14, false}});
-    case 134:
+    case after_indenting_picture:
         return text_sheet({{5, 17, false}, {0, 22, false}, {0, 10, false}, {0, 0, false}, {5, 17, false}, {0, 14, false}});
-    case 136:
+    case list_as_paragraphs_picture:
         return text_sheet({{2, 20, true}, {0, 22, false}, {0, 9, false}, {2, 20, true}, {0, 12, false}});
-    case 137:
+    case list_indented_picture:
         return text_sheet({{5, 14, true}, {5, 14, false}, {5, 7, false}, {5, 14, true}, {5, 10, false}});
     default:
         internal_error(QM_HERE);
@@ -112,10 +112,10 @@ QPixmap program_picture()
     return themed.isNull() ? drawn_program_picture() : themed.pixmap(picture_size, picture_size);
 }
 
-QLabel* picture_label(const QPixmap& picture, const char* id)
+QLabel* picture_label(const QPixmap& picture, Picture_id id)
 {
     auto* label = new QLabel;
-    label->setObjectName(id);
+    label->setObjectName(QString::number(id));
     label->setPixmap(picture);
     label->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     return label;

@@ -12,16 +12,28 @@ class QLayout;
 class QPushButton;
 class QWidget;
 
+// The ids of the dialogs' pictures.
+enum Picture_id : int {
+    // The illustrations of the Cleaning Options pages: text before and after
+    // joining lines, before and after indenting paragraphs, and the two list formats.
+    before_joining_picture = 131,
+    after_joining_picture = 132,
+    before_indenting_picture = 133,
+    after_indenting_picture = 134,
+    list_as_paragraphs_picture = 136,
+    list_indented_picture = 137,
+    program_icon_picture = 149,
+    information_picture = 152,
+};
+
 // The program's picture: a sheet of text whose ragged lines come out even.
 QPixmap program_picture();
 
-// The illustrations of the Cleaning Options pages, by their ids 131 to 137:
-// text before and after joining lines (131, 132), before and after
-// indenting paragraphs (133, 134), and the two list formats (136, 137).
-QPixmap option_picture(int id);
+// An illustration of the Cleaning Options pages.
+QPixmap option_picture(Picture_id id);
 
 // A label showing picture, named id so tests and control functions find it.
-QLabel* picture_label(const QPixmap& picture, const char* id);
+QLabel* picture_label(const QPixmap& picture, Picture_id id);
 
 // Gives widget and its children the background and text colours of a text
 // area (white and black in a light theme).

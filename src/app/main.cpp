@@ -3,6 +3,7 @@
 #include "Instance_link.h"
 #include "Message_box_presenter.h"
 #include "Quillmender.h"
+#include "Translations.h"
 #include "command_line.h"
 
 #include <QApplication>
@@ -16,25 +17,37 @@ namespace {
 
 void print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
+// --help, --version and a refused command line, answered in the user's
+// language: the catalogues need an application object, which needs no
+// display. Its only argument is the name the usage line shows.
+int answer_on_console(const QStringList& arguments)
+{
+    char name[] = "quillmend";
+    char* console_argv[] = {name, nullptr};
+    int console_argc = 1;
+    QCoreApplication console(console_argc, console_argv);
+    const Translations translations;
+    const Command_line answer = parse_command_line(arguments);
+    const bool asked_for = answer.outcome == Command_line::Outcome::print;
+    print(asked_for ? stdout : stderr, answer.text);
+    return asked_for ? 0 : 2;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     // Read before the toolkit starts: --help and --version need no display.
-    const Command_line command_line = parse_command_line(program_arguments(argc, argv));
-    if (command_line.outcome == Command_line::Outcome::print) {
-        print(stdout, command_line.text);
-        return 0;
-    }
-    if (command_line.outcome == Command_line::Outcome::error) {
-        print(stderr, command_line.text);
-        return 2;
-    }
+    const QStringList program_args = program_arguments(argc, argv);
+    const Command_line command_line = parse_command_line(program_args);
+    if (command_line.outcome != Command_line::Outcome::run)
+        return answer_on_console(program_args);
     // The toolkit sees the program's name only: the arguments are the program's own.
     int toolkit_argc = 1;
     QApplication application(toolkit_argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmend"));
     QApplication::setDesktopFileName(QStringLiteral("org.quillmend.Quillmend"));
+    const Translations translations;
 
     // A copy already running in this session takes the request; this one ends.
     const Instance_link::Request request{command_line.file, command_line.clean_clipboard,
@@ -53,7 +66,9 @@ int main(int argc, char* argv[])
             link.reset();
     }
     if (!link)
-        print(stderr, QStringLiteral("quillmend: %1 Later launches start copies of their own.\n").arg(why));
+        print(
+            stderr,
+            QCoreApplication::translate("main", "quillmend: %1 Later launches start copies of their own.\n").arg(why));
 
     QIcon built_in;
     for (int size : {16, 32, 48, 64})

@@ -238,31 +238,31 @@ void draw_clean_clipboard(QPainter& p)
 }
 
 struct Icon_source {
-    int command_id;
+    Command_id command_id;
     const char* theme_name; // nullptr: always drawn
     void (*draw)(QPainter&);
 };
 
 const Icon_source icon_sources[] = {
-    {57600, "document-new", draw_new},
-    {57601, "document-open", draw_open},
-    {57603, "document-save", draw_save},
-    {57607, "document-print", draw_print},
-    {57643, "edit-undo", draw_undo},
-    {57635, "edit-cut", draw_cut},
-    {57634, "edit-copy", draw_copy},
-    {57637, "edit-paste", draw_paste},
-    {57667, "help-contents", draw_help_topics},
-    {57669, "help-contextual", draw_context_help},
-    {32775, nullptr, draw_auto_clean},
-    {32774, nullptr, draw_clean_everything},
-    {32772, nullptr, draw_clean_selected},
-    {32801, nullptr, draw_clean_clipboard},
+    {file_new, "document-new", draw_new},
+    {file_open, "document-open", draw_open},
+    {file_save, "document-save", draw_save},
+    {file_print, "document-print", draw_print},
+    {edit_undo, "edit-undo", draw_undo},
+    {edit_cut, "edit-cut", draw_cut},
+    {edit_copy, "edit-copy", draw_copy},
+    {edit_paste, "edit-paste", draw_paste},
+    {help_topics, "help-contents", draw_help_topics},
+    {help_context_sensitive, "help-contextual", draw_context_help},
+    {options_auto_clean, nullptr, draw_auto_clean},
+    {edit_clean_everything, nullptr, draw_clean_everything},
+    {edit_clean_selected, nullptr, draw_clean_selected},
+    {edit_clean_clipboard_text, nullptr, draw_clean_clipboard},
 };
 
 } // namespace
 
-QIcon toolbar_icon(int command_id)
+QIcon toolbar_icon(Command_id command_id)
 {
     for (const Icon_source& source : icon_sources) {
         if (source.command_id != command_id)

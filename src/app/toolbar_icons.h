@@ -3,7 +3,9 @@
 // has them, else small drawn ones; the cleaning commands always use our own.
 #pragma once
 
+#include "command_ids.h"
+
 #include <QIcon>
 
 // The image of the toolbar button for command id.
-QIcon toolbar_icon(int command_id);
+QIcon toolbar_icon(Command_id command_id);

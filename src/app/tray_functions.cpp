@@ -2,6 +2,7 @@
 #include "tray_functions.h"
 
 #include "MainFrm.h"
+#include "command_ids.h"
 #include "diagnostics.h"
 #include "program_state.h"
 #include "tray_menu.h"
@@ -27,7 +28,7 @@ void add_tray_icon()
             // now for a tray that never says it is about to show it, and
             // again each time one does.
             CMainFrame* frame = g_main_frame;
-            QMenu* menu = build_tray_menu(*frame, frame->action(32775)->isChecked()).release();
+            QMenu* menu = build_tray_menu(*frame, frame->action(options_auto_clean)->isChecked()).release();
             menu->setParent(frame, menu->windowFlags());
             QObject::connect(menu, &QMenu::aboutToShow, frame, [frame, menu] { frame->OnTrayMenuAboutToShow(*menu); });
             g_tray_icon->setContextMenu(menu);

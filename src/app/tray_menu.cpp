@@ -3,6 +3,7 @@
 
 #include "Cleaning_prefs.h"
 #include "MainFrm.h"
+#include "command_ids.h"
 #include "diagnostics.h"
 #include "mnemonics.h"
 #include "program_state.h"
@@ -12,7 +13,7 @@
 namespace {
 
 // An item of the tray menu that runs the frame's command id.
-void add_command(QMenu& menu, CMainFrame& frame, int id, const QString& text)
+void add_command(QMenu& menu, CMainFrame& frame, Command_id id, const QString& text)
 {
     QAction* item = menu.addAction(text);
     item->setObjectName(QString::number(id));
@@ -26,7 +27,7 @@ void add_presets(QMenu& menu, CMainFrame& frame)
         internal_error(QM_HERE);
     QMenu* presets = menu.addMenu("Current Preset");
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const int id = CMainFrame::first_preset_command + int(i);
+        const int id = tray_first_preset + int(i);
         // A name is shown as it is: an "&" in it marks no mnemonic.
         QAction* item = presets->addAction(QString::fromStdString(names[i]).replace(u'&', QStringLiteral("&&")));
         item->setObjectName(QString::number(id));
@@ -51,22 +52,22 @@ void fill_tray_menu(QMenu& menu, CMainFrame& frame, bool auto_clean)
     qDeleteAll(menu.findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
     menu.clear();
     QAction* restore = menu.addAction("Open/Restore Editor");
-    restore->setObjectName("32798");
+    restore->setObjectName(QString::number(tray_open_restore_editor));
     restore->setStatusTip("Opens the text editor window");
     QObject::connect(restore, &QAction::triggered, &frame, &CMainFrame::OnOpenRestore);
     menu.addSeparator();
-    add_command(menu, frame, 32777, "Cleaning Options...");
-    add_command(menu, frame, 32799, "Program Options...");
+    add_command(menu, frame, options_cleaning, "Cleaning Options...");
+    add_command(menu, frame, options_program, "Program Options...");
     add_presets(menu, frame);
     menu.addSeparator();
-    add_command(menu, frame, 32775, "Auto Clean on Cut/Copy");
+    add_command(menu, frame, options_auto_clean, "Auto Clean on Cut/Copy");
     QAction* auto_clean_item = menu.actions().constLast();
     auto_clean_item->setCheckable(true);
     auto_clean_item->setChecked(auto_clean);
-    add_command(menu, frame, 32801, "Clean Clipboard Text\tCtrl+Alt+C");
+    add_command(menu, frame, edit_clean_clipboard_text, "Clean Clipboard Text\tCtrl+Alt+C");
     menu.addSeparator();
-    add_command(menu, frame, 57667, "Help");
+    add_command(menu, frame, help_topics, "Help");
     menu.addSeparator();
-    add_command(menu, frame, 57665, "Exit");
+    add_command(menu, frame, file_exit, "Exit");
     assign_mnemonics(menu);
 }

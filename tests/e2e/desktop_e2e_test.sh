@@ -99,6 +99,8 @@ wait "$program"
 echo "status=$?"
 EOF
 
+# Two xvfb-run -a started at once pick the same free display: each X11 test
+# starts its search at a number of its own (this one at 99).
 result=$(xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/drive.sh" "$document" "${QUILLMEND_E2E_SCREENSHOT:-}")
 echo "$result"
 [ "$result" = "status=0" ] || fail "the program did not end normally ($result)"

@@ -57,7 +57,9 @@ echo "status=$?"
 DRIVE
 export X11_DRIVER="$(dirname "$0")/x11_driver.sh" PROGRAM=$work/root/usr/bin/quillmend
 X11_DRIVER=$(cd "$(dirname "$X11_DRIVER")" && pwd)/x11_driver.sh
-result=$(xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/drive.sh")
+# Two xvfb-run -a started at once pick the same free display: each X11 test
+# starts its search at a number of its own.
+result=$(xvfb-run -n 120 -a -s "-screen 0 1024x768x24" bash "$work/drive.sh")
 [ "$result" = "status=0" ] || fail "the packaged desktop program did not run and exit normally ($result)"
 
 errors=$(lintian --tag-display-limit 0 "$deb" 2>/dev/null | grep '^E: ' || true)

@@ -126,6 +126,9 @@ grep -q '^Watching the clipboard through zwlr_data_control_manager_v1\.$' "$HOME
 sleep 0.5
 stays_clip 'Already   there.' || fail "text on the clipboard at start-up was cleaned: \"$(clip)\""
 wait_until_cleaning
+# Said once the program watches.
+grep -q '^Auto Clean: watches every program\.$' "$HOME/run.txt" ||
+    fail "the program does not say Auto Clean watches every program: $(grep '^Auto Clean' "$HOME/run.txt")"
 sleep 2.1 # a new burst: the program drops notifications beyond six in two seconds
 
 first='This sentence was\nhard wrapped   by mail.\n'

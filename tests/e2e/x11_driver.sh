@@ -1,5 +1,10 @@
 # Shared by the desktop end-to-end tests; sourced, not run.
 #
+# The drivers find windows and menu items by the program's English texts:
+# the program runs in English, whatever the language of the session.
+export LANG=C.UTF-8
+unset LC_ALL LC_MESSAGES LANGUAGE
+#
 # desktop_test_setup BUILD_DIR TOOL...: skips the test (exit 77) when a tool
 # is missing, installs the build into a temporary prefix and points HOME and
 # the XDG folders into a temporary folder. Sets work (removed on exit) and

@@ -4,6 +4,7 @@
 #include "app_fixture.h"
 #include "MainFrm.h"
 #include "QuillmenderEditView.h"
+#include "command_ids.h"
 #include "gui_helpers.h"
 
 #include <QAction>
@@ -83,8 +84,8 @@ TEST_F(AppLifecycle, TerminationSignalsEndTheProgramAsExitDoesWithoutTheQuestion
         SCOPED_TRACE(signal_number);
         ASSERT_TRUE(app.InitInstance({"quillmend"}));
         CMainFrame* frame = app.main_frame();
-        frame->action(32775)->trigger(); // Auto Clean off
-        frame->action(32782)->trigger(); // 18 points
+        frame->action(options_auto_clean)->trigger(); // Auto Clean off
+        frame->action(view_font_size_18)->trigger();  // 18 points
         app.view()->setPlainText("unsaved text"); // no question may hold the shutdown
         std::raise(signal_number);
         EXPECT_TRUE(QTest::qWaitFor([frame] { return !frame->isVisible(); }, 2000));

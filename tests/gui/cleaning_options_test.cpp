@@ -3,8 +3,10 @@
 // preset selector: what OK and Cancel leave in the current settings, the
 // preset name, the editor's tab stops, the store and the selector.
 #include "D_preset_combo_box.h"
+#include "D_preset_comms.h"
 #include "MainFrm.h"
 #include "QuillmenderEditView.h"
+#include "ToolbarPresets.h"
 #include "app_fixture.h"
 #include "option_helpers.h"
 #include "setting_keys.h"
@@ -27,7 +29,7 @@ protected:
             flags_while_open = {g_options_open, g_auto_clean_allowed};
             answer(*sheet);
         });
-        app.main_frame()->action(32777)->trigger();
+        app.main_frame()->action(options_cleaning)->trigger();
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
     // The editor's tab width in characters.
@@ -55,8 +57,8 @@ TEST_F(Cleaning_options, OkMakesTheEditedSettingsCurrentStoresThemAndSetsTheEdit
     ASSERT_EQ(editor_tab_stops(), 4);
     run_options([](D_opt_prop_sheet& sheet) {
         sheet.tabs()->setCurrentIndex(spacing);
-        type(page(sheet, spacing), 1063, "8");
-        press(sheet, 1);
+        type(page(sheet, spacing), Spacing::tab_stops_field, "8");
+        press(sheet, ok_id);
     });
     EXPECT_EQ(flags_while_open, std::make_pair(1, 0));
     EXPECT_EQ(std::make_pair(g_options_open, g_auto_clean_allowed), std::make_pair(0, 1));
@@ -70,10 +72,10 @@ TEST_F(Cleaning_options, OkMakesTheEditedSettingsCurrentStoresThemAndSetsTheEdit
 TEST_F(Cleaning_options, CancelKeepsTheCurrentSettingsTheirNameTheStoreAndTheTabStops)
 {
     run_options([](D_opt_prop_sheet& sheet) {
-        choose(page(sheet, paragraph), 1018, "Light Cleaning");
+        choose(page(sheet, paragraph), D_opt_page::preset_choice, "Light Cleaning");
         sheet.tabs()->setCurrentIndex(spacing);
-        type(page(sheet, spacing), 1063, "8");
-        press(sheet, 2);
+        type(page(sheet, spacing), Spacing::tab_stops_field, "8");
+        press(sheet, cancel_id);
     });
     EXPECT_EQ(g_prefs->current_prefs, preset("Full Cleaning"));
     EXPECT_EQ(g_prefs->temp_prefs, preset("Full Cleaning"));
@@ -93,19 +95,20 @@ TEST_F(Cleaning_options, OkKeepsThePresetNameUnlessTheUserChangedASettingEvenBac
         {"nothing changed", [](D_opt_prop_sheet&) {}, "Full Cleaning"},
         {"ticked and unticked",
          [](D_opt_prop_sheet& sheet) {
-             click(page(sheet, paragraph), 1010);
-             click(page(sheet, paragraph), 1010);
+             click(page(sheet, paragraph), Para::blank_lines_separate_paras_box);
+             click(page(sheet, paragraph), Para::blank_lines_separate_paras_box);
          },
          "(no preset)"},
         {"another preset chosen",
-         [](D_opt_prop_sheet& sheet) { choose(page(sheet, paragraph), 1018, "Acrobat PDF"); }, "Acrobat PDF"},
+         [](D_opt_prop_sheet& sheet) { choose(page(sheet, paragraph), D_opt_page::preset_choice, "Acrobat PDF"); },
+         "Acrobat PDF"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         select_preset("Full Cleaning");
         run_options([&c](D_opt_prop_sheet& sheet) {
             c.actions(sheet);
-            press(sheet, 1);
+            press(sheet, ok_id);
         });
         EXPECT_EQ(g_current_preset_name, c.name_after);
         const char* values = std::string(c.name_after) == "Acrobat PDF" ? "Acrobat PDF" : "Full Cleaning";
@@ -119,15 +122,15 @@ TEST_F(Cleaning_options, PresetSavedInPresetCommandsStaysWhenTheDialogIsCancelle
 {
     run_options([](D_opt_prop_sheet& sheet) {
         QWidget* para = page(sheet, paragraph);
-        click(para, 1006);
+        click(para, Para::remove_line_breaks_box);
         when_modal_opens([](QWidget* commands) {
-            click(commands, 1021);
-            QTest::keyClicks(control(commands, 1022), "Unjoined");
-            click(commands, 1);
+            click(commands, D_preset_comms::new_preset_button);
+            QTest::keyClicks(control(commands, D_preset_comms::new_preset_name_field), "Unjoined");
+            click(commands, ok_id);
         });
-        click(para, 1019);
-        EXPECT_EQ(shown(para, 1018), "Unjoined");
-        press(sheet, 2);
+        click(para, D_opt_page::preset_commands_button);
+        EXPECT_EQ(shown(para, D_opt_page::preset_choice), "Unjoined");
+        press(sheet, cancel_id);
     });
     EXPECT_TRUE(stored().preset_exists("Unjoined"));
     EXPECT_EQ(*g_prefs->get_preset("Unjoined").find_num("para-remove line breaks"), 0);
@@ -145,24 +148,24 @@ TEST_F(Cleaning_options, RemovingTheCurrentPresetAndCancellingLeavesNoPresetAsTh
     select_preset("Mine");
     run_options([](D_opt_prop_sheet& sheet) {
         QWidget* para = page(sheet, paragraph);
-        choose(para, 1018, "Light Cleaning");
+        choose(para, D_opt_page::preset_choice, "Light Cleaning");
         when_modal_opens([](QWidget* commands) {
-            click(commands, 1025);
-            choose(commands, 1019, "Mine");
+            click(commands, D_preset_comms::remove_button);
+            choose(commands, D_preset_comms::remove_preset_choice, "Mine");
             when_modal_opens([](QWidget* question) {
                 qobject_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click();
             });
-            click(commands, 1);
+            click(commands, ok_id);
         });
-        click(para, 1019);
-        press(sheet, 2);
+        click(para, D_opt_page::preset_commands_button);
+        press(sheet, cancel_id);
     });
     EXPECT_EQ(g_current_preset_name, "(no preset)");
     EXPECT_EQ(selector().currentText(), "(no preset)");
     run_options([](D_opt_prop_sheet& sheet) {
-        EXPECT_EQ(shown(page(sheet, paragraph), 1018), "(no preset)");
-        click(page(sheet, paragraph), 1010);
-        press(sheet, 2);
+        EXPECT_EQ(shown(page(sheet, paragraph), D_opt_page::preset_choice), "(no preset)");
+        click(page(sheet, paragraph), Para::blank_lines_separate_paras_box);
+        press(sheet, cancel_id);
     });
 }
 
@@ -171,7 +174,7 @@ TEST_F(Cleaning_options, ToolbarSelectorListsEveryPresetSortedAndShowsTheCurrent
     g_prefs->copy_temp_to_preset("mail");
     g_prefs->copy_temp_to_preset("full cleaning");
     selector().init(true, true, true);
-    EXPECT_EQ(items(app.main_frame()->toolbar(), 1074),
+    EXPECT_EQ(items(app.main_frame()->toolbar(), ToolbarPresets::preset_selector),
               "(no preset)|Acrobat PDF|Full Cleaning|full cleaning|Light Cleaning|mail|Remove Formatting Only");
     EXPECT_EQ(selector().toolTip(), "Current Preset");
     EXPECT_EQ(selector().statusTip(), "Change the preset used when cleaning text");
@@ -223,7 +226,7 @@ TEST_F(Cleaning_options, ChoosingAUserPresetInTheToolbarMakesItCurrentAndStoredA
     app.view()->OnCleanEverything();
     ASSERT_EQ(app.view()->document_text(), "Hello world.");
 
-    choose(app.main_frame()->toolbar(), 1074, "Plain");
+    choose(app.main_frame()->toolbar(), ToolbarPresets::preset_selector, "Plain");
     EXPECT_EQ(g_current_preset_name, "Plain");
     EXPECT_EQ(g_prefs->current_prefs, preset("Remove Formatting Only"));
     EXPECT_EQ(stored().current_prefs, preset("Remove Formatting Only"));
@@ -232,7 +235,7 @@ TEST_F(Cleaning_options, ChoosingAUserPresetInTheToolbarMakesItCurrentAndStoredA
     EXPECT_EQ(app.view()->document_text(), "hello   world.");
 
     // "(no preset)" only renames.
-    choose(app.main_frame()->toolbar(), 1074, "(no preset)");
+    choose(app.main_frame()->toolbar(), ToolbarPresets::preset_selector, "(no preset)");
     EXPECT_EQ(g_current_preset_name, "(no preset)");
     EXPECT_EQ(g_prefs->current_prefs, preset("Remove Formatting Only"));
     EXPECT_EQ(stored().current_prefs, preset("Remove Formatting Only"));

@@ -9,6 +9,9 @@
 
 namespace {
 
+// The test dialog's control ids, and one it does not have.
+enum Control_id : int { field_id = 1001, button_id = 1019, missing_id = 1234 };
+
 // A dialog with a button inside a group of its own and a field beside it.
 class ControlFunctions : public ::testing::Test {
 protected:
@@ -16,9 +19,9 @@ protected:
     {
         auto* group = new QWidget(&dialog);
         button = new QPushButton("Presets...", group);
-        button->setObjectName("1019");
+        button->setObjectName(QString::number(button_id));
         field = new QLineEdit(&dialog);
-        field->setObjectName("1001");
+        field->setObjectName(QString::number(field_id));
         auto* layout = new QVBoxLayout(&dialog);
         layout->addWidget(group);
         layout->addWidget(field);
@@ -31,22 +34,22 @@ protected:
 
 TEST_F(ControlFunctions, DisableAndEnableActOnTheControlWithThatIdOnly)
 {
-    disable_control(dialog, 1019);
+    disable_control(dialog, button_id);
     EXPECT_FALSE(button->isEnabled());
-    EXPECT_FALSE(is_control_enabled(dialog, 1019));
-    EXPECT_TRUE(is_control_enabled(dialog, 1001));
+    EXPECT_FALSE(is_control_enabled(dialog, button_id));
+    EXPECT_TRUE(is_control_enabled(dialog, field_id));
 
-    enable_control(dialog, 1019);
+    enable_control(dialog, button_id);
     EXPECT_TRUE(button->isEnabled());
-    EXPECT_TRUE(is_control_enabled(dialog, 1019));
+    EXPECT_TRUE(is_control_enabled(dialog, button_id));
 }
 
 TEST_F(ControlFunctions, MissingControlIsAnInternalErrorNamingTheControlFunctions)
 {
     const char* const report = "internal error has occured.  \\(Error Codes: control_functions\\.cpp, [0-9]+\\)";
-    EXPECT_EXIT(enable_control(dialog, 1234), ::testing::ExitedWithCode(1), report);
-    EXPECT_EXIT(disable_control(dialog, 1234), ::testing::ExitedWithCode(1), report);
-    EXPECT_EXIT(is_control_enabled(dialog, 1234), ::testing::ExitedWithCode(1), report);
+    EXPECT_EXIT(enable_control(dialog, missing_id), ::testing::ExitedWithCode(1), report);
+    EXPECT_EXIT(disable_control(dialog, missing_id), ::testing::ExitedWithCode(1), report);
+    EXPECT_EXIT(is_control_enabled(dialog, missing_id), ::testing::ExitedWithCode(1), report);
 }
 
 } // namespace

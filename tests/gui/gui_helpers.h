@@ -34,6 +34,14 @@ inline void when_modal_opens(std::function<void(QWidget*)> answer)
     timer->start(10);
 }
 
+// The child of within whose object name is id: the program names its
+// controls and commands by their ids.
+template <typename Child = QWidget>
+Child* by_id(const QObject& within, int id)
+{
+    return within.findChild<Child*>(QString::number(id));
+}
+
 // text as shown, without the "&" that marks its mnemonic ("&&" shows one "&").
 inline QString without_mnemonic(QString text)
 {

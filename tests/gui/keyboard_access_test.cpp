@@ -5,6 +5,7 @@
 #include "app_fixture.h"
 #include "D_preset_comms.h"
 #include "MainFrm.h"
+#include "command_ids.h"
 #include "gui_helpers.h"
 
 #include <QAbstractButton>
@@ -103,7 +104,7 @@ TEST_F(KeyboardAccess, EveryDialogHasAMnemonicPerControlAndANamePerField)
         D_preset_comms preset_commands(app.main_frame());
         expect_keyboard_access(preset_commands);
     }
-    for (int command : {32777, 32799, 57664, 32784}) {
+    for (int command : {options_cleaning, options_program, help_about, view_font_size_other}) {
         SCOPED_TRACE(command);
         bool inspected = false;
         when_modal_opens([&](QWidget* modal) {

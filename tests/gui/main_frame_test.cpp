@@ -3,7 +3,10 @@
 #include "MainFrm.h"
 #include "QuillmenderEditView.h"
 #include "gui_helpers.h"
+#include "D_font_size.h"
 #include "D_preset_combo_box.h"
+#include "ToolbarPresets.h"
+#include "command_ids.h"
 #include "program_state.h"
 
 #include <QComboBox>
@@ -83,11 +86,11 @@ TEST_F(MainFrame, CommandsCarryTheirIdsPromptsAndTooltips)
         const char* tooltip;
     };
     const Case cases[] = {
-        {32774, "Clean all text in the document", "Clean All"},
-        {32801, "Cleans the text that was last cut or copied.", "Clean Clipboard Text"},
-        {57635, "Cut the selection and put it on the Clipboard", "Cut"},
-        {32775, "If set, automatically clean text cut or copied from other programs", "Auto Clean"},
-        {10, "", "10"},
+        {edit_clean_everything, "Clean all text in the document", "Clean All"},
+        {edit_clean_clipboard_text, "Cleans the text that was last cut or copied.", "Clean Clipboard Text"},
+        {edit_cut, "Cut the selection and put it on the Clipboard", "Cut"},
+        {options_auto_clean, "If set, automatically clean text cut or copied from other programs", "Auto Clean"},
+        {view_font_size_10, "", "10"},
     };
     for (const Case& c : cases) {
         const QAction* command = frame->action(c.id);
@@ -96,7 +99,7 @@ TEST_F(MainFrame, CommandsCarryTheirIdsPromptsAndTooltips)
         EXPECT_EQ(command->statusTip(), c.status_tip) << c.id;
         EXPECT_EQ(command->toolTip(), c.tooltip) << c.id;
     }
-    EXPECT_EQ(frame->action(57670)->shortcut(), QKeySequence("F1"));
+    EXPECT_EQ(frame->action(help_current_task)->shortcut(), QKeySequence("F1"));
     EXPECT_EQ(frame->action(12345), nullptr);
     EXPECT_EQ(g_main_frame, frame.get());
 }
@@ -120,7 +123,7 @@ TEST_F(MainFrame, AutoCleanMenuItemShowsACheckMarkNotItsIcon)
 {
     const auto frame = make_frame();
     frame->show_auto_clean(true);
-    QAction* auto_clean = frame->action(32775);
+    QAction* auto_clean = frame->action(options_auto_clean);
     QMenu* options = nullptr;
     for (QAction* item : frame->menuBar()->actions())
         if (item->menu() && item->menu()->actions().contains(auto_clean))
@@ -147,9 +150,9 @@ TEST_F(MainFrame, PromptsGoWhenTheCommandOrTheChoiceEnds)
     QCoreApplication::processEvents();
     EXPECT_EQ(frame->statusBar()->currentMessage(), "");
 
-    frame->action(32775)->showStatusText(frame->toolbar());
+    frame->action(options_auto_clean)->showStatusText(frame->toolbar());
     ASSERT_FALSE(frame->statusBar()->currentMessage().isEmpty());
-    frame->action(32775)->trigger();
+    frame->action(options_auto_clean)->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(frame->statusBar()->currentMessage(), "");
 }
@@ -168,9 +171,31 @@ TEST_F(MainFrame, ToolbarShowsTheButtonsInOrderWithSeparators)
             }
         }
     }
-    // The preset selector (1074) comes last.
-    EXPECT_EQ(buttons.join(" "),
-              "32775 - 57600 57601 57603 57607 - 57643 57635 57634 57637 - 32774 32772 32801 - 57667 57669 - 1074");
+    // no_command stands for a separator; the preset selector comes last.
+    const int expected[] = {options_auto_clean,
+                            no_command,
+                            file_new,
+                            file_open,
+                            file_save,
+                            file_print,
+                            no_command,
+                            edit_undo,
+                            edit_cut,
+                            edit_copy,
+                            edit_paste,
+                            no_command,
+                            edit_clean_everything,
+                            edit_clean_selected,
+                            edit_clean_clipboard_text,
+                            no_command,
+                            help_topics,
+                            help_context_sensitive,
+                            no_command,
+                            ToolbarPresets::preset_selector};
+    QStringList names;
+    for (int id : expected)
+        names << (id == no_command ? "-" : QString::number(id));
+    EXPECT_EQ(buttons, names);
     EXPECT_FALSE(frame->toolbar()->isMovable());
     EXPECT_FALSE(frame->toolbar()->isFloatable());
 }
@@ -213,13 +238,14 @@ TEST_F(MainFrame, FirstStartCentresTheDefaultWindowOnThePrimaryScreen)
               CMainFrame::place_window(0, 0, 640, 420, area.x() + area.width(), area.y() + area.height()));
 }
 
-// The checked item of the Font Size menu, or 0.
+// The checked item of the Font Size menu, or no_command.
 int checked_font_item(const CMainFrame& frame)
 {
-    int checked = 0;
-    for (int id : {32779, 10, 32780, 32781, 32782, 32783, 32784}) {
+    int checked = no_command;
+    for (int id : {view_font_size_8, view_font_size_10, view_font_size_12, view_font_size_14, view_font_size_18,
+                   view_font_size_24, view_font_size_other}) {
         if (frame.action(id)->isChecked()) {
-            EXPECT_EQ(checked, 0) << "two font sizes checked";
+            EXPECT_EQ(checked, no_command) << "two font sizes checked";
             checked = id;
         }
     }
@@ -233,7 +259,11 @@ TEST_F(MainFrame, SavedFontSizeIsAppliedWithItsMenuItemChecked)
         int points;
         int checked;
     };
-    const Case cases[] = {{0, 10, 10}, {501, 10, 10}, {11, 11, 32784}, {18, 18, 32782}, {500, 500, 32784}};
+    const Case cases[] = {{0, 10, view_font_size_10},
+                          {501, 10, view_font_size_10},
+                          {11, 11, view_font_size_other},
+                          {18, 18, view_font_size_18},
+                          {500, 500, view_font_size_other}};
     for (const Case& c : cases) {
         set("Font Size", c.saved);
         const auto frame = make_frame();
@@ -249,12 +279,12 @@ TEST_F(MainFrame, FontSizeCommandSetsTheSizeAndMovesTheCheck)
     const auto frame = make_frame();
     frame->restore_window_state();
     auto* view = static_cast<CQuillmenderEditView*>(frame->centralWidget());
-    frame->action(32781)->trigger();
+    frame->action(view_font_size_14)->trigger();
     EXPECT_EQ(view->font_size(), 14);
-    EXPECT_EQ(checked_font_item(*frame), 32781);
+    EXPECT_EQ(checked_font_item(*frame), view_font_size_14);
     // Triggering the checked item again must not leave it unchecked.
-    frame->action(32781)->trigger();
-    EXPECT_EQ(checked_font_item(*frame), 32781);
+    frame->action(view_font_size_14)->trigger();
+    EXPECT_EQ(checked_font_item(*frame), view_font_size_14);
 }
 
 TEST_F(MainFrame, OtherFontSizeAsksAndChecksOtherEvenForAFixedSize)
@@ -268,25 +298,25 @@ TEST_F(MainFrame, OtherFontSizeAsksAndChecksOtherEvenForAFixedSize)
     when_modal_opens([&](QWidget* dialog) {
         options_open_while_asked = g_options_open;
         auto_clean_allowed_while_asked = g_auto_clean_allowed;
-        auto* field = dialog->findChild<QLineEdit*>("1001");
+        auto* field = by_id<QLineEdit>(*dialog, D_font_size::font_size_field);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->text(), "10");
         field->setText("24");
         static_cast<QDialog*>(dialog)->accept();
     });
-    frame->action(32784)->trigger();
+    frame->action(view_font_size_other)->trigger();
     EXPECT_EQ(options_open_while_asked, 1);
     EXPECT_EQ(auto_clean_allowed_while_asked, 0);
     EXPECT_EQ(g_options_open, 0);
     EXPECT_EQ(g_auto_clean_allowed, 1);
     EXPECT_EQ(view->font_size(), 24);
-    EXPECT_EQ(checked_font_item(*frame), 32784);
+    EXPECT_EQ(checked_font_item(*frame), view_font_size_other);
 
-    frame->action(32780)->trigger();
+    frame->action(view_font_size_12)->trigger();
     when_modal_opens([](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
-    frame->action(32784)->trigger();
+    frame->action(view_font_size_other)->trigger();
     EXPECT_EQ(view->font_size(), 12);
-    EXPECT_EQ(checked_font_item(*frame), 32780);
+    EXPECT_EQ(checked_font_item(*frame), view_font_size_12);
 }
 
 TEST_F(MainFrame, BarTogglesFollowVisibilityAndPersist)
@@ -294,11 +324,11 @@ TEST_F(MainFrame, BarTogglesFollowVisibilityAndPersist)
     {
         const auto frame = make_frame();
         frame->show();
-        EXPECT_TRUE(frame->action(59392)->isChecked());
-        EXPECT_TRUE(frame->action(59393)->isChecked());
-        frame->action(59392)->trigger();
+        EXPECT_TRUE(frame->action(view_toolbar)->isChecked());
+        EXPECT_TRUE(frame->action(view_status_bar)->isChecked());
+        frame->action(view_toolbar)->trigger();
         EXPECT_FALSE(frame->toolbar()->isVisible());
-        EXPECT_FALSE(frame->action(59392)->isChecked());
+        EXPECT_FALSE(frame->action(view_toolbar)->isChecked());
         EXPECT_TRUE(frame->statusBar()->isVisible());
     }
     EXPECT_EQ(setting("Show Toolbar"), 0);
@@ -309,9 +339,9 @@ TEST_F(MainFrame, BarTogglesFollowVisibilityAndPersist)
     frame->show();
     EXPECT_FALSE(frame->toolbar()->isVisible());
     EXPECT_FALSE(frame->statusBar()->isVisible());
-    EXPECT_FALSE(frame->action(59392)->isChecked());
-    EXPECT_FALSE(frame->action(59393)->isChecked());
-    frame->action(59393)->trigger();
+    EXPECT_FALSE(frame->action(view_toolbar)->isChecked());
+    EXPECT_FALSE(frame->action(view_status_bar)->isChecked());
+    frame->action(view_status_bar)->trigger();
     EXPECT_TRUE(frame->statusBar()->isVisible());
 }
 
@@ -367,30 +397,30 @@ TEST_F(MainFrame, EditCommandsFollowTheEditorsTextAndSelection)
     const auto frame = make_frame();
     auto* view = static_cast<CQuillmenderEditView*>(frame->centralWidget());
     auto enabled = [&](int id) { return frame->action(id)->isEnabled(); };
-    EXPECT_FALSE(enabled(32774));
-    EXPECT_FALSE(enabled(32772));
-    EXPECT_FALSE(enabled(57634));
-    EXPECT_FALSE(enabled(57635));
-    EXPECT_FALSE(enabled(57643));
-    EXPECT_TRUE(enabled(32773));
-    EXPECT_TRUE(enabled(32801));
+    EXPECT_FALSE(enabled(edit_clean_everything));
+    EXPECT_FALSE(enabled(edit_clean_selected));
+    EXPECT_FALSE(enabled(edit_copy));
+    EXPECT_FALSE(enabled(edit_cut));
+    EXPECT_FALSE(enabled(edit_undo));
+    EXPECT_TRUE(enabled(edit_select_all));
+    EXPECT_TRUE(enabled(edit_clean_clipboard_text));
 
     view->insertPlainText("\n");
-    EXPECT_TRUE(enabled(32774)) << "a line end alone is text";
-    EXPECT_TRUE(enabled(57643));
-    EXPECT_FALSE(enabled(32772));
+    EXPECT_TRUE(enabled(edit_clean_everything)) << "a line end alone is text";
+    EXPECT_TRUE(enabled(edit_undo));
+    EXPECT_FALSE(enabled(edit_clean_selected));
 
     view->insertPlainText("some text");
-    frame->action(32773)->trigger();
-    EXPECT_TRUE(enabled(32772));
-    EXPECT_TRUE(enabled(57634));
-    EXPECT_TRUE(enabled(57635));
+    frame->action(edit_select_all)->trigger();
+    EXPECT_TRUE(enabled(edit_clean_selected));
+    EXPECT_TRUE(enabled(edit_copy));
+    EXPECT_TRUE(enabled(edit_cut));
 
     QTextCursor caret = view->textCursor();
     caret.clearSelection();
     view->setTextCursor(caret);
-    EXPECT_FALSE(enabled(32772));
-    EXPECT_FALSE(enabled(57634));
+    EXPECT_FALSE(enabled(edit_clean_selected));
+    EXPECT_FALSE(enabled(edit_copy));
 }
 
 TEST_F(MainFrame, KeysReachTheirCommands)

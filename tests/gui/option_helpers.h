@@ -10,6 +10,7 @@
 #include "D_opt_para.h"
 #include "D_opt_prop_sheet.h"
 #include "D_opt_spacing.h"
+#include "dialog_buttons.h"
 #include "gui_helpers.h"
 
 #include <QAbstractButton>
@@ -23,6 +24,13 @@
 #include <string>
 
 enum Page_index { paragraph, spacing, lists, replace, corrections };
+
+// The pages' classes, whose enums name their controls.
+using Para = D_opt_para;
+using Spacing = D_opt_spacing;
+using Lists = D_opt_lists;
+using Misc = D_opt_misc;
+using Corrections = D_opt_corrections;
 
 // The Cleaning Options dialog with its five pages, not yet shown.
 inline std::unique_ptr<D_opt_prop_sheet> make_sheet()

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <variant>
 
 namespace {
@@ -88,16 +89,53 @@ TEST_F(Option_pages, EachPageShowsItsSettingsOfTheWorkingCopyConverted)
 {
     ASSERT_EQ(loaded.size(), 44u);
     const std::vector<std::vector<Shown>> pages = {
-        {{1006, "[x]"}, {1003, "[x]"}, {1032, "1"}, {1010, "[ ]"}, {1014, "[x]"}, {1015, "5"}, {1012, "72"},
-         {1013, "[ ]"}},
-        {{1002, "[ ]"}, {1026, "3"}, {1027, "[ ]"}, {1028, "2"}, {1029, "[ ]"}, {1030, "[ ]"}, {1031, "1"},
-         {1063, "8"}},
-        {{1033, "[ ]"}, {1034, "[x]"}, {1035, "[ ]"}, {1036, "[x]"}, {1037, "[ ]"}, {1038, "[x]"}, {1088, "[ ]"},
-         {1039, "[x]"}, {1040, "-->"}, {1050, "[ ]"}, {1051, "[x]"}, {1046, "[x]"}, {1047, "4"}, {1048, "70"}},
-        {{1062, "[ ]"}, {1068, "[x]"}, {1086, "[x]"}, {1067, "Replace tabs with commas"}, {1061, "teh"},
-         {1060, "the"}, {1059, " a  b "}, {1058, ""}, {1057, "x"}, {1056, "y"}, {1055, ""}, {1054, ""},
-         {1053, "(c)"}, {1052, "\xC2\xA9"}},
-        {{1087, "[ ]"}, {1088, "[x]"}, {1089, "[ ]"}},
+        {{Para::remove_line_breaks_box, "[x]"},
+         {Para::punct_mark_ends_para_box, "[x]"},
+         {Para::spaces_between_sents_choice, "1"},
+         {Para::blank_lines_separate_paras_box, "[ ]"},
+         {Para::indented_makes_new_para_box, "[x]"},
+         {Para::indent_spaces_field, "5"},
+         {Para::max_chars_field, "72"},
+         {Para::unlimited_box, "[ ]"}},
+        {{Spacing::adjust_para_indent_box, "[ ]"},
+         {Spacing::spaces_to_indent_field, "3"},
+         {Spacing::adjust_para_spacing_box, "[ ]"},
+         {Spacing::lines_between_paras_field, "2"},
+         {Spacing::remove_extra_spaces_box, "[ ]"},
+         {Spacing::clean_up_sent_spacing_box, "[ ]"},
+         {Spacing::spaces_between_sents_choice, "1"},
+         {Spacing::tab_stops_field, "8"}},
+        {{Lists::id_numbers_box, "[ ]"},
+         {Lists::id_letters_box, "[x]"},
+         {Lists::id_roman_box, "[ ]"},
+         {Lists::id_dash_box, "[x]"},
+         {Lists::id_star_box, "[ ]"},
+         {Lists::id_o_box, "[x]"},
+         {Lists::id_bullet_box, "[ ]"},
+         {Lists::use_custom_box, "[x]"},
+         {Lists::custom_symbol_field, "-->"},
+         {Lists::as_paragraph_button, "[ ]"},
+         {Lists::indented_button, "[x]"},
+         {Lists::adjust_indent_box, "[x]"},
+         {Lists::indent_spaces_field, "4"},
+         {Lists::max_line_length_field, "70"}},
+        {{Misc::remove_reply_marks_box, "[ ]"},
+         {Misc::case_sensitive_box, "[x]"},
+         {Misc::match_whole_word_box, "[x]"},
+         {Misc::tab_replace_choice, "Replace tabs with commas"},
+         {Misc::find_1_field, "teh"},
+         {Misc::replace_1_field, "the"},
+         {Misc::find_2_field, " a  b "},
+         {Misc::replace_2_field, ""},
+         {Misc::find_3_field, "x"},
+         {Misc::replace_3_field, "y"},
+         {Misc::find_4_field, ""},
+         {Misc::replace_4_field, ""},
+         {Misc::find_5_field, "(c)"},
+         {Misc::replace_5_field, "\xC2\xA9"}},
+        {{Corrections::cap_first_letter_box, "[ ]"},
+         {Corrections::correct_two_initial_caps_box, "[x]"},
+         {Corrections::correct_spelling_box, "[ ]"}},
     };
     const auto sheet = open_sheet(loaded);
     for (int index = 0; index < 5; ++index) {
@@ -110,16 +148,16 @@ TEST_F(Option_pages, EachPageShowsItsSettingsOfTheWorkingCopyConverted)
 TEST_F(Option_pages, ZeroLineLengthShowsAsUnlimitedAndAnEmptyCustomSymbolAsUnticked)
 {
     const auto sheet = open_sheet({{"para-max chars on para line", 0}, {"list-id custom", std::string()}});
-    EXPECT_EQ(shown(page(*sheet, paragraph), 1012), "0");
-    EXPECT_EQ(shown(page(*sheet, paragraph), 1013), "[x]");
-    EXPECT_FALSE(control(page(*sheet, paragraph), 1012)->isEnabled());
+    EXPECT_EQ(shown(page(*sheet, paragraph), Para::max_chars_field), "0");
+    EXPECT_EQ(shown(page(*sheet, paragraph), Para::unlimited_box), "[x]");
+    EXPECT_FALSE(control(page(*sheet, paragraph), Para::max_chars_field)->isEnabled());
     go_to(*sheet, lists);
-    EXPECT_EQ(shown(page(*sheet, lists), 1039), "[ ]");
+    EXPECT_EQ(shown(page(*sheet, lists), Lists::use_custom_box), "[ ]");
 
     // Unticking "Unlimited" and typing a length stores it.
     go_to(*sheet, paragraph);
-    click(page(*sheet, paragraph), 1013);
-    type(page(*sheet, paragraph), 1012, "80");
+    click(page(*sheet, paragraph), Para::unlimited_box);
+    type(page(*sheet, paragraph), Para::max_chars_field, "80");
     go_to(*sheet, spacing);
     EXPECT_EQ(g_prefs->get_temp_num(Number_key::para_max_chars_on_para_line), 80);
 }
@@ -128,42 +166,42 @@ TEST_F(Option_pages, UserChangesOnEveryPageAreStoredWithTheirConversions)
 {
     const auto sheet = open_sheet(loaded);
     QWidget* para = page(*sheet, paragraph);
-    click(para, 1003);
-    choose(para, 1032, "2");
-    click(para, 1010);
-    type(para, 1015, "12");
-    click(para, 1013); // "Unlimited" stores 0 whatever the length field holds
+    click(para, Para::punct_mark_ends_para_box);
+    choose(para, Para::spaces_between_sents_choice, "2");
+    click(para, Para::blank_lines_separate_paras_box);
+    type(para, Para::indent_spaces_field, "12");
+    click(para, Para::unlimited_box); // "Unlimited" stores 0 whatever the length field holds
 
     go_to(*sheet, spacing);
     QWidget* space = page(*sheet, spacing);
-    click(space, 1002);
-    type(space, 1026, "7");
-    click(space, 1027);
-    type(space, 1028, "0");
-    click(space, 1030);
-    choose(space, 1031, "2");
-    type(space, 1063, "3");
+    click(space, Spacing::adjust_para_indent_box);
+    type(space, Spacing::spaces_to_indent_field, "7");
+    click(space, Spacing::adjust_para_spacing_box);
+    type(space, Spacing::lines_between_paras_field, "0");
+    click(space, Spacing::clean_up_sent_spacing_box);
+    choose(space, Spacing::spaces_between_sents_choice, "2");
+    type(space, Spacing::tab_stops_field, "3");
 
     go_to(*sheet, lists);
     QWidget* list = page(*sheet, lists);
-    click(list, 1033);
-    type(list, 1047, "6");
-    type(list, 1048, "60");
-    click(list, 1039); // unticked: the symbol is stored empty, the field keeps it
-    click(list, 1050);
+    click(list, Lists::id_numbers_box);
+    type(list, Lists::indent_spaces_field, "6");
+    type(list, Lists::max_line_length_field, "60");
+    click(list, Lists::use_custom_box); // unticked: the symbol is stored empty, the field keeps it
+    click(list, Lists::as_paragraph_button);
 
     go_to(*sheet, replace);
     QWidget* misc = page(*sheet, replace);
-    click(misc, 1062);
-    click(misc, 1086);
-    choose(misc, 1067, "Replace tabs with spaces");
-    type(misc, 1058, "gone");
-    type(misc, 1053, "  x ");
+    click(misc, Misc::remove_reply_marks_box);
+    click(misc, Misc::match_whole_word_box);
+    choose(misc, Misc::tab_replace_choice, "Replace tabs with spaces");
+    type(misc, Misc::replace_2_field, "gone");
+    type(misc, Misc::find_5_field, "  x ");
 
     go_to(*sheet, corrections);
-    click(page(*sheet, corrections), 1087);
-    click(page(*sheet, corrections), 1089);
-    click(sheet.get(), 1);
+    click(page(*sheet, corrections), Corrections::cap_first_letter_box);
+    click(page(*sheet, corrections), Corrections::correct_spelling_box);
+    click(sheet.get(), ok_id);
     EXPECT_EQ(sheet->result(), QDialog::Accepted);
 
     Record expected = loaded;
@@ -182,14 +220,13 @@ TEST_F(Option_pages, UserChangesOnEveryPageAreStoredWithTheirConversions)
     EXPECT_TRUE(reports.empty());
 }
 
-// The ids among candidates that are disabled, in ascending order.
-std::string disabled(QWidget* within, std::vector<int> candidates)
+// The ids among candidates that are disabled.
+std::set<int> disabled(QWidget* within, const std::set<int>& candidates)
 {
-    std::sort(candidates.begin(), candidates.end());
-    std::string ids;
+    std::set<int> ids;
     for (int id : candidates) {
         if (!control(within, id)->isEnabled())
-            ids += (ids.empty() ? "" : " ") + std::to_string(id);
+            ids.insert(id);
     }
     return ids;
 }
@@ -197,32 +234,65 @@ std::string disabled(QWidget* within, std::vector<int> candidates)
 struct Enabling_case {
     int page;
     std::vector<int> clicks;
-    const char* disabled;
+    std::set<int> disabled;
 };
 
 TEST_F(Option_pages, ControlsAreEnabledByTheChecksAndChoicesTheyDependOn)
 {
-    const std::map<int, std::vector<int>> candidates = {
-        {paragraph, {1006, 1003, 1007, 1032, 1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017}},
-        {spacing, {1002, 1007, 1008, 1009, 1026, 1027, 1028, 1029, 1030, 1031, 1063}},
-        {lists, {1007, 1008, 1009, 1011, 1040, 1046, 1047, 1048, 1050, 1051}},
+    // The controls that only mean something while lines are joined.
+    const std::set<int> joining = {Para::punct_mark_ends_para_box,
+                                   Para::when_joining_label,
+                                   Para::spaces_between_sents_choice,
+                                   Para::sentence_spaces_label,
+                                   Para::joining_arrow_label,
+                                   Para::blank_lines_separate_paras_box,
+                                   Para::max_chars_label,
+                                   Para::max_chars_field,
+                                   Para::unlimited_box,
+                                   Para::indented_makes_new_para_box,
+                                   Para::indent_spaces_field,
+                                   Para::indent_spaces_label,
+                                   Para::indent_note_label};
+    std::set<int> paragraph_controls = joining;
+    paragraph_controls.insert(Para::remove_line_breaks_box);
+    // The controls of the indented list format; those with the custom symbol's field; all ten.
+    const std::set<int> list_format = {Lists::adjust_indent_box,         Lists::indent_spaces_field,
+                                       Lists::indent_spaces_label,       Lists::indent_note_label,
+                                       Lists::max_line_length_label,     Lists::max_line_length_field,
+                                       Lists::includes_indentation_label};
+    std::set<int> format_and_symbol = list_format;
+    format_and_symbol.insert(Lists::custom_symbol_field);
+    std::set<int> list_controls = format_and_symbol;
+    list_controls.insert({Lists::as_paragraph_button, Lists::indented_button});
+    const std::map<int, std::set<int>> candidates = {
+        {paragraph, paragraph_controls},
+        {spacing,
+         {Spacing::adjust_para_indent_box, Spacing::indent_arrow_label, Spacing::spaces_between_sents_label,
+          Spacing::sentence_note_label, Spacing::spaces_to_indent_field, Spacing::adjust_para_spacing_box,
+          Spacing::lines_between_paras_field, Spacing::remove_extra_spaces_box, Spacing::clean_up_sent_spacing_box,
+          Spacing::spaces_between_sents_choice, Spacing::tab_stops_field}},
+        {lists, list_controls},
     };
     // Each case starts from "Full Cleaning" and clicks the buttons in order.
     const Enabling_case cases[] = {
-        {paragraph, {}, "1012 1015"},
-        {paragraph, {1014, 1013, 1003}, "1007 1008 1032"},
-        {paragraph, {1006}, "1003 1007 1008 1009 1010 1011 1012 1013 1014 1015 1016 1017 1032"},
-        {spacing, {}, ""},
-        {spacing, {1002}, "1007 1026"},
-        {spacing, {1027}, "1028"},
-        {spacing, {1030}, "1008 1009 1031"},
-        {lists, {}, "1007 1008 1009 1011 1040 1046 1047 1048"},
-        {lists, {1051}, "1040 1047"},
-        {lists, {1051, 1046}, "1040"},
-        {lists, {1051, 1045}, "1007 1008 1009 1011 1040 1046 1047 1048 1050 1051"},
-        {lists, {1051, 1046, 1045, 1039}, ""},
-        {lists, {1045, 1039}, "1007 1008 1009 1011 1046 1047 1048"},
-        {lists, {1045, 1044}, "1007 1008 1009 1011 1040 1046 1047 1048"},
+        {paragraph, {}, {Para::max_chars_field, Para::indent_spaces_field}},
+        {paragraph,
+         {Para::indented_makes_new_para_box, Para::unlimited_box, Para::punct_mark_ends_para_box},
+         {Para::when_joining_label, Para::sentence_spaces_label, Para::spaces_between_sents_choice}},
+        {paragraph, {Para::remove_line_breaks_box}, joining},
+        {spacing, {}, {}},
+        {spacing, {Spacing::adjust_para_indent_box}, {Spacing::indent_arrow_label, Spacing::spaces_to_indent_field}},
+        {spacing, {Spacing::adjust_para_spacing_box}, {Spacing::lines_between_paras_field}},
+        {spacing,
+         {Spacing::clean_up_sent_spacing_box},
+         {Spacing::spaces_between_sents_label, Spacing::sentence_note_label, Spacing::spaces_between_sents_choice}},
+        {lists, {}, format_and_symbol},
+        {lists, {Lists::indented_button}, {Lists::custom_symbol_field, Lists::indent_spaces_field}},
+        {lists, {Lists::indented_button, Lists::adjust_indent_box}, {Lists::custom_symbol_field}},
+        {lists, {Lists::indented_button, Lists::clear_all_button}, list_controls},
+        {lists, {Lists::indented_button, Lists::adjust_indent_box, Lists::clear_all_button, Lists::use_custom_box}, {}},
+        {lists, {Lists::clear_all_button, Lists::use_custom_box}, list_format},
+        {lists, {Lists::clear_all_button, Lists::select_all_button}, format_and_symbol},
     };
     for (const Enabling_case& c : cases) {
         const auto sheet = open_sheet();
@@ -242,13 +312,14 @@ TEST_F(Option_pages, ListFormatRadioButtonsFollowTheChosenFormat)
     const auto sheet = open_sheet();
     go_to(*sheet, lists);
     QWidget* list = page(*sheet, lists);
-    EXPECT_EQ(shown(list, 1050) + shown(list, 1051), "[x][ ]");
-    click(list, 1051);
-    EXPECT_EQ(shown(list, 1050) + shown(list, 1051), "[ ][x]");
-    click(list, 1051); // a second click leaves it ticked
-    EXPECT_EQ(shown(list, 1050) + shown(list, 1051), "[ ][x]");
-    click(list, 1050);
-    EXPECT_EQ(shown(list, 1050) + shown(list, 1051), "[x][ ]");
+    auto formats = [list] { return shown(list, Lists::as_paragraph_button) + shown(list, Lists::indented_button); };
+    EXPECT_EQ(formats(), "[x][ ]");
+    click(list, Lists::indented_button);
+    EXPECT_EQ(formats(), "[ ][x]");
+    click(list, Lists::indented_button); // a second click leaves it ticked
+    EXPECT_EQ(formats(), "[ ][x]");
+    click(list, Lists::as_paragraph_button);
+    EXPECT_EQ(formats(), "[x][ ]");
 }
 
 using Actions = std::function<void(QWidget*)>;
@@ -263,31 +334,66 @@ struct Refusal_case {
 TEST_F(Option_pages, RefusedValueKeepsThePageInFrontWithItsMessageAndTheFocusOnTheField)
 {
     const Refusal_case cases[] = {
-        {paragraph, [](QWidget* p) { click(p, 1014); type(p, 1015, ""); },
-         "Please enter the number of spaces needed to assume a line is the beginning of a new paragraph.", 1015},
-        {paragraph, [](QWidget* p) { click(p, 1013); type(p, 1012, ""); },
-         "Please enter the maximum number of characters on a paragraph line.", 1012},
-        {spacing, [](QWidget* p) { click(p, 1002); click(p, 1027); click(p, 1030); type(p, 1063, ""); },
-         "Please enter a value for the tab stops.", 1063},
-        {spacing, [](QWidget* p) { type(p, 1026, ""); }, "Please enter the paragraph indentation.", 1026},
-        {spacing, [](QWidget* p) { type(p, 1028, ""); },
-         "Please enter the number of lines to place in between paragraphs.", 1028},
-        {lists, [](QWidget* p) { click(p, 1051); type(p, 1048, ""); },
-         "Please enter the maximum length of a list item line.", 1048},
-        {lists, [](QWidget* p) { click(p, 1051); click(p, 1046); type(p, 1047, ""); },
-         "Please enter the list indentation.", 1047},
-        {lists, [](QWidget* p) { click(p, 1051); type(p, 1048, "0"); },
-         "The maximum length of a list item line must be greater than zero.", 1048},
-        {lists, [](QWidget* p) { click(p, 1051); click(p, 1046); type(p, 1047, "65"); type(p, 1048, "65"); },
-         "The list indentation must be less then the maximum length of a list item line.", 1047},
-        {replace, [](QWidget* p) { type(p, 1056, "x"); },
+        {paragraph,
+         [](QWidget* p) {
+             click(p, Para::indented_makes_new_para_box);
+             type(p, Para::indent_spaces_field, "");
+         },
+         "Please enter the number of spaces needed to assume a line is the beginning of a new paragraph.",
+         Para::indent_spaces_field},
+        {paragraph,
+         [](QWidget* p) {
+             click(p, Para::unlimited_box);
+             type(p, Para::max_chars_field, "");
+         },
+         "Please enter the maximum number of characters on a paragraph line.", Para::max_chars_field},
+        {spacing,
+         [](QWidget* p) {
+             click(p, Spacing::adjust_para_indent_box);
+             click(p, Spacing::adjust_para_spacing_box);
+             click(p, Spacing::clean_up_sent_spacing_box);
+             type(p, Spacing::tab_stops_field, "");
+         },
+         "Please enter a value for the tab stops.", Spacing::tab_stops_field},
+        {spacing, [](QWidget* p) { type(p, Spacing::spaces_to_indent_field, ""); },
+         "Please enter the paragraph indentation.", Spacing::spaces_to_indent_field},
+        {spacing, [](QWidget* p) { type(p, Spacing::lines_between_paras_field, ""); },
+         "Please enter the number of lines to place in between paragraphs.", Spacing::lines_between_paras_field},
+        {lists,
+         [](QWidget* p) {
+             click(p, Lists::indented_button);
+             type(p, Lists::max_line_length_field, "");
+         },
+         "Please enter the maximum length of a list item line.", Lists::max_line_length_field},
+        {lists,
+         [](QWidget* p) {
+             click(p, Lists::indented_button);
+             click(p, Lists::adjust_indent_box);
+             type(p, Lists::indent_spaces_field, "");
+         },
+         "Please enter the list indentation.", Lists::indent_spaces_field},
+        {lists,
+         [](QWidget* p) {
+             click(p, Lists::indented_button);
+             type(p, Lists::max_line_length_field, "0");
+         },
+         "The maximum length of a list item line must be greater than zero.", Lists::max_line_length_field},
+        {lists,
+         [](QWidget* p) {
+             click(p, Lists::indented_button);
+             click(p, Lists::adjust_indent_box);
+             type(p, Lists::indent_spaces_field, "65");
+             type(p, Lists::max_line_length_field, "65");
+         },
+         "The list indentation must be less then the maximum length of a list item line.", Lists::indent_spaces_field},
+        {replace, [](QWidget* p) { type(p, Misc::replace_3_field, "x"); },
          "The third \"find\" entry is blank, but the third \"replace\" entry has something in it.  Please enter "
          "some text to find, or delete the text to replace.",
-         1057},
-        {replace, [](QWidget* p) { type(p, 1052, "x"); },
+         Misc::find_3_field},
+        {replace, [](QWidget* p) { type(p, Misc::replace_5_field, "x"); },
          "The fifth \"find\" entry is blank, but the fifth \"replace\" entry has something in it.  Please enter "
          "some text to find, or delete the text to replace.",
-         1053},
+         Misc::find_5_field},
     };
     for (const Refusal_case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -302,10 +408,10 @@ TEST_F(Option_pages, RefusedValueKeepsThePageInFrontWithItsMessageAndTheFocusOnT
         EXPECT_EQ(reports.back(), c.message);
         EXPECT_EQ(sheet->focusWidget(), control(page(*sheet, c.page), c.focus));
 
-        click(sheet.get(), 1); // OK
+        click(sheet.get(), ok_id);
         EXPECT_TRUE(sheet->isVisible());
         EXPECT_EQ(reports.size(), 2u);
-        click(page(*sheet, c.page), 1019); // "Presets..."
+        click(page(*sheet, c.page), D_opt_page::preset_commands_button);
         EXPECT_EQ(reports.size(), 3u);
         EXPECT_EQ(temp(), before);
         reports.clear();
@@ -324,17 +430,40 @@ TEST_F(Option_pages, EmptyFieldsThatAreDisabledAndOtherBorderValuesAreAccepted)
 {
     const Accepted_case cases[] = {
         {"indent emptied, then joining switched off", paragraph,
-         [](QWidget* p) { click(p, 1014); type(p, 1015, ""); click(p, 1006); }, "para-num indent spaces for new para", 0},
-        {"indentation emptied, then unticked", spacing, [](QWidget* p) { type(p, 1026, ""); click(p, 1002); },
+         [](QWidget* p) {
+             click(p, Para::indented_makes_new_para_box);
+             type(p, Para::indent_spaces_field, "");
+             click(p, Para::remove_line_breaks_box);
+         },
+         "para-num indent spaces for new para", 0},
+        {"indentation emptied, then unticked", spacing,
+         [](QWidget* p) {
+             type(p, Spacing::spaces_to_indent_field, "");
+             click(p, Spacing::adjust_para_indent_box);
+         },
          "spac-num spaces to indent", 0},
         {"indentation one less than the length", lists,
-         [](QWidget* p) { click(p, 1051); click(p, 1046); type(p, 1047, "64"); type(p, 1048, "65"); },
+         [](QWidget* p) {
+             click(p, Lists::indented_button);
+             click(p, Lists::adjust_indent_box);
+             type(p, Lists::indent_spaces_field, "64");
+             type(p, Lists::max_line_length_field, "65");
+         },
          "list-num indent spaces", 64},
         {"length emptied, then formatted like a paragraph", lists,
-         [](QWidget* p) { click(p, 1051); type(p, 1048, ""); click(p, 1050); }, "list-max line length", 0},
-        {"a find text of blanks with a replace text", replace, [](QWidget* p) { type(p, 1057, " "); type(p, 1056, "x"); },
+         [](QWidget* p) {
+             click(p, Lists::indented_button);
+             type(p, Lists::max_line_length_field, "");
+             click(p, Lists::as_paragraph_button);
+         },
+         "list-max line length", 0},
+        {"a find text of blanks with a replace text", replace,
+         [](QWidget* p) {
+             type(p, Misc::find_3_field, " ");
+             type(p, Misc::replace_3_field, "x");
+         },
          "misc-find 2", std::string(" ")},
-        {"a find text with an empty replace text", replace, [](QWidget* p) { type(p, 1061, "abc"); },
+        {"a find text with an empty replace text", replace, [](QWidget* p) { type(p, Misc::find_1_field, "abc"); },
          "misc-find 0", std::string("abc")},
     };
     for (const Accepted_case& c : cases) {
@@ -357,27 +486,35 @@ struct Change_case {
 TEST_F(Option_pages, EveryUserChangeButNoValueTheProgramShowsRenamesTheWorkingCopyToNoPreset)
 {
     const Change_case cases[] = {
-        {"check box", paragraph, [](QWidget* p) { click(p, 1010); }},
-        {"number typed", paragraph, [](QWidget* p) { click(p, 1014); type(p, 1015, "3"); }},
-        {"choice", spacing, [](QWidget* p) { choose(p, 1031, "1"); }},
-        {"tab stops typed", spacing, [](QWidget* p) { type(p, 1063, "8"); }},
-        {"radio button", lists, [](QWidget* p) { click(p, 1051); }},
-        {"Select All", lists, [](QWidget* p) { click(p, 1044); }},
-        {"Clear All", lists, [](QWidget* p) { click(p, 1045); }},
-        {"find text typed", replace, [](QWidget* p) { type(p, 1061, "a"); }},
-        {"tab replacement", replace, [](QWidget* p) { choose(p, 1067, "No replacement"); }},
-        {"correction", corrections, [](QWidget* p) { click(p, 1089); }},
-        {"ticked and unticked again", corrections, [](QWidget* p) { click(p, 1087); click(p, 1087); }},
+        {"check box", paragraph, [](QWidget* p) { click(p, Para::blank_lines_separate_paras_box); }},
+        {"number typed", paragraph,
+         [](QWidget* p) {
+             click(p, Para::indented_makes_new_para_box);
+             type(p, Para::indent_spaces_field, "3");
+         }},
+        {"choice", spacing, [](QWidget* p) { choose(p, Spacing::spaces_between_sents_choice, "1"); }},
+        {"tab stops typed", spacing, [](QWidget* p) { type(p, Spacing::tab_stops_field, "8"); }},
+        {"radio button", lists, [](QWidget* p) { click(p, Lists::indented_button); }},
+        {"Select All", lists, [](QWidget* p) { click(p, Lists::select_all_button); }},
+        {"Clear All", lists, [](QWidget* p) { click(p, Lists::clear_all_button); }},
+        {"find text typed", replace, [](QWidget* p) { type(p, Misc::find_1_field, "a"); }},
+        {"tab replacement", replace, [](QWidget* p) { choose(p, Misc::tab_replace_choice, "No replacement"); }},
+        {"correction", corrections, [](QWidget* p) { click(p, Corrections::correct_spelling_box); }},
+        {"ticked and unticked again", corrections,
+         [](QWidget* p) {
+             click(p, Corrections::cap_first_letter_box);
+             click(p, Corrections::cap_first_letter_box);
+         }},
     };
     for (const Change_case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto sheet = open_sheet();
         go_to(*sheet, c.page);
         QWidget* on = page(*sheet, c.page);
-        EXPECT_EQ(shown(on, 1018), "Full Cleaning");
+        EXPECT_EQ(shown(on, D_opt_page::preset_choice), "Full Cleaning");
         EXPECT_EQ(g_temp_preset_name, "Full Cleaning");
         c.change(on);
-        EXPECT_EQ(shown(on, 1018), "(no preset)");
+        EXPECT_EQ(shown(on, D_opt_page::preset_choice), "(no preset)");
         EXPECT_EQ(g_temp_preset_name, "(no preset)");
     }
 }
@@ -386,22 +523,22 @@ TEST_F(Option_pages, PresetChosenOnOnePageIsShownWithItsValuesOnTheNext)
 {
     const auto sheet = open_sheet();
     go_to(*sheet, spacing);
-    EXPECT_EQ(items(page(*sheet, spacing), 1018),
+    EXPECT_EQ(items(page(*sheet, spacing), D_opt_page::preset_choice),
               "(no preset)|Acrobat PDF|Full Cleaning|Light Cleaning|Remove Formatting Only");
-    choose(page(*sheet, spacing), 1018, "Light Cleaning");
+    choose(page(*sheet, spacing), D_opt_page::preset_choice, "Light Cleaning");
     EXPECT_EQ(g_temp_preset_name, "Light Cleaning");
-    EXPECT_EQ(shown(page(*sheet, spacing), 1027), "[ ]");
+    EXPECT_EQ(shown(page(*sheet, spacing), Spacing::adjust_para_spacing_box), "[ ]");
 
     go_to(*sheet, lists);
-    EXPECT_EQ(shown(page(*sheet, lists), 1018), "Light Cleaning");
-    EXPECT_EQ(shown(page(*sheet, lists), 1033), "[ ]");
+    EXPECT_EQ(shown(page(*sheet, lists), D_opt_page::preset_choice), "Light Cleaning");
+    EXPECT_EQ(shown(page(*sheet, lists), Lists::id_numbers_box), "[ ]");
     Cleaning_prefs builtin;
     builtin.copy_prefs(builtin.get_preset("Light Cleaning"), builtin.temp_prefs);
     const Record light = temp(builtin);
     EXPECT_EQ(temp(), light);
 
     // "(no preset)" only renames: the values stay.
-    choose(page(*sheet, lists), 1018, "(no preset)");
+    choose(page(*sheet, lists), D_opt_page::preset_choice, "(no preset)");
     EXPECT_EQ(g_temp_preset_name, "(no preset)");
     go_to(*sheet, corrections);
     EXPECT_EQ(temp(), light);

@@ -11,6 +11,8 @@
 
 namespace {
 
+using Commands = D_preset_comms;
+
 class Preset_commands : public App_fixture {
 protected:
     // Saves the working copy, changed so it is told apart, as the user preset name.
@@ -44,16 +46,17 @@ TEST_F(Preset_commands, WithoutUserPresetsOnlyANewPresetCanBeSavedAndACommandMus
     D_preset_comms dialog;
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Preset Commands");
-    for (int id : {1024, 1019})
+    for (int id : {Commands::overwrite_preset_choice, Commands::remove_preset_choice})
         EXPECT_EQ(items(&dialog, id), "(No user-defined presets exist.)");
-    for (int id : {1023, 1024, 1025, 1019})
+    for (int id : {Commands::overwrite_button, Commands::overwrite_preset_choice, Commands::remove_button,
+                   Commands::remove_preset_choice})
         EXPECT_FALSE(control(&dialog, id)->isEnabled()) << id;
-    for (int id : {1021, 1022})
+    for (int id : {Commands::new_preset_button, Commands::new_preset_name_field})
         EXPECT_TRUE(control(&dialog, id)->isEnabled()) << id;
-    for (int id : {1021, 1023, 1025})
+    for (int id : {Commands::new_preset_button, Commands::overwrite_button, Commands::remove_button})
         EXPECT_EQ(shown(&dialog, id), "[ ]");
 
-    click(&dialog, 1);
+    click(&dialog, ok_id);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(reports, std::vector<std::string>{"Please select a command.  (Click on one of the circles on the left.)"});
 }
@@ -64,25 +67,25 @@ TEST_F(Preset_commands, UsingAFieldChoosesItsCommandAndDisablesTheOtherFields)
     D_preset_comms dialog;
     dialog.show();
     QApplication::setActiveWindow(&dialog);
-    control(&dialog, 1022)->setFocus();
-    EXPECT_EQ(shown(&dialog, 1021), "[x]");
-    EXPECT_FALSE(control(&dialog, 1024)->isEnabled());
-    EXPECT_FALSE(control(&dialog, 1019)->isEnabled());
+    control(&dialog, Commands::new_preset_name_field)->setFocus();
+    EXPECT_EQ(shown(&dialog, Commands::new_preset_button), "[x]");
+    EXPECT_FALSE(control(&dialog, Commands::overwrite_preset_choice)->isEnabled());
+    EXPECT_FALSE(control(&dialog, Commands::remove_preset_choice)->isEnabled());
 
-    click(&dialog, 1023);
-    control<QComboBox>(&dialog, 1024)->showPopup();
-    control<QComboBox>(&dialog, 1024)->hidePopup();
-    EXPECT_EQ(shown(&dialog, 1023), "[x]");
-    EXPECT_TRUE(control(&dialog, 1024)->isEnabled());
-    EXPECT_FALSE(control(&dialog, 1022)->isEnabled());
-    EXPECT_FALSE(control(&dialog, 1019)->isEnabled());
+    click(&dialog, Commands::overwrite_button);
+    control<QComboBox>(&dialog, Commands::overwrite_preset_choice)->showPopup();
+    control<QComboBox>(&dialog, Commands::overwrite_preset_choice)->hidePopup();
+    EXPECT_EQ(shown(&dialog, Commands::overwrite_button), "[x]");
+    EXPECT_TRUE(control(&dialog, Commands::overwrite_preset_choice)->isEnabled());
+    EXPECT_FALSE(control(&dialog, Commands::new_preset_name_field)->isEnabled());
+    EXPECT_FALSE(control(&dialog, Commands::remove_preset_choice)->isEnabled());
 
-    click(&dialog, 1025);
-    control<QComboBox>(&dialog, 1019)->showPopup();
-    control<QComboBox>(&dialog, 1019)->hidePopup();
-    EXPECT_EQ(shown(&dialog, 1025), "[x]");
-    EXPECT_FALSE(control(&dialog, 1022)->isEnabled());
-    EXPECT_FALSE(control(&dialog, 1024)->isEnabled());
+    click(&dialog, Commands::remove_button);
+    control<QComboBox>(&dialog, Commands::remove_preset_choice)->showPopup();
+    control<QComboBox>(&dialog, Commands::remove_preset_choice)->hidePopup();
+    EXPECT_EQ(shown(&dialog, Commands::remove_button), "[x]");
+    EXPECT_FALSE(control(&dialog, Commands::new_preset_name_field)->isEnabled());
+    EXPECT_FALSE(control(&dialog, Commands::overwrite_preset_choice)->isEnabled());
 }
 
 struct New_name_case {
@@ -117,9 +120,9 @@ TEST_F(Preset_commands, NewPresetNameIsRefusedWhenEmptyBuiltInOrWithABackslashAn
         g_prefs->set_temp_num(Number_key::spac_tab_stops, 7);
         D_preset_comms dialog;
         dialog.show();
-        click(&dialog, 1021);
-        QTest::keyClicks(control(&dialog, 1022), c.typed);
-        click(&dialog, 1);
+        click(&dialog, Commands::new_preset_button);
+        QTest::keyClicks(control(&dialog, Commands::new_preset_name_field), c.typed);
+        click(&dialog, ok_id);
         if (*c.refusal) {
             EXPECT_TRUE(dialog.isVisible());
             EXPECT_EQ(reports, std::vector<std::string>{c.refusal});
@@ -142,17 +145,17 @@ TEST_F(Preset_commands, NameDifferingOnlyInCaseIsTheStoredPresetAndIsOverwritten
     for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
         D_preset_comms dialog;
         dialog.show();
-        click(&dialog, 1021);
-        QTest::keyClicks(control(&dialog, 1022), "MY MAIL");
+        click(&dialog, Commands::new_preset_button);
+        QTest::keyClicks(control(&dialog, Commands::new_preset_name_field), "MY MAIL");
         QString asked;
         QString caption;
         answer_question(answer, &asked, &caption);
-        click(&dialog, 1);
+        click(&dialog, ok_id);
         EXPECT_EQ(asked, "Would you like to overwrite the existing preset named \"My Mail\"?");
         EXPECT_EQ(caption, "Replace existing preset?");
         if (answer == QMessageBox::No) {
             EXPECT_TRUE(dialog.isVisible());
-            EXPECT_EQ(shown(&dialog, 1022), "MY MAIL");
+            EXPECT_EQ(shown(&dialog, Commands::new_preset_name_field), "MY MAIL");
             EXPECT_EQ(preset_tab_stops(*g_prefs, "My Mail"), 8);
         } else {
             EXPECT_EQ(dialog.result(), QDialog::Accepted);
@@ -171,11 +174,11 @@ TEST_F(Preset_commands, SavingToAnExistingPresetOverwritesItWithoutAsking)
     g_prefs->set_temp_num(Number_key::spac_tab_stops, 3);
     D_preset_comms dialog;
     dialog.show();
-    EXPECT_EQ(items(&dialog, 1024), "Alpha|Beta");
-    EXPECT_EQ(shown(&dialog, 1024), "Beta");
-    click(&dialog, 1023);
-    choose(&dialog, 1024, "Alpha");
-    click(&dialog, 1);
+    EXPECT_EQ(items(&dialog, Commands::overwrite_preset_choice), "Alpha|Beta");
+    EXPECT_EQ(shown(&dialog, Commands::overwrite_preset_choice), "Beta");
+    click(&dialog, Commands::overwrite_button);
+    choose(&dialog, Commands::overwrite_preset_choice, "Alpha");
+    click(&dialog, ok_id);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(g_temp_preset_name, "Alpha");
     EXPECT_EQ(preset_tab_stops(stored(), "Alpha"), 3);
@@ -200,12 +203,12 @@ TEST_F(Preset_commands, RemovingAPresetAsksFirstAndRenamesTheWorkingCopyOnlyWhen
         g_temp_preset_name = "Beta";
         D_preset_comms dialog;
         dialog.show();
-        click(&dialog, 1025);
-        choose(&dialog, 1019, c.removed);
+        click(&dialog, Commands::remove_button);
+        choose(&dialog, Commands::remove_preset_choice, c.removed);
         QString asked;
         QString caption;
         answer_question(c.answer, &asked, &caption);
-        click(&dialog, 1);
+        click(&dialog, ok_id);
         EXPECT_EQ(asked, QString("Are you sure you want to delete the preset named \"%1\"?  Once deleted, it cannot "
                                  "be recovered.")
                              .arg(c.removed));
@@ -226,21 +229,21 @@ TEST_F(Preset_commands, RemovingThePresetThePagesShowLeavesThemOnNoPresetWithThe
     sheet->show();
     sheet->tabs()->setCurrentIndex(spacing);
     QWidget* page = sheet->tabs()->currentWidget();
-    EXPECT_EQ(shown(page, 1018), "Mine");
+    EXPECT_EQ(shown(page, D_opt_page::preset_choice), "Mine");
 
     when_modal_opens([](QWidget* commands) {
-        click(commands, 1025);
-        choose(commands, 1019, "Mine");
+        click(commands, Commands::remove_button);
+        choose(commands, Commands::remove_preset_choice, "Mine");
         QString asked;
         QString caption;
         answer_question(QMessageBox::Yes, &asked, &caption);
-        click(commands, 1);
+        click(commands, ok_id);
     });
-    click(page, 1019);
-    EXPECT_EQ(shown(page, 1018), "(no preset)");
-    EXPECT_EQ(shown(page, 1063), "6");
+    click(page, D_opt_page::preset_commands_button);
+    EXPECT_EQ(shown(page, D_opt_page::preset_choice), "(no preset)");
+    EXPECT_EQ(shown(page, Spacing::tab_stops_field), "6");
     sheet->tabs()->setCurrentIndex(lists);
-    EXPECT_EQ(shown(sheet->tabs()->currentWidget(), 1018), "(no preset)");
+    EXPECT_EQ(shown(sheet->tabs()->currentWidget(), D_opt_page::preset_choice), "(no preset)");
     EXPECT_FALSE(g_prefs->preset_exists("Mine"));
 }
 
@@ -252,14 +255,14 @@ TEST_F(Preset_commands, NewPresetSavesWhatThePageShowsAndThePageShowsItsName)
     sheet->show();
     sheet->tabs()->setCurrentIndex(spacing);
     QWidget* page = sheet->tabs()->currentWidget();
-    type(page, 1063, "5"); // not yet stored in the working copy: the button stores it first
+    type(page, Spacing::tab_stops_field, "5"); // not yet stored in the working copy: the button stores it first
     when_modal_opens([](QWidget* commands) {
-        click(commands, 1021);
-        QTest::keyClicks(control(commands, 1022), "Five");
-        click(commands, 1);
+        click(commands, Commands::new_preset_button);
+        QTest::keyClicks(control(commands, Commands::new_preset_name_field), "Five");
+        click(commands, ok_id);
     });
-    click(page, 1019);
-    EXPECT_EQ(shown(page, 1018), "Five");
+    click(page, D_opt_page::preset_commands_button);
+    EXPECT_EQ(shown(page, D_opt_page::preset_choice), "Five");
     EXPECT_EQ(g_temp_preset_name, "Five");
     EXPECT_EQ(preset_tab_stops(stored(), "Five"), 5);
 }

@@ -13,8 +13,10 @@
 #include "Sqlite_registry.h"
 #include "program_paths.h"
 #include "cleaning_sound.h"
+#include "command_ids.h"
 #include "config_paths.h"
 #include "diagnostics.h"
+#include "dialog_buttons.h"
 #include "gui_helpers.h"
 #include "program_state.h"
 #include "scoped_env.h"
@@ -39,6 +41,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using Options = D_Program_Opts;
+
+// The six check boxes, top to bottom.
+const Options::Control_id boxes_in_order[] = {Options::unsaved_warning_box, Options::enable_hot_key_box,
+                                              Options::run_at_startup_box,  Options::tray_icon_box,
+                                              Options::hide_editor_box,     Options::auto_paste_box};
 
 // A hot key that keeps what it was asked to do and grabs nothing. It answers
 // at once, as the X11 grab does, or when the test says, as the portal does.
@@ -148,9 +156,9 @@ protected:
         dialog->show();
         return dialog;
     }
-    static QCheckBox* box(QWidget& dialog, int id) { return dialog.findChild<QCheckBox*>(QString::number(id)); }
-    static QComboBox* sound_list(QWidget& dialog) { return dialog.findChild<QComboBox*>("1084"); }
-    static void press(QWidget& dialog, const char* id) { dialog.findChild<QPushButton*>(id)->click(); }
+    static QCheckBox* box(QWidget& dialog, int id) { return by_id<QCheckBox>(dialog, id); }
+    static QComboBox* sound_list(QWidget& dialog) { return by_id<QComboBox>(dialog, Options::cleaning_sound_choice); }
+    static void press(QWidget& dialog, int id) { by_id<QPushButton>(dialog, id)->click(); }
     // Sets the check box id as the user would, by clicking it when it differs.
     static void set_box(QWidget& dialog, int id, int on)
     {
@@ -198,13 +206,15 @@ TEST_F(ProgramOptions, ShowsTheSevenSettingsUnderTheirTextsAndIds)
         int id;
         const char* text;
     } boxes[] = {
-        {1078, "When exiting, warn if the current document is unsaved."},
-        {1079, "Clean the text on the clipboard when Control-Alt-C is pressed (works from any program)."},
-        {1080, "Start Quillmend when you log in."},
-        {1081, "Minimize to the system tray, instead of the task bar.  (This allows quick access to common "
-               "functions using the right mouse button.)"},
-        {1082, "Hide the text editor (main window) when starting."},
-        {1083, "Automatically paste cleaned text into the text editor."},
+        {Options::unsaved_warning_box, "When exiting, warn if the current document is unsaved."},
+        {Options::enable_hot_key_box,
+         "Clean the text on the clipboard when Control-Alt-C is pressed (works from any program)."},
+        {Options::run_at_startup_box, "Start Quillmend when you log in."},
+        {Options::tray_icon_box,
+         "Minimize to the system tray, instead of the task bar.  (This allows quick access to common "
+         "functions using the right mouse button.)"},
+        {Options::hide_editor_box, "Hide the text editor (main window) when starting."},
+        {Options::auto_paste_box, "Automatically paste cleaned text into the text editor."},
     };
     for (const auto& b : boxes) {
         ASSERT_NE(box(*dialog, b.id), nullptr) << b.id;
@@ -219,8 +229,11 @@ TEST_F(ProgramOptions, ShowsTheSevenSettingsUnderTheirTextsAndIds)
         labels << without_mnemonic(label->text());
     EXPECT_TRUE(labels.contains("Play this sound when cleaning from the clipboard is complete:"));
     EXPECT_TRUE(labels.contains("(On some systems, some sounds will be the same.)"));
-    for (const auto& [id, text] : {std::pair{"1085", "Play"}, {"1", "OK"}, {"2", "Cancel"}, {"57670", "Help"}}) {
-        auto* button = dialog->findChild<QPushButton*>(id);
+    for (const auto& [id, text] : {std::pair<int, const char*>{Options::play_sound_button, "Play"},
+                                   {ok_id, "OK"},
+                                   {cancel_id, "Cancel"},
+                                   {help_current_task, "Help"}}) {
+        auto* button = by_id<QPushButton>(*dialog, id);
         ASSERT_NE(button, nullptr) << id;
         EXPECT_EQ(without_mnemonic(button->text()), text);
     }
@@ -232,7 +245,7 @@ TEST_F(ProgramOptions, ShowsTheStoredValuesAndOffAndNoSoundForMissingOnes)
         const char* name;
         bool stored;
         Settings settings;
-        std::vector<bool> checked; // 1078 to 1083
+        std::vector<bool> checked; // the boxes in their order
         const char* sound_shown;
     } cases[] = {
         {"missing", false, {}, {false, false, false, false, false, false}, "(none)"},
@@ -244,8 +257,8 @@ TEST_F(ProgramOptions, ShowsTheStoredValuesAndOffAndNoSoundForMissingOnes)
         if (c.stored)
             store(c.settings);
         auto dialog = open_dialog();
-        for (int id = 1078; id <= 1083; ++id)
-            EXPECT_EQ(box(*dialog, id)->isChecked(), c.checked[id - 1078]) << id;
+        for (std::size_t i = 0; i < std::size(boxes_in_order); ++i)
+            EXPECT_EQ(box(*dialog, boxes_in_order[i])->isChecked(), c.checked[i]) << boxes_in_order[i];
         EXPECT_EQ(sound_list(*dialog)->currentText(), c.sound_shown);
     }
 }
@@ -262,7 +275,7 @@ TEST_F(ProgramOptions, OkWithoutChangesRewritesTheSevenValuesAndDoesNothingElse)
     profile->WriteProfileInt("Settings", "Auto Paste to Editor", 0);
     profile->WriteProfileString("Settings", "Cleaning Sound", "Hand");
 
-    press(*dialog, "1");
+    press(*dialog, ok_id);
 
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_EQ(stored(), shown);
@@ -297,8 +310,8 @@ TEST_F(ProgramOptions, HotKeyIsRegisteredOrGivenBackWhenTheSettingChanges)
         hot_key->succeeds = c.registers;
         warnings.clear();
         auto dialog = open_dialog();
-        set_box(*dialog, 1079, c.now);
-        press(*dialog, "1");
+        set_box(*dialog, Options::enable_hot_key_box, c.now);
+        press(*dialog, ok_id);
         EXPECT_EQ(hot_key->calls, c.calls);
         EXPECT_EQ(warnings, c.warnings);
         // A key another program holds is tried again at the next start.
@@ -313,8 +326,8 @@ TEST_F(ProgramOptions, AHotKeyAnswerThatComesLaterIsReportedOnceWhenItComes)
     store({0, 0, 0, 0, 0, 0, "(none)"});
     hot_key->answers_at_once = false;
     auto dialog = open_dialog();
-    set_box(*dialog, 1079, 1);
-    press(*dialog, "1");
+    set_box(*dialog, Options::enable_hot_key_box, 1);
+    press(*dialog, ok_id);
     EXPECT_EQ(hot_key->calls, std::vector<std::string>{"register"});
     EXPECT_TRUE(warnings.empty());
     hot_key->answer(false);
@@ -338,9 +351,9 @@ TEST_F(ProgramOptionsConsole, HotKeyRegisteredIsPrintedOnlyWhenTheKeyIsGranted)
     store({0, 0, 0, 0, 0, 0, "(none)"});
     hot_key->answers_at_once = false;
     auto dialog = open_dialog();
-    set_box(*dialog, 1079, 1);
+    set_box(*dialog, Options::enable_hot_key_box, 1);
     ::testing::internal::CaptureStderr();
-    press(*dialog, "1");
+    press(*dialog, ok_id);
     const std::string while_waiting = ::testing::internal::GetCapturedStderr();
     ::testing::internal::CaptureStderr();
     hot_key->answer(true);
@@ -371,7 +384,7 @@ TEST_F(ProgramOptions, ShowsWhatWorksInThisSessionUnderTheControls)
         // Offscreen there is no shared clipboard to watch.
         EXPECT_EQ(auto_clean->text(), "Auto Clean: not available in this session");
         EXPECT_EQ(key->text(), c.text);
-        EXPECT_GT(key->y(), box(*dialog, 1083)->y());
+        EXPECT_GT(key->y(), box(*dialog, Options::auto_paste_box)->y());
     }
 }
 
@@ -380,8 +393,8 @@ TEST_F(ProgramOptions, StartUpEntryIsCopiedOrRemovedWhenTheSettingChanges)
     // Without a desktop entry of the program's, the entry is one of its own.
     store({0, 0, 0, 0, 0, 0, "(none)"});
     auto dialog = open_dialog();
-    set_box(*dialog, 1080, 1);
-    press(*dialog, "1");
+    set_box(*dialog, Options::run_at_startup_box, 1);
+    press(*dialog, ok_id);
     EXPECT_NE(read(autostart_entry()).find("\nExec=\"" + program_file() + "\"\n"), std::string::npos);
     EXPECT_EQ(stored().startup, 1);
     EXPECT_TRUE(warnings.empty());
@@ -390,22 +403,22 @@ TEST_F(ProgramOptions, StartUpEntryIsCopiedOrRemovedWhenTheSettingChanges)
     put_desktop_entry(system_data, "[Desktop Entry]\nName=Quillmend (system)\nExec=sh\n");
     store({0, 0, 0, 0, 0, 0, "(none)"});
     dialog = open_dialog();
-    set_box(*dialog, 1080, 1);
-    press(*dialog, "1");
+    set_box(*dialog, Options::run_at_startup_box, 1);
+    press(*dialog, ok_id);
     EXPECT_EQ(read(autostart_entry()), "[Desktop Entry]\nName=Quillmend (user)\nExec=sh\n");
     EXPECT_EQ(stored().startup, 1);
 
     dialog = open_dialog();
-    set_box(*dialog, 1080, 0);
-    press(*dialog, "1");
+    set_box(*dialog, Options::run_at_startup_box, 0);
+    press(*dialog, ok_id);
     EXPECT_FALSE(fs::exists(autostart_entry()));
     EXPECT_EQ(stored().startup, 0);
 
     // Switched off in another way meanwhile: removing a missing entry is quiet.
     store({0, 0, 1, 0, 0, 0, "(none)"});
     dialog = open_dialog();
-    set_box(*dialog, 1080, 0);
-    press(*dialog, "1");
+    set_box(*dialog, Options::run_at_startup_box, 0);
+    press(*dialog, ok_id);
     EXPECT_TRUE(warnings.empty());
 }
 
@@ -437,8 +450,8 @@ TEST_F(ProgramOptions, StartUpEntryFailuresWarnAndTheSettingIsStillStored)
         warnings.clear();
 
         auto dialog = open_dialog();
-        set_box(*dialog, 1080, c.now);
-        press(*dialog, "1");
+        set_box(*dialog, Options::run_at_startup_box, c.now);
+        press(*dialog, ok_id);
 
         const std::string expected = c.warning;
         ASSERT_EQ(warnings.size(), 1u);
@@ -453,8 +466,8 @@ TEST_F(ProgramOptions, TrayIconIsAddedOrRemovedWhenTheSettingChanges)
     // Shown once only: the fixture's frame may have shown it already.
     profile->WriteProfileInt("Settings", "Tray Warning Shown", 0);
     auto dialog = open_dialog();
-    set_box(*dialog, 1081, 1);
-    press(*dialog, "1");
+    set_box(*dialog, Options::tray_icon_box, 1);
+    press(*dialog, ok_id);
     EXPECT_TRUE(g_tray_icon && g_tray_icon->isVisible());
     // Offscreen there is no tray to show it in.
     EXPECT_EQ(warnings, std::vector<std::string>{"Can't place icon in system tray."});
@@ -463,8 +476,8 @@ TEST_F(ProgramOptions, TrayIconIsAddedOrRemovedWhenTheSettingChanges)
     // The main window is hidden in the tray: without the tray it must come back.
     frame->hide();
     dialog = open_dialog();
-    set_box(*dialog, 1081, 0);
-    press(*dialog, "1");
+    set_box(*dialog, Options::tray_icon_box, 0);
+    press(*dialog, ok_id);
     EXPECT_FALSE(g_tray_icon && g_tray_icon->isVisible());
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(stored().tray_icon, 0);
@@ -481,7 +494,7 @@ TEST_F(ProgramOptions, PlayPlaysTheSoundShownWhateverIsStored)
     for (const auto& c : cases) {
         sounds->played.clear();
         sound_list(*dialog)->setCurrentText(c.shown);
-        press(*dialog, "1085");
+        press(*dialog, Options::play_sound_button);
         EXPECT_EQ(sounds->played, c.played) << c.shown;
     }
     EXPECT_EQ(stored().sound, "Hand");
@@ -493,11 +506,11 @@ TEST_F(ProgramOptions, CancelAfterPlayAndChangesChangesNothing)
     store(before);
     put_desktop_entry(user_data, "entry");
     auto dialog = open_dialog();
-    for (int id = 1078; id <= 1083; ++id)
+    for (int id : boxes_in_order)
         box(*dialog, id)->click();
     sound_list(*dialog)->setCurrentText("Exclamation");
-    press(*dialog, "1085");
-    press(*dialog, "2");
+    press(*dialog, Options::play_sound_button);
+    press(*dialog, cancel_id);
 
     EXPECT_EQ(dialog->result(), QDialog::Rejected);
     EXPECT_EQ(stored(), before);
@@ -520,9 +533,9 @@ TEST_F(ProgramOptionsCommand, RunsTheDialogWithTheTrayMenuHeldOffAndAutoCleanAll
         options_open = g_options_open;
         auto_clean_allowed = g_auto_clean_allowed;
         title = modal->windowTitle();
-        modal->findChild<QPushButton*>("2")->click();
+        by_id<QPushButton>(*modal, cancel_id)->click();
     });
-    app.main_frame()->action(32799)->trigger();
+    app.main_frame()->action(options_program)->trigger();
     EXPECT_EQ(title, "Program Options");
     EXPECT_EQ(options_open, 1);
     EXPECT_EQ(auto_clean_allowed, 1);

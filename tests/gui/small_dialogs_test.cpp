@@ -5,7 +5,10 @@
 #include "D_welcome.h"
 #include "Profile.h"
 #include "Sqlite_registry.h"
+#include "command_ids.h"
 #include "diagnostics.h"
+#include "dialog_buttons.h"
+#include "dialog_pictures.h"
 #include "gui_helpers.h"
 
 #include <QAbstractButton>
@@ -39,7 +42,7 @@ QString shown(QWidget* control)
 }
 
 struct Control {
-    const char* id; // "" for a text without a control id
+    int id; // 0 for a text without a control id
     const char* text;
 };
 
@@ -49,11 +52,11 @@ void expect_controls(QWidget& dialog, std::initializer_list<Control> controls)
     for (QWidget* child : dialog.findChildren<QWidget*>())
         texts << shown(child);
     for (const Control& c : controls) {
-        if (*c.id == '\0') {
+        if (c.id == 0) {
             EXPECT_TRUE(texts.contains(c.text)) << c.text;
             continue;
         }
-        auto* control = dialog.findChild<QWidget*>(c.id);
+        auto* control = by_id(dialog, c.id);
         ASSERT_NE(control, nullptr) << "control " << c.id;
         EXPECT_EQ(shown(control), c.text) << "control " << c.id;
     }
@@ -94,14 +97,14 @@ TEST_F(SmallDialogs, WelcomeShowsItsCaptionTextsAndControls)
     D_welcome dialog(*profile);
     EXPECT_EQ(dialog.windowTitle(), "Welcome!");
     expect_controls(dialog, {
-                                {"149", "<picture>"},
-                                {"", "Welcome to Quillmend!"},
-                                {"", "Would you like to see an overview on how to get started with this program?"},
-                                {"1074", "Don't ask me again."},
-                                {"6", "Yes"},
-                                {"7", "No"},
+                                {program_icon_picture, "<picture>"},
+                                {0, "Welcome to Quillmend!"},
+                                {0, "Would you like to see an overview on how to get started with this program?"},
+                                {D_welcome::dont_ask_box, "Don't ask me again."},
+                                {yes_id, "Yes"},
+                                {no_id, "No"},
                             });
-    EXPECT_TRUE(dialog.findChild<QPushButton*>("6")->isDefault());
+    EXPECT_TRUE(by_id<QPushButton>(dialog, yes_id)->isDefault());
 }
 
 // Regression: the About and Welcome dialogs forced a white background, so
@@ -140,7 +143,7 @@ TEST_F(SmallDialogs, WelcomeCheckBoxWritesTheSettingTheMomentItIsClicked)
     profile->WriteProfileInt("Settings", "Show Welcome Screen", 0);
     D_welcome dialog(*profile);
     dialog.show();
-    auto* box = dialog.findChild<QCheckBox*>("1074");
+    auto* box = by_id<QCheckBox>(dialog, D_welcome::dont_ask_box);
     EXPECT_FALSE(box->isChecked());
 
     click_box(box);
@@ -159,10 +162,8 @@ TEST_F(SmallDialogs, WelcomeEndsWithTheAnswerGiven)
         int result;
     };
     const Case cases[] = {
-        {"Yes", [](QWidget* d) { QTest::mouseClick(d->findChild<QPushButton*>("6"), Qt::LeftButton); },
-         D_welcome::yes},
-        {"No", [](QWidget* d) { QTest::mouseClick(d->findChild<QPushButton*>("7"), Qt::LeftButton); },
-         D_welcome::no},
+        {"Yes", [](QWidget* d) { QTest::mouseClick(by_id<QPushButton>(*d, yes_id), Qt::LeftButton); }, D_welcome::yes},
+        {"No", [](QWidget* d) { QTest::mouseClick(by_id<QPushButton>(*d, no_id), Qt::LeftButton); }, D_welcome::no},
         {"Enter", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Return); }, D_welcome::yes},
         {"Escape", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); }, D_welcome::cancelled},
     };
@@ -177,8 +178,8 @@ TEST_F(SmallDialogs, WelcomeDeclinedForGoodStaysDeclinedAfterNo)
 {
     D_welcome dialog(*profile);
     when_modal_opens([](QWidget* d) {
-        click_box(d->findChild<QCheckBox*>("1074"));
-        QTest::mouseClick(d->findChild<QPushButton*>("7"), Qt::LeftButton);
+        click_box(by_id<QCheckBox>(*d, D_welcome::dont_ask_box));
+        QTest::mouseClick(by_id<QPushButton>(*d, no_id), Qt::LeftButton);
     });
     EXPECT_EQ(dialog.exec(), D_welcome::no);
     EXPECT_EQ(setting("Show Welcome Screen"), 0);
@@ -191,17 +192,17 @@ TEST_F(SmallDialogs, AutoCleanWarningShowsItsCaptionTextsAndControls)
     expect_controls(
         dialog,
         {
-            {"152", "<picture>"},
-            {"", "The Auto Clean setting is currently turned on.  This can be a great time saver, because the "
-                 "cleaning is done in the background, every time you cut or copy text."},
-            {"", "When cutting, copying, and pasting graphics which include text, this can sometimes cause the "
-                 "graphical part to be removed.  Auto Clean should be turned off when you don't want Quillmend to "
-                 "modify text that you cut or copy."},
-            {"", "Auto Clean may be turned on or off from the \"Options\" menu or system tray menu.  For more "
-                 "information, click on the \"Help\" button with the mouse."},
-            {"1077", "Don't show this message again."},
-            {"1", "OK"},
-            {"57670", "Help"},
+            {information_picture, "<picture>"},
+            {0, "The Auto Clean setting is currently turned on.  This can be a great time saver, because the "
+                "cleaning is done in the background, every time you cut or copy text."},
+            {0, "When cutting, copying, and pasting graphics which include text, this can sometimes cause the "
+                "graphical part to be removed.  Auto Clean should be turned off when you don't want Quillmend to "
+                "modify text that you cut or copy."},
+            {0, "Auto Clean may be turned on or off from the \"Options\" menu or system tray menu.  For more "
+                "information, click on the \"Help\" button with the mouse."},
+            {D_auto_clean_warning::dont_show_box, "Don't show this message again."},
+            {ok_id, "OK"},
+            {help_current_task, "Help"},
         });
 }
 
@@ -211,9 +212,9 @@ TEST_F(SmallDialogs, AutoCleanWarningCheckBoxWritesTheSettingTheMomentItIsClicke
     QSignalSpy help(&dialog, &D_auto_clean_warning::help_requested);
     int while_open = -1;
     when_modal_opens([&](QWidget* d) {
-        click_box(d->findChild<QCheckBox*>("1077"));
+        click_box(by_id<QCheckBox>(*d, D_auto_clean_warning::dont_show_box));
         while_open = setting("Show Auto Clean Warning");
-        QTest::mouseClick(d->findChild<QPushButton*>("57670"), Qt::LeftButton);
+        QTest::mouseClick(by_id<QPushButton>(*d, help_current_task), Qt::LeftButton);
         EXPECT_TRUE(d->isVisible()) << "Help keeps the warning open";
         QTest::keyClick(d, Qt::Key_Return);
     });
@@ -225,7 +226,7 @@ TEST_F(SmallDialogs, AutoCleanWarningCheckBoxWritesTheSettingTheMomentItIsClicke
 
     D_auto_clean_warning again(*profile);
     again.show();
-    auto* box = again.findChild<QCheckBox*>("1077");
+    auto* box = by_id<QCheckBox>(again, D_auto_clean_warning::dont_show_box);
     click_box(box);
     click_box(box);
     EXPECT_EQ(setting("Show Auto Clean Warning"), 1);
@@ -237,11 +238,11 @@ TEST_F(SmallDialogs, FontSizeShowsItsCaptionTextsAndControls)
     EXPECT_EQ(dialog.windowTitle(), "Custom Font Size");
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
     expect_controls(dialog, {
-                                {"", "Enter the font size here:"},
-                                {"1001", ""},
-                                {"1", "OK"},
-                                {"2", "Cancel"},
-                                {"57670", "Help"},
+                                {0, "Enter the font size here:"},
+                                {D_font_size::font_size_field, ""},
+                                {ok_id, "OK"},
+                                {cancel_id, "Cancel"},
+                                {help_current_task, "Help"},
                             });
 }
 
@@ -265,10 +266,10 @@ TEST_F(SmallDialogs, FontSizeAcceptsOneToFiveHundredAndRefusesTheRest)
         bool stayed_open = false;
         bool focus_in_field = false;
         when_modal_opens([&](QWidget* d) {
-            auto* field = d->findChild<QLineEdit*>("1001");
+            auto* field = by_id<QLineEdit>(*d, D_font_size::font_size_field);
             // Pasted text gets past the digits-only typing filter.
             field->setText(c.input);
-            QTest::mouseClick(d->findChild<QPushButton*>("1"), Qt::LeftButton);
+            QTest::mouseClick(by_id<QPushButton>(*d, ok_id), Qt::LeftButton);
             stayed_open = d->isVisible();
             focus_in_field = d->focusWidget() == field;
             if (stayed_open)
@@ -294,7 +295,7 @@ TEST_F(SmallDialogs, FontSizeTakesTypedDigitsOnlyAndEnterIsOk)
     D_font_size dialog;
     QString shown_first;
     when_modal_opens([&](QWidget* d) {
-        auto* field = d->findChild<QLineEdit*>("1001");
+        auto* field = by_id<QLineEdit>(*d, D_font_size::font_size_field);
         shown_first = field->text();
         // The shown size is selected, so typing replaces it.
         QTest::keyClicks(field, "-3a7");
@@ -313,13 +314,13 @@ TEST_F(SmallDialogs, FontSizeCancelLeavesTheCallersSize)
         std::function<void(QWidget*)> cancel;
     };
     const Case cases[] = {
-        {"Cancel", [](QWidget* d) { QTest::mouseClick(d->findChild<QPushButton*>("2"), Qt::LeftButton); }},
+        {"Cancel", [](QWidget* d) { QTest::mouseClick(by_id<QPushButton>(*d, cancel_id), Qt::LeftButton); }},
         {"Escape", [](QWidget* d) { QTest::keyClick(d, Qt::Key_Escape); }},
     };
     for (const Case& c : cases) {
         D_font_size dialog;
         when_modal_opens([&](QWidget* d) {
-            d->findChild<QLineEdit*>("1001")->setText("40");
+            by_id<QLineEdit>(*d, D_font_size::font_size_field)->setText("40");
             c.cancel(d);
         });
         int size = 12;
@@ -335,10 +336,10 @@ TEST_F(SmallDialogs, AboutShowsTheProgramNameAndVersionUnderTheTitleGiven)
     when_modal_opens([&](QWidget* d) {
         caption = d->windowTitle();
         expect_controls(*d, {
-                                {"149", "<picture>"},
-                                {"139", "Quillmend"},
-                                {"", "Version 2.0.0"}, // the version CMake sets, as --version shows
-                                {"1", "OK"},
+                                {program_icon_picture, "<picture>"},
+                                {D_about::logo_label, "Quillmend"},
+                                {0, "Version 2.0.0"}, // the version CMake sets, as --version shows
+                                {ok_id, "OK"},
                             });
         QTest::keyClick(d, Qt::Key_Return);
     });

@@ -2,6 +2,7 @@
 // The tray icon's menu, its preset commands, minimising into the tray and
 // the Auto Clean command.
 #include "D_preset_combo_box.h"
+#include "command_ids.h"
 #include "frame_fixture.h"
 #include "gui_helpers.h"
 #include "program_state.h"
@@ -75,7 +76,7 @@ TEST_F(Tray, MenuListsItsItemsAndEveryPresetWithTheCurrentOneChecked)
         expected << QString::fromStdString(name);
     EXPECT_EQ(names, expected);
     EXPECT_EQ(checked, QStringList{"Light Cleaning"});
-    EXPECT_TRUE(menu->findChild<QAction*>("32775")->isChecked());
+    EXPECT_TRUE(by_id<QAction>(*menu, options_auto_clean)->isChecked());
 
     g_current_preset_name = no_preset_name;
     const auto menu_without = build_tray_menu(*frame, false);
@@ -93,8 +94,8 @@ TEST_F(Tray, ChoosingAPresetMakesItCurrentAndStoresIt)
     const std::vector<std::string> names = g_prefs->list_presets(true, true);
     const auto full = std::find(names.begin(), names.end(), "Full Cleaning");
     ASSERT_NE(full, names.end());
-    const int id = CMainFrame::first_preset_command + int(full - names.begin());
-    menu->findChild<QAction*>(QString::number(id))->trigger();
+    const int id = tray_first_preset + int(full - names.begin());
+    by_id<QAction>(*menu, id)->trigger();
 
     EXPECT_EQ(g_current_preset_name, "Full Cleaning");
     EXPECT_EQ(g_preset_combo->get_selected_name(), "Full Cleaning") << "the toolbar's selector did not follow";
@@ -135,7 +136,7 @@ TEST_F(Tray, TheIconCarriesTheTrayMenuFilledAnewEachTimeItIsAboutToShow)
 
     // Its commands are the window's.
     frame->hide();
-    menu->findChild<QAction*>("32798")->trigger();
+    by_id<QAction>(*menu, tray_open_restore_editor)->trigger();
     EXPECT_TRUE(frame->isVisible());
 }
 
@@ -206,18 +207,18 @@ TEST_F(Tray, AutoCleanCommandWarnsWhenSwitchedOnAndShowsTheSwitch)
         title = dialog->windowTitle();
         dialog->close();
     });
-    frame->action(32775)->trigger();
+    frame->action(options_auto_clean)->trigger();
     EXPECT_TRUE(view->auto_clean());
     EXPECT_EQ(title, "Auto Clean is Enabled");
     EXPECT_EQ(allowed_while_open, 0);
     EXPECT_EQ(g_auto_clean_allowed, 1);
-    EXPECT_TRUE(frame->action(32775)->isChecked());
+    EXPECT_TRUE(frame->action(options_auto_clean)->isChecked());
     EXPECT_TRUE(shows_auto(*frame));
 
     // Switching it off asks nothing.
-    frame->action(32775)->trigger();
+    frame->action(options_auto_clean)->trigger();
     EXPECT_FALSE(view->auto_clean());
-    EXPECT_FALSE(frame->action(32775)->isChecked());
+    EXPECT_FALSE(frame->action(options_auto_clean)->isChecked());
     EXPECT_FALSE(shows_auto(*frame));
 }
 

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Translations.h"
+
+#include "program_paths.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+Translations::Translations(const QLocale& locale, const QString& folder)
+{
+    // Installed last, the program's catalogue is asked first.
+    if (qt_texts.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt_texts);
+    if (program_texts.load(locale, QStringLiteral("quillmend"), QStringLiteral("_"), folder))
+        QCoreApplication::installTranslator(&program_texts);
+}
+
+QString Translations::catalogue_folder()
+{
+    return QString::fromStdString(word_list_folder()) + QStringLiteral("/translations");
+}

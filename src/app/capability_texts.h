@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What works in this desktop session, in the words Program Options shows
+// under its controls and the console prints at start-up.
+#pragma once
+
+#include "Clipboard.h"
+#include "Hot_key.h"
+
+const char* auto_clean_capability(Clipboard_watching watching);
+const char* hot_key_capability(Hot_key::State state);
