@@ -87,7 +87,7 @@ void Cleaning_prefs::load_from_registry()
             if (status == reg_no_more_items)
                 break;
             if (status == reg_more_data) {
-                report_warning_code("Unable to read all presets.", status);
+                report_warning_code(QM_TEXT("Cleaning_prefs", "Unable to read all presets."), status);
                 break;
             }
             if (status != 0) {
@@ -161,7 +161,7 @@ void Cleaning_prefs::read_preset(const std::string& name)
     // everything.
     if (heal && failure == 0)
         if (int status = registry->delete_key(presets_key, name))
-            warn("Unable to remove corrupt preset '" + name + "'.", status);
+            warn(QM_TEXT("Cleaning_prefs", "Unable to remove corrupt preset '%1'.").arg(name), status);
     presets.erase(name);
 }
 
@@ -190,7 +190,7 @@ bool Cleaning_prefs::read_number(Reg_key key, std::string_view name, std::int32_
             status = query();
     }
     if (status != 0) {
-        warn("Unable to read preference '" + std::string(name) + "'.", status);
+        warn(QM_TEXT("Cleaning_prefs", "Unable to read preference '%1'.").arg(std::string(name)), status);
         return false;
     }
     value = dword_value(bytes);
@@ -204,7 +204,7 @@ bool Cleaning_prefs::read_text(Reg_key key, std::string_view name, std::string& 
     if (status == reg_more_data || (status == 0 && type != reg_sz))
         status = as_missing(name);
     if (status != 0) {
-        warn("Unable to read preference '" + std::string(name) + "'.", status);
+        warn(QM_TEXT("Cleaning_prefs", "Unable to read preference '%1'.").arg(std::string(name)), status);
         return false;
     }
     return true;
@@ -223,7 +223,8 @@ bool Cleaning_prefs::read_prefs_from_reg(Reg_key key, std::optional<std::string_
     if (subkey) {
         bool existed = false;
         if (int status = registry->create_key(key, *subkey, source, existed)) {
-            warn("Unable to create or access registry key '" + std::string(*subkey) + "'.", status);
+            warn(QM_TEXT("Cleaning_prefs", "Unable to create or access registry key '%1'.").arg(std::string(*subkey)),
+                 status);
             return false;
         }
     }
@@ -247,7 +248,7 @@ bool Cleaning_prefs::read_prefs_from_reg(Reg_key key, std::optional<std::string_
     return true;
 }
 
-void Cleaning_prefs::warn(const std::string& message, int status)
+void Cleaning_prefs::warn(const Message& message, int status)
 {
     if (loading && is_store_failure(status)) {
         if (failure == 0)
@@ -264,7 +265,8 @@ bool Cleaning_prefs::as_one_change(Store store)
 {
     if (!registry)
         return true; // built-in presets only, with no store behind them: the values live in memory
-    const std::string first = "Unable to store setting '" + std::string(number_setting_keys.front()) + "'.";
+    const Message first =
+        QM_TEXT("Cleaning_prefs", "Unable to store setting '%1'.").arg(std::string(number_setting_keys.front()));
     if (int status = registry->begin_changes()) {
         warn(first, status);
         return false;
@@ -293,7 +295,7 @@ bool Cleaning_prefs::write_current_prefs(std::string_view name)
         if (!write_values(current_prefs, current_key, std::nullopt))
             return false;
         if (!Profile(*registry, company).WriteProfileString("Settings", "Current Preset", name)) {
-            warn("Unable to store setting 'Current Preset'.", errno);
+            warn(QM_TEXT("Cleaning_prefs", "Unable to store setting '%1'.").arg("Current Preset"), errno);
             return false;
         }
         return true;
@@ -309,13 +311,14 @@ bool Cleaning_prefs::write_values(const Settings_record& record, Reg_key key, st
     if (subkey) {
         bool existed = false;
         if (int status = registry->create_key(key, *subkey, target, existed)) {
-            warn("Unable to create or access registry key '" + std::string(*subkey) + "'.", status);
+            warn(QM_TEXT("Cleaning_prefs", "Unable to create or access registry key '%1'.").arg(std::string(*subkey)),
+                 status);
             return false;
         }
     }
     auto stored = [&](std::string_view name, int status) {
         if (status != 0)
-            warn("Unable to store setting '" + std::string(name) + "'.", status);
+            warn(QM_TEXT("Cleaning_prefs", "Unable to store setting '%1'.").arg(std::string(name)), status);
         return status == 0;
     };
     for (std::string_view name : number_setting_keys) {
@@ -359,7 +362,7 @@ void Cleaning_prefs::remove_preset(const std::string& name)
 {
     remove_preset_from_mem(name);
     if (int status = registry->delete_key(presets_key, name))
-        warn("Unable to completely remove preset \"" + name + "\".", status);
+        warn(QM_TEXT("Cleaning_prefs", "Unable to completely remove preset \"%1\".").arg(name), status);
 }
 
 std::vector<std::string> Cleaning_prefs::list_presets(bool include_user, bool include_builtin) const
