@@ -443,7 +443,7 @@ Hilfe</translation>
     </message>
     <message>
         <source>Clean the text on the clipboard when Control-Alt-C is pressed (works from any program).</source>
-        <translation>Den Text in der Zwischenablage bereinigen, wenn Strg+Alt+C gedrückt wird (funktioniert in jedem Programm).</translation>
+        <translation>Den Text in der Zwischenablage bereinigen, wenn Strg+Alt+C gedrückt wird (in jedem Programm).</translation>
     </message>
     <message>
         <source>Minimize to the system tray, instead of the task bar.  (This allows quick access to common functions using the right mouse button.)</source>
@@ -968,7 +968,7 @@ Hilfe</translation>
     </message>
     <message>
         <source>(No user-defined presets exist.)</source>
-        <translation>(Es gibt keine benutzerdefinierten Vorgaben.)</translation>
+        <translation>(Keine benutzerdefinierten Vorgaben.)</translation>
     </message>
     <message>
         <source>Please select a command.  (Click on one of the circles on the left.)</source>
