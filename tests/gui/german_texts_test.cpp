@@ -21,7 +21,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
-#include <QStatusBar>
 
 #include <memory>
 
@@ -40,16 +39,8 @@ private:
 [[maybe_unused]] const ::testing::Environment* const german_environment =
     ::testing::AddGlobalTestEnvironment(new German_environment);
 
-// The letter after a single "&", in lower case, or none.
-QChar mnemonic(const QString& text)
-{
-    const QString marked = QString(text).replace(QStringLiteral("&&"), QString());
-    const qsizetype at = marked.indexOf(u'&');
-    return at >= 0 && at + 1 < marked.size() ? marked[at + 1].toLower() : QChar();
-}
-
-// The texts of menu's items (submenus included), and whether each has a
-// mnemonic no other item shares; the font sizes are numbers of their own.
+// The texts of items (separators aside); an item without a mnemonic, or with
+// the letter of an item before it, is added to problems.
 QStringList texts_with_unique_mnemonics(const QList<QAction*>& items, std::string& problems)
 {
     QStringList texts;
@@ -124,10 +115,8 @@ TEST_F(German_texts, MenusAreGermanWithAMnemonicEach)
     std::string problems;
     EXPECT_EQ(texts_with_unique_mnemonics(menus, problems),
               (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Optionen", "&Hilfe"}));
-    for (const QAction* menu : menus) {
-        if (menu->menu()->title() != "&Ansicht") // the font sizes under it are numbers
-            texts_with_unique_mnemonics(menu->menu()->actions(), problems);
-    }
+    for (const QAction* menu : menus)
+        texts_with_unique_mnemonics(menu->menu()->actions(), problems);
     EXPECT_EQ(problems, "");
     EXPECT_EQ(app.main_frame()->action(file_new)->text(), "&Neu");
     EXPECT_EQ(app.main_frame()->action(file_new)->statusTip(), "Neues Dokument erstellen");
