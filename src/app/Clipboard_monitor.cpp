@@ -125,7 +125,8 @@ bool Clipboard_monitor::clean_clipboard_text(int s, Requested_by requester)
     for (; !opened && attempts < open_attempts; ++attempts)
         opened = board->open();
     if (!opened) {
-        report_warning("Couldn't open the clipboard.  Another application may be preventing Quillmend from doing this.");
+        report_warning(QM_TEXT("Clipboard_monitor", "Couldn't open the clipboard.  Another application may be "
+                                                    "preventing Quillmend from doing this."));
         return false;
     }
     console_print("%d:   - Opened clipboard after %d attempts.\n", s, attempts);
@@ -143,7 +144,7 @@ bool Clipboard_monitor::clean_clipboard_text(int s, Requested_by requester)
         // Left alone: the clipboard keeps its content and the editor its
         // text. After a copy elsewhere the warning must not take the focus
         // from the program the user copied in: the tray shows it where it can.
-        if (requester == Requested_by::user || !show_tray_warning(CQuillmenderEditView::text_limit_message))
+        if (requester == Requested_by::user || !show_tray_warning(CQuillmenderEditView::text_limit_warning()))
             CQuillmenderEditView::report_text_limit();
         return false;
     }

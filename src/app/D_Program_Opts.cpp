@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -33,9 +34,10 @@ QCheckBox* check_box(QCheckBox* box, int id)
     return box;
 }
 
+// One of the capability texts, in the user's language.
 QLabel* capability_label(const char* text, const char* name)
 {
-    auto* label = new QLabel(text);
+    auto* label = new QLabel(QCoreApplication::translate("capability_texts", text));
     label->setObjectName(name);
     return label;
 }
@@ -45,7 +47,7 @@ QLabel* capability_label(const char* text, const char* name)
 D_Program_Opts::D_Program_Opts(Profile& profile, QWidget* parent)
     : QDialog(parent), profile(profile), sound_list(new QComboBox)
 {
-    setWindowTitle("Program Options");
+    setWindowTitle(tr("Program Options"));
 
     auto_paste = profile.get(Program_setting::auto_paste_to_editor);
     hide_editor = profile.get(Program_setting::hide_editor);
@@ -56,29 +58,30 @@ D_Program_Opts::D_Program_Opts(Profile& profile, QWidget* parent)
     unsaved_warning = profile.get(Program_setting::unsaved_doc_warning_in_options);
 
     QCheckBox* hot_key_box = check_box(
-        new QCheckBox("Clean the text on the clipboard when Control-Alt-C is pressed (works from any program)."),
+        new QCheckBox(tr("Clean the text on the clipboard when Control-Alt-C is pressed (works from any program).")),
         enable_hot_key_box);
-    auto* tray_box = new Wrapping_button<QCheckBox>("Minimize to the system tray, instead of the task bar.  (This "
-                                                    "allows quick access to common functions using the right mouse "
-                                                    "button.)",
+    auto* tray_box = new Wrapping_button<QCheckBox>(tr("Minimize to the system tray, instead of the task bar.  (This "
+                                                       "allows quick access to common functions using the right mouse "
+                                                       "button.)"),
                                                     hot_key_box->sizeHint().width());
 
     auto* boxes = new QVBoxLayout;
     boxes->addWidget(
-        check_box(new QCheckBox("When exiting, warn if the current document is unsaved."), unsaved_warning_box));
+        check_box(new QCheckBox(tr("When exiting, warn if the current document is unsaved.")), unsaved_warning_box));
     boxes->addWidget(hot_key_box);
-    boxes->addWidget(check_box(new QCheckBox("Start Quillmend when you log in."), run_at_startup_box));
+    boxes->addWidget(check_box(new QCheckBox(tr("Start Quillmend when you log in.")), run_at_startup_box));
     boxes->addWidget(check_box(tray_box, tray_icon_box));
-    boxes->addWidget(check_box(new QCheckBox("Hide the text editor (main window) when starting."), hide_editor_box));
     boxes->addWidget(
-        check_box(new QCheckBox("Automatically paste cleaned text into the text editor."), auto_paste_box));
+        check_box(new QCheckBox(tr("Hide the text editor (main window) when starting.")), hide_editor_box));
+    boxes->addWidget(
+        check_box(new QCheckBox(tr("Automatically paste cleaned text into the text editor.")), auto_paste_box));
 
-    auto* sound_prompt = new QLabel("Play this sound when cleaning from the clipboard is complete:");
+    auto* sound_prompt = new QLabel(tr("Play this sound when cleaning from the clipboard is complete:"));
     sound_list->setObjectName(QString::number(cleaning_sound_choice));
     for (const char* name : cleaning_sound_names)
         sound_list->addItem(name);
     sound_prompt->setBuddy(sound_list);
-    QPushButton* play_button = id_button("Play", play_sound_button);
+    QPushButton* play_button = id_button(tr("Play"), play_sound_button);
     connect(play_button, &QPushButton::clicked, this, &D_Program_Opts::OnPlay);
     auto* sound_row = new QHBoxLayout;
     sound_row->addWidget(sound_list);
@@ -92,7 +95,7 @@ D_Program_Opts::D_Program_Opts(Profile& profile, QWidget* parent)
     layout->addSpacing(10);
     layout->addWidget(sound_prompt);
     layout->addLayout(sound_row);
-    layout->addWidget(new QLabel("(On some systems, some sounds will be the same.)"));
+    layout->addWidget(new QLabel(tr("(On some systems, some sounds will be the same.)")));
     layout->addSpacing(10);
     // What works in this desktop session, as opposed to what is asked for above.
     layout->addWidget(capability_label(auto_clean_capability(g_edit_view->clipboard_monitor().clipboard().watching()),
@@ -180,12 +183,12 @@ void D_Program_Opts::create_startup_shortcut()
     const std::string folder = make_autostart_folder();
     if (folder.empty()) {
         trace_location(QM_HERE);
-        report_warning("Unable to get startup folderlocation.");
+        report_warning(QM_TEXT("D_Program_Opts", "Unable to get startup folderlocation."));
         return;
     }
     if ((!source.empty() && !read_entry_file(source, desktop_entry)) ||
         !write_autostart_entry(autostart_entry_text(desktop_entry, program_file()), folder)) {
-        report_warning("Unable to create the shortcut in the startup folder.");
+        report_warning(QM_TEXT("D_Program_Opts", "Unable to create the shortcut in the startup folder."));
         return;
     }
     trace_location(QM_HERE);
@@ -195,6 +198,6 @@ void D_Program_Opts::delete_startup_shortcut()
 {
     trace_location(QM_HERE);
     if (const int code = remove_autostart_entry())
-        report_warning_code("Unable to delete the shortcut in the startup folder.", code);
+        report_warning_code(QM_TEXT("D_Program_Opts", "Unable to delete the shortcut in the startup folder."), code);
     trace_location(QM_HERE);
 }

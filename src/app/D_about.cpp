@@ -39,7 +39,7 @@ D_about::D_about(QWidget* parent) : QDialog(parent)
     auto* name_and_version = new QVBoxLayout;
     name_and_version->addStretch();
     name_and_version->addWidget(logo());
-    name_and_version->addWidget(new QLabel(QStringLiteral("Version " QUILLMEND_VERSION)));
+    name_and_version->addWidget(new QLabel(tr("Version %1").arg(QStringLiteral(QUILLMEND_VERSION))));
     name_and_version->addStretch();
 
     auto* body = new QHBoxLayout;
@@ -51,7 +51,7 @@ D_about::D_about(QWidget* parent) : QDialog(parent)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    auto* ok_button = new QPushButton("OK");
+    auto* ok_button = new QPushButton(tr("OK"));
     ok_button->setObjectName(QString::number(ok_id));
     ok_button->setDefault(true);
     connect(ok_button, &QPushButton::clicked, this, &QDialog::accept);

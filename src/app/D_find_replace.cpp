@@ -28,28 +28,28 @@ template <typename Widget> Widget* control(Widget* widget, const char* id)
 } // namespace
 
 D_find_replace::D_find_replace(CQuillmenderEditView& view, QWidget* parent)
-    : QDialog(parent), view(view), replace_label(new QLabel("Re&place with:")),
+    : QDialog(parent), view(view), replace_label(new QLabel(tr("Re&place with:"))),
       find_field(control(new QLineEdit, "find_what")), replace_field(control(new QLineEdit, "replace_with")),
-      whole_word_box(control(new QCheckBox("Match &whole word only"), "whole_word")),
-      match_case_box(control(new QCheckBox("Match &case"), "match_case")),
-      direction_box(control(new QGroupBox("Direction"), "direction")),
-      up_button(control(new QRadioButton("&Up"), "direction_up")),
-      find_next_button(control(new QPushButton("&Find Next"), "find_next")),
-      replace_button(control(new QPushButton("&Replace"), "replace")),
-      replace_all_button(control(new QPushButton("Replace &All"), "replace_all"))
+      whole_word_box(control(new QCheckBox(tr("Match &whole word only")), "whole_word")),
+      match_case_box(control(new QCheckBox(tr("Match &case")), "match_case")),
+      direction_box(control(new QGroupBox(tr("Direction")), "direction")),
+      up_button(control(new QRadioButton(tr("&Up")), "direction_up")),
+      find_next_button(control(new QPushButton(tr("&Find Next")), "find_next")),
+      replace_button(control(new QPushButton(tr("&Replace")), "replace")),
+      replace_all_button(control(new QPushButton(tr("Replace &All")), "replace_all"))
 {
-    auto* find_label = new QLabel("Fi&nd what:");
+    auto* find_label = new QLabel(tr("Fi&nd what:"));
     find_label->setBuddy(find_field);
     replace_label->setBuddy(replace_field);
     find_field->setMinimumWidth(find_field->fontMetrics().averageCharWidth() * 32);
 
-    auto* down_button = control(new QRadioButton("&Down"), "direction_down");
+    auto* down_button = control(new QRadioButton(tr("&Down")), "direction_down");
     down_button->setChecked(true);
     auto* direction_layout = new QHBoxLayout(direction_box);
     direction_layout->addWidget(up_button);
     direction_layout->addWidget(down_button);
 
-    auto* cancel_button = control(new QPushButton("Cancel"), "cancel");
+    auto* cancel_button = control(new QPushButton(tr("Cancel")), "cancel");
     find_next_button->setDefault(true);
     connect(find_next_button, &QPushButton::clicked, this,
             [this] { find_next(!direction_box->isHidden() && up_button->isChecked()); });
@@ -108,7 +108,7 @@ void D_find_replace::show_replace() { show_as(true); }
 
 void D_find_replace::show_as(bool replacing)
 {
-    setWindowTitle(replacing ? "Replace" : "Find");
+    setWindowTitle(replacing ? tr("Replace") : tr("Find"));
     for (QWidget* widget :
          std::initializer_list<QWidget*>{replace_label, replace_field, replace_button, replace_all_button})
         widget->setVisible(replacing);
@@ -154,7 +154,7 @@ bool D_find_replace::find_next(bool up)
     const QTextCursor match = view.document()->find(wanted, view.textCursor(), flags);
     if (match.isNull()) {
         QMessageBox::information(isVisible() ? static_cast<QWidget*>(this) : view.window(), "Quillmend",
-                                 QString("Cannot find \"%1\"").arg(wanted));
+                                 tr("Cannot find \"%1\"").arg(wanted));
         return false;
     }
     view.setTextCursor(match);

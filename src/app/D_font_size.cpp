@@ -13,6 +13,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 constexpr int smallest_size = 1;
@@ -23,9 +25,9 @@ constexpr int largest_size = 500;
 D_font_size::D_font_size(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), size_field(new QLineEdit)
 {
-    setWindowTitle("Custom Font Size");
+    setWindowTitle(tr("Custom Font Size"));
 
-    auto* prompt = new QLabel("Enter the font size here:");
+    auto* prompt = new QLabel(tr("Enter the font size here:"));
     size_field->setObjectName(QString::number(font_size_field));
     // Digits only, as typed or pasted; a sign or a letter never gets in.
     size_field->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), size_field));
@@ -62,14 +64,15 @@ void D_font_size::accept()
 {
     bool is_integer = false;
     const int size = size_field->text().trimmed().toInt(&is_integer);
-    std::string problem;
+    std::optional<Message> problem;
     if (!is_integer)
-        problem = "Please enter an integer.";
+        problem = QM_TEXT("D_font_size", "Please enter an integer.");
     else if (size < smallest_size || size > largest_size)
-        problem = "The font size must be between " + int_to_string(smallest_size) + " and " +
-                  int_to_string(largest_size) + ".";
-    if (!problem.empty()) {
-        report_error(problem);
+        problem = QM_TEXT("D_font_size", "The font size must be between %1 and %2.")
+                      .arg(int_to_string(smallest_size))
+                      .arg(int_to_string(largest_size));
+    if (problem) {
+        report_error(*problem);
         size_field->setFocus();
         size_field->selectAll();
         return;

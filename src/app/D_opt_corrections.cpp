@@ -9,14 +9,14 @@
 #include <QCheckBox>
 #include <QVBoxLayout>
 
-D_opt_corrections::D_opt_corrections() : D_opt_page("Corrections")
+D_opt_corrections::D_opt_corrections() : D_opt_page(tr("Corrections"))
 {
     auto* layout = new QVBoxLayout;
-    layout->addWidget(check_box(cap_first_letter_box, "Capitalize the first letter of each sentence"));
-    layout->addWidget(check_box(correct_two_initial_caps_box, "Correct TWo INitial CApitial LEtters"));
-    layout->addWidget(
-        check_box(correct_spelling_box,
-                  "Correct common spelling mistakes (\"acheive\" to \"achieve\", \"didnt\" to \"didn't\", etc.)", 380));
+    layout->addWidget(check_box(cap_first_letter_box, tr("Capitalize the first letter of each sentence")));
+    layout->addWidget(check_box(correct_two_initial_caps_box, tr("Correct TWo INitial CApitial LEtters")));
+    layout->addWidget(check_box(
+        correct_spelling_box,
+        tr("Correct common spelling mistakes (\"acheive\" to \"achieve\", \"didnt\" to \"didn't\", etc.)"), 380));
     finish_page(layout);
 }
 

@@ -22,20 +22,20 @@
 #include <QVBoxLayout>
 
 
-D_opt_lists::D_opt_lists() : D_opt_page("Lists")
+D_opt_lists::D_opt_lists() : D_opt_page(tr("Lists"))
 {
     // Left half: the identifiers.
     auto* custom_row = new QHBoxLayout;
-    custom_row->addWidget(check_box(use_custom_box, "Custom symbol:"));
+    custom_row->addWidget(check_box(use_custom_box, tr("Custom symbol:")));
     QLineEdit* custom_field = text_field(custom_symbol_field);
     custom_field->setFixedWidth(custom_field->fontMetrics().horizontalAdvance("0000000000"));
     custom_row->addWidget(custom_field);
     custom_row->addStretch();
-    auto* examples = label(0, "Examples:  --> +");
+    auto* examples = label(0, tr("Examples:  --> +"));
     examples->setContentsMargins(20, 0, 0, 0);
-    QPushButton* select_all = id_button("Select All", select_all_button);
+    QPushButton* select_all = id_button(tr("Select All"), select_all_button);
     connect(select_all, &QPushButton::clicked, this, [this] { set_all_identifiers(1); });
-    QPushButton* clear_all = id_button("Clear All", clear_all_button);
+    QPushButton* clear_all = id_button(tr("Clear All"), clear_all_button);
     connect(clear_all, &QPushButton::clicked, this, [this] { set_all_identifiers(0); });
     auto* all_row = new QHBoxLayout;
     all_row->addWidget(select_all);
@@ -44,14 +44,14 @@ D_opt_lists::D_opt_lists() : D_opt_page("Lists")
 
     auto* identifiers = new QVBoxLayout;
     identifiers->setSpacing(3);
-    identifiers->addWidget(label(0, "Identify lists formatted using..."));
-    identifiers->addWidget(check_box(id_numbers_box, "Numbers:  1.  1)  (1)"));
-    identifiers->addWidget(check_box(id_roman_box, "Roman numerals:  i.  i)  (i)"));
-    identifiers->addWidget(check_box(id_letters_box, "Letters:  a.  a)  (a)"));
-    identifiers->addWidget(check_box(id_bullet_box, "A bullet symbol"));
-    identifiers->addWidget(check_box(id_dash_box, "A dash:  -"));
-    identifiers->addWidget(check_box(id_star_box, "A star:  *"));
-    identifiers->addWidget(check_box(id_o_box, "The letter \"o\"."));
+    identifiers->addWidget(label(0, tr("Identify lists formatted using...")));
+    identifiers->addWidget(check_box(id_numbers_box, tr("Numbers:  1.  1)  (1)")));
+    identifiers->addWidget(check_box(id_roman_box, tr("Roman numerals:  i.  i)  (i)")));
+    identifiers->addWidget(check_box(id_letters_box, tr("Letters:  a.  a)  (a)")));
+    identifiers->addWidget(check_box(id_bullet_box, tr("A bullet symbol")));
+    identifiers->addWidget(check_box(id_dash_box, tr("A dash:  -")));
+    identifiers->addWidget(check_box(id_star_box, tr("A star:  *")));
+    identifiers->addWidget(check_box(id_o_box, tr("The letter \"o\".")));
     identifiers->addLayout(custom_row);
     identifiers->addWidget(examples);
     identifiers->addSpacing(4);
@@ -59,10 +59,11 @@ D_opt_lists::D_opt_lists() : D_opt_page("Lists")
     identifiers->addStretch();
 
     // Right half: the format.
-    auto* as_paragraph = new Wrapping_button<QRadioButton>("Format each list item like an ordinary paragraph.", 150);
+    auto* as_paragraph =
+        new Wrapping_button<QRadioButton>(tr("Format each list item like an ordinary paragraph."), 150);
     as_paragraph->setObjectName(QString::number(as_paragraph_button));
     connect(as_paragraph, &QRadioButton::clicked, this, [this] { on_list_format(0); });
-    auto* indented = new Wrapping_button<QRadioButton>("Indent each list item, and give it a fixed width.", 150);
+    auto* indented = new Wrapping_button<QRadioButton>(tr("Indent each list item, and give it a fixed width."), 150);
     indented->setObjectName(QString::number(indented_button));
     connect(indented, &QRadioButton::clicked, this, [this] { on_list_format(1); });
     // The page ticks the radio buttons itself, from Number_key::list_format.
@@ -76,24 +77,24 @@ D_opt_lists::D_opt_lists() : D_opt_page("Lists")
     formats->setColumnStretch(0, 1);
 
     auto* indent_row = new QHBoxLayout;
-    indent_row->addWidget(check_box(adjust_indent_box, "Adjust list indentation to"));
+    indent_row->addWidget(check_box(adjust_indent_box, tr("Adjust list indentation to")));
     indent_row->addWidget(number_field(indent_spaces_field, 3));
-    indent_row->addWidget(label(indent_spaces_label, "spaces."));
+    indent_row->addWidget(label(indent_spaces_label, tr("spaces.")));
     indent_row->addStretch();
     QLabel* note =
-        label(indent_note_label, "Note: This is the indentation position of the list identifier (1.  *  etc.).  The "
-                                 "indentation of the remaining text is set automatically.");
+        label(indent_note_label, tr("Note: This is the indentation position of the list identifier (1.  *  etc.).  The "
+                                    "indentation of the remaining text is set automatically."));
     note->setWordWrap(true);
     note->setContentsMargins(20, 0, 0, 0);
-    QLabel* length_label = label(max_line_length_label, "Maximum length of a list item line:");
+    QLabel* length_label = label(max_line_length_label, tr("Maximum length of a list item line:"));
     auto* length_row = new QHBoxLayout;
     length_row->addWidget(number_field(max_line_length_field, 6));
-    length_row->addWidget(label(includes_indentation_label, "(includes indentation)"));
+    length_row->addWidget(label(includes_indentation_label, tr("(includes indentation)")));
     length_row->addStretch();
 
     auto* format = new QVBoxLayout;
     format->setSpacing(3);
-    format->addWidget(label(0, "List Format:  (choose one)"));
+    format->addWidget(label(0, tr("List Format:  (choose one)")));
     format->addLayout(formats);
     format->addSpacing(4);
     format->addLayout(indent_row);
@@ -203,16 +204,19 @@ void D_opt_lists::enable_controls()
 bool D_opt_lists::check_values()
 {
     if (!require_number(max_line_length, max_line_length_field,
-                        "Please enter the maximum length of a list item line.") ||
-        !require_number(indent_spaces, indent_spaces_field, "Please enter the list indentation."))
+                        QM_TEXT("D_opt_lists", "Please enter the maximum length of a list item line.")) ||
+        !require_number(indent_spaces, indent_spaces_field,
+                        QM_TEXT("D_opt_lists", "Please enter the list indentation.")))
         return false;
     const bool length_enabled = is_control_enabled(*this, max_line_length_field);
     if (length_enabled && string_to_int(max_line_length) == 0)
-        return refuse("The maximum length of a list item line must be greater than zero.", max_line_length_field);
+        return refuse(QM_TEXT("D_opt_lists", "The maximum length of a list item line must be greater than zero."),
+                      max_line_length_field);
     if (length_enabled && is_control_enabled(*this, indent_spaces_field) &&
         string_to_int(indent_spaces) >= string_to_int(max_line_length))
-        return refuse("The list indentation must be less then the maximum length of a list item line.",
-                      indent_spaces_field);
+        return refuse(
+            QM_TEXT("D_opt_lists", "The list indentation must be less then the maximum length of a list item line."),
+            indent_spaces_field);
     return true;
 }
 

@@ -29,30 +29,40 @@ constexpr D_opt_misc::Control_id replace_ids[] = {D_opt_misc::replace_1_field, D
                                                   D_opt_misc::replace_5_field};
 
 const char* const blank_find_messages[] = {
-    "The first \"find\" entry is blank, but the first \"replace\" entry has something in it.  Please enter some "
-    "text to find, or delete the text to replace.",
-    "The second \"find\" entry is blank, but the second \"replace\" entry has something in it.  Please enter some "
-    "text to find, or delete the text to replace.",
-    "The third \"find\" entry is blank, but the third \"replace\" entry has something in it.  Please enter some "
-    "text to find, or delete the text to replace.",
-    "The fourth \"find\" entry is blank, but the fourth \"replace\" entry has something in it.  Please enter some "
-    "text to find, or delete the text to replace.",
-    "The fifth \"find\" entry is blank, but the fifth \"replace\" entry has something in it.  Please enter some "
-    "text to find, or delete the text to replace.",
+    QT_TRANSLATE_NOOP(
+        "D_opt_misc",
+        "The first \"find\" entry is blank, but the first \"replace\" entry has something in it.  Please enter some "
+        "text to find, or delete the text to replace."),
+    QT_TRANSLATE_NOOP(
+        "D_opt_misc",
+        "The second \"find\" entry is blank, but the second \"replace\" entry has something in it.  Please enter some "
+        "text to find, or delete the text to replace."),
+    QT_TRANSLATE_NOOP(
+        "D_opt_misc",
+        "The third \"find\" entry is blank, but the third \"replace\" entry has something in it.  Please enter some "
+        "text to find, or delete the text to replace."),
+    QT_TRANSLATE_NOOP(
+        "D_opt_misc",
+        "The fourth \"find\" entry is blank, but the fourth \"replace\" entry has something in it.  Please enter some "
+        "text to find, or delete the text to replace."),
+    QT_TRANSLATE_NOOP(
+        "D_opt_misc",
+        "The fifth \"find\" entry is blank, but the fifth \"replace\" entry has something in it.  Please enter some "
+        "text to find, or delete the text to replace."),
 };
 
 } // namespace
 
-D_opt_misc::D_opt_misc() : D_opt_page("Replace")
+D_opt_misc::D_opt_misc() : D_opt_page(tr("Replace"))
 {
-    QCheckBox* reply_marks = check_box(remove_reply_marks_box, "Remove e-mail reply marks ( > )");
-    QCheckBox* case_box = check_box(case_sensitive_box, "Case sensitive find/replace");
-    QCheckBox* whole_word = check_box(match_whole_word_box, "Find/replace must match whole word");
-    QComboBox* tabs =
-        choice_box(tab_replace_choice, {"Replace tabs with spaces", "Replace spaces with tabs",
-                                        "Replace tabs with commas", "Replace commas with tabs", "No replacement"});
+    QCheckBox* reply_marks = check_box(remove_reply_marks_box, tr("Remove e-mail reply marks ( > )"));
+    QCheckBox* case_box = check_box(case_sensitive_box, tr("Case sensitive find/replace"));
+    QCheckBox* whole_word = check_box(match_whole_word_box, tr("Find/replace must match whole word"));
+    QComboBox* tabs = choice_box(tab_replace_choice, {tr("Replace tabs with spaces"), tr("Replace spaces with tabs"),
+                                                      tr("Replace tabs with commas"), tr("Replace commas with tabs"),
+                                                      tr("No replacement")});
     auto* tab_column = new QVBoxLayout;
-    tab_column->addWidget(label(0, "Tab Replacement:"));
+    tab_column->addWidget(label(0, tr("Tab Replacement:")));
     tab_column->addWidget(tabs);
     tab_column->addStretch();
     auto* check_column = new QVBoxLayout;
@@ -65,8 +75,8 @@ D_opt_misc::D_opt_misc() : D_opt_page("Replace")
 
     auto* pairs = new QGridLayout;
     pairs->setVerticalSpacing(3);
-    QLabel* find_heading = label(0, "Find these words and phrases");
-    QLabel* replace_heading = label(0, "Replace with these");
+    QLabel* find_heading = label(0, tr("Find these words and phrases"));
+    QLabel* replace_heading = label(0, tr("Replace with these"));
     pairs->addWidget(find_heading, 0, 0);
     pairs->addWidget(replace_heading, 0, 2);
     // The pairs row by row, set once they are in this window.
@@ -75,8 +85,8 @@ D_opt_misc::D_opt_misc() : D_opt_page("Replace")
         QLineEdit* find_field = text_field(find_ids[pair]);
         QLineEdit* replace_field = text_field(replace_ids[pair]);
         // The column headings name the fields; their mnemonics reach the first pair.
-        find_field->setAccessibleName(QStringLiteral("Find %1").arg(pair + 1));
-        replace_field->setAccessibleName(QStringLiteral("Replace %1 with").arg(pair + 1));
+        find_field->setAccessibleName(tr("Find %1").arg(pair + 1));
+        replace_field->setAccessibleName(tr("Replace %1 with").arg(pair + 1));
         if (pair == 0) {
             find_heading->setBuddy(find_field);
             replace_heading->setBuddy(replace_field);
@@ -92,7 +102,7 @@ D_opt_misc::D_opt_misc() : D_opt_page("Replace")
     layout->addLayout(top);
     layout->addSpacing(6);
     layout->addLayout(pairs);
-    layout->addWidget(label(0, "Tip: To delete text, leave the \"replace\" field blank."));
+    layout->addWidget(label(0, tr("Tip: To delete text, leave the \"replace\" field blank.")));
     finish_page(layout);
 
     // Reply marks, case, tabs, the pairs row by row, the preset strip, whole word last.
@@ -150,7 +160,7 @@ bool D_opt_misc::check_values()
 {
     for (int pair = 0; pair < 5; ++pair) {
         if (find[pair].empty() && !replace[pair].empty())
-            return refuse(blank_find_messages[pair], find_ids[pair]);
+            return refuse(Message("D_opt_misc", blank_find_messages[pair]), find_ids[pair]);
     }
     return true;
 }

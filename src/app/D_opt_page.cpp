@@ -34,11 +34,11 @@ void D_opt_page::finish_page(QLayout* controls)
     preset_combo->setObjectName(QString::number(preset_choice));
     preset_combo->setMinimumWidth(200);
     connect(preset_combo, &QComboBox::activated, this, &D_opt_page::on_preset_selected);
-    auto* presets_button = new QPushButton("Presets...");
+    auto* presets_button = new QPushButton(tr("Presets..."));
     presets_button->setObjectName(QString::number(preset_commands_button));
     presets_button->setAutoDefault(false);
     connect(presets_button, &QPushButton::clicked, this, &D_opt_page::on_presets_button);
-    auto* preset_label = new QLabel("Current Preset:");
+    auto* preset_label = new QLabel(tr("Current Preset:"));
     preset_label->setBuddy(preset_combo);
 
     auto* strip = new QHBoxLayout;
@@ -141,7 +141,7 @@ void D_opt_page::on_presets_button()
     trace_location(QM_HERE);
 }
 
-bool D_opt_page::refuse(const char* message, int id)
+bool D_opt_page::refuse(const Message& message, int id)
 {
     report_error(message);
     QWidget* field = control(id);
@@ -151,7 +151,7 @@ bool D_opt_page::refuse(const char* message, int id)
     return false;
 }
 
-bool D_opt_page::require_number(std::string& field, int id, const char* message)
+bool D_opt_page::require_number(std::string& field, int id, const Message& message)
 {
     if (!field.empty())
         return true;
@@ -161,7 +161,7 @@ bool D_opt_page::require_number(std::string& field, int id, const char* message)
     return true;
 }
 
-QCheckBox* D_opt_page::check_box(int id, const char* text, int wrap_width)
+QCheckBox* D_opt_page::check_box(int id, const QString& text, int wrap_width)
 {
     QCheckBox* box = wrap_width > 0 ? new Wrapping_button<QCheckBox>(text, wrap_width) : new QCheckBox(text);
     box->setObjectName(QString::number(id));
@@ -169,7 +169,7 @@ QCheckBox* D_opt_page::check_box(int id, const char* text, int wrap_width)
     return box;
 }
 
-QRadioButton* D_opt_page::radio_button(int id, const char* text)
+QRadioButton* D_opt_page::radio_button(int id, const QString& text)
 {
     auto* button = new QRadioButton(text);
     button->setObjectName(QString::number(id));
@@ -202,7 +202,7 @@ QComboBox* D_opt_page::choice_box(int id, const QStringList& items)
     return box;
 }
 
-QLabel* D_opt_page::label(int id, const char* text)
+QLabel* D_opt_page::label(int id, const QString& text)
 {
     auto* made = new QLabel(text);
     if (id != 0)

@@ -15,6 +15,7 @@
 #include <string>
 
 class D_preset_combo_box;
+class Message;
 class Dialog_data;
 class QCheckBox;
 class QComboBox;
@@ -74,19 +75,19 @@ protected:
     void on_presets_button();
 
     // Shows message, puts the focus on control id; false.
-    bool refuse(const char* message, int id);
+    bool refuse(const Message& message, int id);
     // An empty field is refused with message while it is enabled, else taken as "0".
-    bool require_number(std::string& field, int id, const char* message);
+    bool require_number(std::string& field, int id, const Message& message);
 
     // Controls named by their id (0: no id), wired so that the user's
     // changes count as setting changes.
-    QCheckBox* check_box(int id, const char* text, int wrap_width = 0);
-    QRadioButton* radio_button(int id, const char* text);
+    QCheckBox* check_box(int id, const QString& text, int wrap_width = 0);
+    QRadioButton* radio_button(int id, const QString& text);
     // Digits only; width for `characters` digits.
     QLineEdit* number_field(int id, int characters);
     QLineEdit* text_field(int id);
     QComboBox* choice_box(int id, const QStringList& items);
-    QLabel* label(int id, const char* text);
+    QLabel* label(int id, const QString& text);
     QLabel* picture(Picture_id id);
     QWidget* control(int id);
 };

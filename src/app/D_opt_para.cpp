@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-D_opt_para::D_opt_para() : D_opt_page("Paragraph")
+D_opt_para::D_opt_para() : D_opt_page(tr("Paragraph"))
 {
     auto* pictures = new QHBoxLayout;
     pictures->addStretch();
@@ -27,24 +27,24 @@ D_opt_para::D_opt_para() : D_opt_page("Paragraph")
 
     auto* spaces_row = new QHBoxLayout;
     spaces_row->addSpacing(20);
-    spaces_row->addWidget(label(when_joining_label, "When joining, leave "));
+    spaces_row->addWidget(label(when_joining_label, tr("When joining, leave ")));
     spaces_row->addWidget(choice_box(spaces_between_sents_choice, {"1", "2"}));
-    spaces_row->addWidget(label(sentence_spaces_label, "space(s) in between sentences."));
+    spaces_row->addWidget(label(sentence_spaces_label, tr("space(s) in between sentences.")));
     spaces_row->addStretch();
 
     auto* indent_row = new QHBoxLayout;
-    indent_row->addWidget(check_box(indented_makes_new_para_box, "If a line is indented by"));
+    indent_row->addWidget(check_box(indented_makes_new_para_box, tr("If a line is indented by")));
     indent_row->addWidget(number_field(indent_spaces_field, 3));
-    indent_row->addWidget(label(indent_spaces_label, "or more spaces, assume it is the"));
+    indent_row->addWidget(label(indent_spaces_label, tr("or more spaces, assume it is the")));
     indent_row->addStretch();
     auto* indent_note = new QHBoxLayout;
     indent_note->addSpacing(20);
-    indent_note->addWidget(label(indent_note_label, "beginning of a new paragraph, and don't join it."));
+    indent_note->addWidget(label(indent_note_label, tr("beginning of a new paragraph, and don't join it.")));
 
     auto* length_row = new QHBoxLayout;
-    length_row->addWidget(label(max_chars_label, "Maximum number of characters on a paragraph line:"));
+    length_row->addWidget(label(max_chars_label, tr("Maximum number of characters on a paragraph line:")));
     length_row->addWidget(number_field(max_chars_field, 6));
-    length_row->addWidget(check_box(unlimited_box, "Unlimited"));
+    length_row->addWidget(check_box(unlimited_box, tr("Unlimited")));
     length_row->addStretch();
 
     // The controls that only mean something while lines are joined stand
@@ -52,10 +52,10 @@ D_opt_para::D_opt_para() : D_opt_page("Paragraph")
     auto* joined = new QVBoxLayout;
     joined->setContentsMargins(20, 0, 0, 0);
     joined->addWidget(
-        check_box(punct_mark_ends_para_box, "Assume the end of a sentence indicates the end of a paragraph"));
+        check_box(punct_mark_ends_para_box, tr("Assume the end of a sentence indicates the end of a paragraph")));
     joined->addLayout(spaces_row);
     joined->addWidget(
-        check_box(blank_lines_separate_paras_box, "Assume one or more blank lines indicate separate paragraphs"));
+        check_box(blank_lines_separate_paras_box, tr("Assume one or more blank lines indicate separate paragraphs")));
     joined->addLayout(indent_row);
     joined->addLayout(indent_note);
     joined->addLayout(length_row);
@@ -63,7 +63,7 @@ D_opt_para::D_opt_para() : D_opt_page("Paragraph")
     auto* layout = new QVBoxLayout;
     layout->addLayout(pictures);
     layout->addWidget(
-        check_box(remove_line_breaks_box, "Remove unwanted line breaks by joining lines to form paragraphs "));
+        check_box(remove_line_breaks_box, tr("Remove unwanted line breaks by joining lines to form paragraphs ")));
     layout->addLayout(joined);
     finish_page(layout);
 }
@@ -135,8 +135,9 @@ void D_opt_para::enable_controls()
 bool D_opt_para::check_values()
 {
     return require_number(indent_spaces_for_new_para, indent_spaces_field,
-                          "Please enter the number of spaces needed to assume a line is the beginning of a new "
-                          "paragraph.") &&
+                          QM_TEXT("D_opt_para",
+                                  "Please enter the number of spaces needed to assume a line is the beginning of a new "
+                                  "paragraph.")) &&
            require_number(max_chars_on_para_line, max_chars_field,
-                          "Please enter the maximum number of characters on a paragraph line.");
+                          QM_TEXT("D_opt_para", "Please enter the maximum number of characters on a paragraph line."));
 }

@@ -16,39 +16,39 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-D_opt_spacing::D_opt_spacing() : D_opt_page("Spacing")
+D_opt_spacing::D_opt_spacing() : D_opt_page(tr("Spacing"))
 {
     auto* indent_row = new QHBoxLayout;
-    indent_row->addWidget(check_box(adjust_para_indent_box, "Adjust paragraph indentation to"));
+    indent_row->addWidget(check_box(adjust_para_indent_box, tr("Adjust paragraph indentation to")));
     indent_row->addWidget(number_field(spaces_to_indent_field, 3));
-    indent_row->addWidget(label(0, "spaces."));
+    indent_row->addWidget(label(0, tr("spaces.")));
     indent_row->addStretch();
     indent_row->addWidget(picture(before_indenting_picture));
     indent_row->addWidget(label(indent_arrow_label, "<->"));
     indent_row->addWidget(picture(after_indenting_picture));
-    auto* tip = label(0, "Tip: to remove all leading spaces, set this to zero.");
+    auto* tip = label(0, tr("Tip: to remove all leading spaces, set this to zero."));
     tip->setContentsMargins(20, 0, 0, 0);
 
     auto* lines_row = new QHBoxLayout;
-    lines_row->addWidget(check_box(adjust_para_spacing_box, "Adjust paragraph spacing to"));
+    lines_row->addWidget(check_box(adjust_para_spacing_box, tr("Adjust paragraph spacing to")));
     lines_row->addWidget(number_field(lines_between_paras_field, 3));
-    lines_row->addWidget(label(0, "line(s) in between paragraphs."));
+    lines_row->addWidget(label(0, tr("line(s) in between paragraphs.")));
     lines_row->addStretch();
 
     auto* sentence_row = new QHBoxLayout;
     sentence_row->addSpacing(20);
-    sentence_row->addWidget(label(spaces_between_sents_label, "Number of spaces in between sentences:"));
+    sentence_row->addWidget(label(spaces_between_sents_label, tr("Number of spaces in between sentences:")));
     sentence_row->addWidget(choice_box(spaces_between_sents_choice, {"1", "2"}));
     sentence_row->addStretch();
     QLabel* sentence_note =
-        label(sentence_note_label, "This is the number of spaces after a punctuation mark, such as a period.");
+        label(sentence_note_label, tr("This is the number of spaces after a punctuation mark, such as a period."));
     sentence_note->setWordWrap(true);
     sentence_note->setContentsMargins(20, 0, 0, 0);
 
     auto* tab_row = new QHBoxLayout;
-    tab_row->addWidget(label(0, "Tab Stops:"));
+    tab_row->addWidget(label(0, tr("Tab Stops:")));
     tab_row->addWidget(number_field(tab_stops_field, 3));
-    tab_row->addWidget(label(0, "spaces"));
+    tab_row->addWidget(label(0, tr("spaces")));
     tab_row->addStretch();
 
     auto* layout = new QVBoxLayout;
@@ -57,8 +57,8 @@ D_opt_spacing::D_opt_spacing() : D_opt_page("Spacing")
     layout->addSpacing(6);
     layout->addLayout(lines_row);
     layout->addSpacing(6);
-    layout->addWidget(check_box(remove_extra_spaces_box, "Remove extra spaces between words"));
-    layout->addWidget(check_box(clean_up_sent_spacing_box, "Clean up spacing between sentences"));
+    layout->addWidget(check_box(remove_extra_spaces_box, tr("Remove extra spaces between words")));
+    layout->addWidget(check_box(clean_up_sent_spacing_box, tr("Clean up spacing between sentences")));
     layout->addLayout(sentence_row);
     layout->addWidget(sentence_note);
     layout->addSpacing(6);
@@ -126,9 +126,10 @@ void D_opt_spacing::enable_controls()
 bool D_opt_spacing::check_values()
 {
     if (tab_stops.empty())
-        return refuse("Please enter a value for the tab stops.", tab_stops_field);
+        return refuse(QM_TEXT("D_opt_spacing", "Please enter a value for the tab stops."), tab_stops_field);
     // Both fields are enabled exactly while their check box is ticked.
-    return require_number(spaces_to_indent, spaces_to_indent_field, "Please enter the paragraph indentation.") &&
+    return require_number(spaces_to_indent, spaces_to_indent_field,
+                          QM_TEXT("D_opt_spacing", "Please enter the paragraph indentation.")) &&
            require_number(lines_between_paras, lines_between_paras_field,
-                          "Please enter the number of lines to place in between paragraphs.");
+                          QM_TEXT("D_opt_spacing", "Please enter the number of lines to place in between paragraphs."));
 }

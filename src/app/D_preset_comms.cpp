@@ -36,7 +36,7 @@ D_preset_comms::D_preset_comms(QWidget* parent)
     : QDialog(parent), overwrite_combo(new D_preset_combo_box), remove_combo(new D_preset_combo_box),
       new_name_field(new QLineEdit)
 {
-    setWindowTitle("Preset Commands");
+    setWindowTitle(tr("Preset Commands"));
     overwrite_combo->setObjectName(QString::number(overwrite_preset_choice));
     remove_combo->setObjectName(QString::number(remove_preset_choice));
     new_name_field->setObjectName(QString::number(new_preset_name_field));
@@ -48,16 +48,16 @@ D_preset_comms::D_preset_comms(QWidget* parent)
     struct Command_row {
         int command;
         Control_id id;
-        const char* text;
+        QString text;
         QWidget* field;
     };
     const Command_row rows[] = {
-        {1, new_preset_button, "Save the current cleaning options to a new preset with this name:", new_name_field},
-        {2, overwrite_button, "Save the current cleaning options to this existing preset:", overwrite_combo},
-        {3, remove_button, "Remove this preset:", remove_combo},
+        {1, new_preset_button, tr("Save the current cleaning options to a new preset with this name:"), new_name_field},
+        {2, overwrite_button, tr("Save the current cleaning options to this existing preset:"), overwrite_combo},
+        {3, remove_button, tr("Remove this preset:"), remove_combo},
     };
     auto* commands = new QVBoxLayout;
-    commands->addWidget(new QLabel("What would you like to do?  (Choose one)"));
+    commands->addWidget(new QLabel(tr("What would you like to do?  (Choose one)")));
     // Help, the three commands, their three fields; set once all are in this window.
     std::vector<QWidget*> tab_order{help_button};
     for (const Command_row& row : rows) {
@@ -68,7 +68,7 @@ D_preset_comms::D_preset_comms(QWidget* parent)
         tab_order.push_back(radio);
         // Named by its command, ":" aside; a screen reader names a combo box
         // by its value and reads the description with it.
-        row.field->setAccessibleName(QString::fromUtf8(row.text).chopped(1));
+        row.field->setAccessibleName(row.text.chopped(1));
         row.field->setAccessibleDescription(row.field->accessibleName());
         auto* field_row = new QHBoxLayout;
         field_row->addSpacing(20);
@@ -111,7 +111,7 @@ D_preset_comms::D_preset_comms(QWidget* parent)
         }
     } else {
         for (D_preset_combo_box* combo : {overwrite_combo, remove_combo}) {
-            combo->addItem("(No user-defined presets exist.)");
+            combo->addItem(tr("(No user-defined presets exist.)"));
             combo->setCurrentIndex(0);
         }
         for (Control_id id : {overwrite_button, overwrite_preset_choice, remove_button, remove_preset_choice})
@@ -158,7 +158,7 @@ void D_preset_comms::accept()
         remove_a_preset();
         break;
     default:
-        report_error("Please select a command.  (Click on one of the circles on the left.)");
+        report_error(QM_TEXT("D_preset_comms", "Please select a command.  (Click on one of the circles on the left.)"));
         break;
     }
     trace_location(QM_HERE);
@@ -168,28 +168,31 @@ void D_preset_comms::save_to_new_preset()
 {
     std::string name = new_name;
     if (name.empty()) {
-        report_error("No name was given for the new preset.\n");
+        report_error(QM_TEXT("D_preset_comms", "No name was given for the new preset.\n"));
         return;
     }
     const std::vector<std::string> builtin = g_prefs->list_presets(false, true);
     if (std::find(builtin.begin(), builtin.end(), name) != builtin.end()) {
-        report_error("The name of the new preset (\"" + name +
-                     "\") matches the name of a predefined preset.  Please choose a different name.");
+        report_error(QM_TEXT("D_preset_comms", "The name of the new preset (\"%1\") matches the name of a predefined "
+                                               "preset.  Please choose a different name.")
+                         .arg(name));
         return;
     }
     // The store files a preset under a key path, where a backslash would
     // start a further key and the preset would be lost at the next start.
     if (name.find('\\') != std::string::npos) {
-        report_error("The name of the new preset (\"" + name +
-                     "\") contains a backslash ( \\ ).  Please choose a name without one.");
+        report_error(QM_TEXT("D_preset_comms",
+                             "The name of the new preset (\"%1\") contains a backslash ( \\ ).  Please choose a name "
+                             "without one.")
+                         .arg(name));
         return;
     }
     for (const std::string& user_preset : g_prefs->list_presets(true, false)) {
         if (::strcasecmp(user_preset.c_str(), name.c_str()) != 0)
             continue;
         name = user_preset;
-        if (!ask("Replace existing preset?",
-                 QString::fromStdString("Would you like to overwrite the existing preset named \"" + name + "\"?"),
+        if (!ask(tr("Replace existing preset?"),
+                 tr("Would you like to overwrite the existing preset named \"%1\"?").arg(QString::fromStdString(name)),
                  false))
             return;
         break;
@@ -210,9 +213,9 @@ void D_preset_comms::save_to_existing_preset()
 void D_preset_comms::remove_a_preset()
 {
     const std::string name = remove_combo->get_selected_name();
-    if (!ask("Are you sure?",
-             QString::fromStdString("Are you sure you want to delete the preset named \"" + name +
-                                    "\"?  Once deleted, it cannot be recovered."),
+    if (!ask(tr("Are you sure?"),
+             tr("Are you sure you want to delete the preset named \"%1\"?  Once deleted, it cannot be recovered.")
+                 .arg(QString::fromStdString(name)),
              true))
         return;
     g_prefs->remove_preset(name);

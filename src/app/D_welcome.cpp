@@ -12,30 +12,30 @@
 
 D_welcome::D_welcome(Profile& profile, QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle("Welcome!");
+    setWindowTitle(tr("Welcome!"));
     use_content_background(*this);
 
-    auto* heading = new QLabel("Welcome to Quillmend!");
+    auto* heading = new QLabel(tr("Welcome to Quillmend!"));
     QFont heading_font = heading->font();
     heading_font.setBold(true);
     heading_font.setPointSizeF(heading_font.pointSizeF() * 1.3);
     heading->setFont(heading_font);
 
-    auto* question = new QLabel("Would you like to see an overview on how to get started with this program?");
+    auto* question = new QLabel(tr("Would you like to see an overview on how to get started with this program?"));
     question->setWordWrap(true);
     question->setMinimumWidth(280);
 
-    auto* dont_ask = new QCheckBox("Don't ask me again.");
+    auto* dont_ask = new QCheckBox(tr("Don't ask me again."));
     dont_ask->setObjectName(QString::number(dont_ask_box));
     // The box starts unchecked at every showing; the setting is only written here.
     connect(dont_ask, &QCheckBox::clicked, this,
             [&profile](bool checked) { profile.set(Program_setting::show_welcome_screen, checked ? 0 : 1); });
 
-    auto* yes_button = new QPushButton("Yes");
+    auto* yes_button = new QPushButton(tr("Yes"));
     yes_button->setObjectName(QString::number(yes_id));
     yes_button->setDefault(true);
     connect(yes_button, &QPushButton::clicked, this, [this] { done(yes); });
-    auto* no_button = new QPushButton("No");
+    auto* no_button = new QPushButton(tr("No"));
     no_button->setObjectName(QString::number(no_id));
     connect(no_button, &QPushButton::clicked, this, [this] { done(no); });
 

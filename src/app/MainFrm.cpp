@@ -38,7 +38,8 @@ namespace {
 
 // A menu item or command: no_command is a separator. keys lists the shortcuts,
 // the first one shown in the menu; prompt is the status-bar text, then after
-// "\n" the tooltip.
+// "\n" the tooltip. The text and the prompt are translated where the action
+// is made.
 struct Command {
     Command_id id;
     const char* text;
@@ -49,36 +50,53 @@ struct Command {
 constexpr Command separator{no_command, "", "", ""};
 
 const Command file_menu[] = {
-    {file_new, "&New", "Ctrl+N", "Create a new document\nNew"},
-    {file_open, "&Open...", "Ctrl+O", "Open an existing document\nOpen"},
-    {file_save, "&Save", "Ctrl+S", "Save the active document\nSave"},
-    {file_save_as, "Save &As...", "", "Save the active document with a new name\nSave As"},
+    {file_new, QT_TRANSLATE_NOOP("CMainFrame", "&New"), "Ctrl+N",
+     QT_TRANSLATE_NOOP("CMainFrame", "Create a new document\nNew")},
+    {file_open, QT_TRANSLATE_NOOP("CMainFrame", "&Open..."), "Ctrl+O",
+     QT_TRANSLATE_NOOP("CMainFrame", "Open an existing document\nOpen")},
+    {file_save, QT_TRANSLATE_NOOP("CMainFrame", "&Save"), "Ctrl+S",
+     QT_TRANSLATE_NOOP("CMainFrame", "Save the active document\nSave")},
+    {file_save_as, QT_TRANSLATE_NOOP("CMainFrame", "Save &As..."), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "Save the active document with a new name\nSave As")},
     separator,
-    {file_print, "&Print...", "Ctrl+P", "Send the current document to the printer\nPrint"},
+    {file_print, QT_TRANSLATE_NOOP("CMainFrame", "&Print..."), "Ctrl+P",
+     QT_TRANSLATE_NOOP("CMainFrame", "Send the current document to the printer\nPrint")},
     separator,
-    {file_exit, "E&xit", "", "Quit the application; prompts to save documents\nExit"},
+    {file_exit, QT_TRANSLATE_NOOP("CMainFrame", "E&xit"), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "Quit the application; prompts to save documents\nExit")},
 };
 
 const Command edit_menu[] = {
-    {edit_undo, "&Undo", "Ctrl+Z; Alt+Backspace", "Undo the last action\nUndo"},
+    {edit_undo, QT_TRANSLATE_NOOP("CMainFrame", "&Undo"), "Ctrl+Z; Alt+Backspace",
+     QT_TRANSLATE_NOOP("CMainFrame", "Undo the last action\nUndo")},
     separator,
-    {edit_cut, "Cu&t", "Ctrl+X; Shift+Del", "Cut the selection and put it on the Clipboard\nCut"},
-    {edit_copy, "&Copy", "Ctrl+C; Ctrl+Ins", "Copy the selection and put it on the Clipboard\nCopy"},
-    {edit_paste, "&Paste", "Ctrl+V; Shift+Ins", "Insert Clipboard contents\nPaste"},
-    {edit_select_all, "Select &All", "Ctrl+A", "Select all text"},
+    {edit_cut, QT_TRANSLATE_NOOP("CMainFrame", "Cu&t"), "Ctrl+X; Shift+Del",
+     QT_TRANSLATE_NOOP("CMainFrame", "Cut the selection and put it on the Clipboard\nCut")},
+    {edit_copy, QT_TRANSLATE_NOOP("CMainFrame", "&Copy"), "Ctrl+C; Ctrl+Ins",
+     QT_TRANSLATE_NOOP("CMainFrame", "Copy the selection and put it on the Clipboard\nCopy")},
+    {edit_paste, QT_TRANSLATE_NOOP("CMainFrame", "&Paste"), "Ctrl+V; Shift+Ins",
+     QT_TRANSLATE_NOOP("CMainFrame", "Insert Clipboard contents\nPaste")},
+    {edit_select_all, QT_TRANSLATE_NOOP("CMainFrame", "Select &All"), "Ctrl+A",
+     QT_TRANSLATE_NOOP("CMainFrame", "Select all text")},
     separator,
-    {edit_clean_selected, "C&lean Selected", "Ctrl+L", "Clean the selected text\nClean Selected"},
-    {edit_clean_everything, "Clean &Everything", "Ctrl+E", "Clean all text in the document\nClean All"},
-    {edit_clean_clipboard_text, "Clean Clipboard Text", "Ctrl+Alt+C",
-     "Cleans the text that was last cut or copied.\nClean Clipboard Text"},
+    {edit_clean_selected, QT_TRANSLATE_NOOP("CMainFrame", "C&lean Selected"), "Ctrl+L",
+     QT_TRANSLATE_NOOP("CMainFrame", "Clean the selected text\nClean Selected")},
+    {edit_clean_everything, QT_TRANSLATE_NOOP("CMainFrame", "Clean &Everything"), "Ctrl+E",
+     QT_TRANSLATE_NOOP("CMainFrame", "Clean all text in the document\nClean All")},
+    {edit_clean_clipboard_text, QT_TRANSLATE_NOOP("CMainFrame", "Clean Clipboard Text"), "Ctrl+Alt+C",
+     QT_TRANSLATE_NOOP("CMainFrame", "Cleans the text that was last cut or copied.\nClean Clipboard Text")},
     separator,
-    {edit_find, "Find...", "Ctrl+F", "Find the specified text\nFind"},
-    {edit_replace, "Replace...", "Ctrl+H", "Replace specific text with different text\nReplace"},
+    {edit_find, QT_TRANSLATE_NOOP("CMainFrame", "Find..."), "Ctrl+F",
+     QT_TRANSLATE_NOOP("CMainFrame", "Find the specified text\nFind")},
+    {edit_replace, QT_TRANSLATE_NOOP("CMainFrame", "Replace..."), "Ctrl+H",
+     QT_TRANSLATE_NOOP("CMainFrame", "Replace specific text with different text\nReplace")},
 };
 
 const Command view_menu[] = {
-    {view_toolbar, "&Toolbar", "", "Show or hide the toolbar\nToggle ToolBar"},
-    {view_status_bar, "&Status Bar", "", "Show or hide the status bar\nToggle StatusBar"},
+    {view_toolbar, QT_TRANSLATE_NOOP("CMainFrame", "&Toolbar"), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "Show or hide the toolbar\nToggle ToolBar")},
+    {view_status_bar, QT_TRANSLATE_NOOP("CMainFrame", "&Status Bar"), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "Show or hide the status bar\nToggle StatusBar")},
 };
 
 struct Font_size_item {
@@ -94,38 +112,41 @@ const Font_size_item font_size_items[] = {
     {view_font_size_14, "14", 14},
     {view_font_size_18, "18", 18},
     {view_font_size_24, "24", 24},
-    {view_font_size_other, "Other...", 0},
+    {view_font_size_other, QT_TRANSLATE_NOOP("CMainFrame", "Other..."), 0},
 };
 
 const Command options_menu[] = {
-    {options_auto_clean, "Auto Clean", "",
-     "If set, automatically clean text cut or copied from other programs\nAuto Clean"},
-    {options_cleaning, "Cleaning Options...", "", ""},
-    {options_program, "Program Options...", "", ""},
+    {options_auto_clean, QT_TRANSLATE_NOOP("CMainFrame", "Auto Clean"), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "If set, automatically clean text cut or copied from other programs\nAuto Clean")},
+    {options_cleaning, QT_TRANSLATE_NOOP("CMainFrame", "Cleaning Options..."), "", ""},
+    {options_program, QT_TRANSLATE_NOOP("CMainFrame", "Program Options..."), "", ""},
 };
 
 const Command help_menu[] = {
-    {help_getting_started, "Getting Started", "", ""},
-    {help_topics, "&Help Topics", "", "List Help topics\nHelp Topics"},
-    {help_context_sensitive, "Context-Sensitive Help", "Shift+F1",
-     "Display help for clicked on buttons, menus and windows\nHelp"},
-    {help_on_the_web, "Help on the Web", "", ""},
+    {help_getting_started, QT_TRANSLATE_NOOP("CMainFrame", "Getting Started"), "", ""},
+    {help_topics, QT_TRANSLATE_NOOP("CMainFrame", "&Help Topics"), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "List Help topics\nHelp Topics")},
+    {help_context_sensitive, QT_TRANSLATE_NOOP("CMainFrame", "Context-Sensitive Help"), "Shift+F1",
+     QT_TRANSLATE_NOOP("CMainFrame", "Display help for clicked on buttons, menus and windows\nHelp")},
+    {help_on_the_web, QT_TRANSLATE_NOOP("CMainFrame", "Help on the Web"), "", ""},
     separator,
-    {help_about, "&About Quillmend...", "", "Display program information, version number and copyright\nAbout"},
+    {help_about, QT_TRANSLATE_NOOP("CMainFrame", "&About Quillmend..."), "",
+     QT_TRANSLATE_NOOP("CMainFrame", "Display program information, version number and copyright\nAbout")},
 };
 
 // Commands with a key but no menu item: help for the current task.
 const Command key_only_commands[] = {
-    {help_current_task, "Help", "F1", "Display help for current task or command\nHelp"},
+    {help_current_task, QT_TRANSLATE_NOOP("CMainFrame", "Help"), "F1",
+     QT_TRANSLATE_NOOP("CMainFrame", "Display help for current task or command\nHelp")},
 };
 
 // The action of command, named by its id.
 QAction* new_action(const Command& command, QObject* owner)
 {
-    auto* made = new QAction(QString::fromUtf8(command.text), owner);
+    auto* made = new QAction(CMainFrame::tr(command.text), owner);
     made->setObjectName(QString::number(command.id));
     made->setShortcuts(QKeySequence::listFromString(QString::fromUtf8(command.keys)));
-    const QString prompt = QString::fromUtf8(command.prompt);
+    const QString prompt = CMainFrame::tr(command.prompt);
     made->setStatusTip(prompt.section('\n', 0, 0));
     if (prompt.contains('\n'))
         made->setToolTip(prompt.section('\n', 1));
@@ -161,7 +182,7 @@ CMainFrame::CMainFrame(Profile& profile, CQuillmenderEditView* view) : profile(p
     build_toolbar();
     build_status_bar();
     connect_view();
-    set_document_title("Untitled");
+    set_document_title(tr("Untitled"));
     setAcceptDrops(true);
     view->viewport()->installEventFilter(this);
 
@@ -205,15 +226,15 @@ void CMainFrame::build_menus()
                 menu->addAction(make_action(item));
         }
     };
-    fill(menuBar()->addMenu("&File"), file_menu);
-    fill(menuBar()->addMenu("&Edit"), edit_menu);
-    QMenu* view_items = menuBar()->addMenu("&View");
+    fill(menuBar()->addMenu(tr("&File")), file_menu);
+    fill(menuBar()->addMenu(tr("&Edit")), edit_menu);
+    QMenu* view_items = menuBar()->addMenu(tr("&View"));
     fill(view_items, view_menu);
-    QMenu* font_sizes = view_items->addMenu("Font Size");
+    QMenu* font_sizes = view_items->addMenu(tr("Font Size"));
     for (const Font_size_item& item : font_size_items)
         font_sizes->addAction(make_action({item.id, item.text, "", ""}));
-    fill(menuBar()->addMenu("Options"), options_menu);
-    fill(menuBar()->addMenu("&Help"), help_menu);
+    fill(menuBar()->addMenu(tr("Options")), options_menu);
+    fill(menuBar()->addMenu(tr("&Help")), help_menu);
     for (const Command& command : key_only_commands)
         addAction(make_action(command));
     assign_mnemonics(*menuBar());
@@ -259,11 +280,11 @@ void CMainFrame::build_toolbar()
 void CMainFrame::build_status_bar()
 {
     // The message pane shows "Ready" until a prompt replaces it.
-    statusBar()->addWidget(new QLabel("Ready"), 1);
-    auto_pane = indicator_pane("AUTO");
-    caps_pane = indicator_pane("CAP");
-    num_pane = indicator_pane("NUM");
-    scroll_pane = indicator_pane("SCRL");
+    statusBar()->addWidget(new QLabel(tr("Ready")), 1);
+    auto_pane = indicator_pane(tr("AUTO"));
+    caps_pane = indicator_pane(tr("CAP"));
+    num_pane = indicator_pane(tr("NUM"));
+    scroll_pane = indicator_pane(tr("SCRL"));
     for (QLabel* pane : {auto_pane, caps_pane, num_pane, scroll_pane})
         statusBar()->addPermanentWidget(pane);
 
@@ -409,16 +430,13 @@ void CMainFrame::show_auto_clean(bool on)
     set_auto_indicator(on);
 }
 
-void CMainFrame::set_auto_indicator(bool on)
-{
-    auto_pane->setText(on ? "AUTO" : "");
-}
+void CMainFrame::set_auto_indicator(bool on) { auto_pane->setText(on ? tr("AUTO") : QString()); }
 
 void CMainFrame::set_lock_indicators(bool caps, bool num, bool scroll)
 {
-    caps_pane->setText(caps ? "CAP" : "");
-    num_pane->setText(num ? "NUM" : "");
-    scroll_pane->setText(scroll ? "SCRL" : "");
+    caps_pane->setText(caps ? tr("CAP") : QString());
+    num_pane->setText(num ? tr("NUM") : QString());
+    scroll_pane->setText(scroll ? tr("SCRL") : QString());
 }
 
 void CMainFrame::set_document_title(const QString& name)
@@ -538,7 +556,7 @@ void CMainFrame::warn_once_without_tray()
     if (tray_available() || profile.get(Program_setting::tray_warning_shown) != 0)
         return;
     profile.set(Program_setting::tray_warning_shown, 1);
-    report_warning("Can't place icon in system tray.");
+    report_warning(QM_TEXT("CMainFrame", "Can't place icon in system tray."));
 }
 
 void CMainFrame::OnOpenRestore()

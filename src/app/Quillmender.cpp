@@ -47,18 +47,19 @@ namespace {
 
 // Opens the trace log in the state folder, making the folder (private) first:
 // path receives the log's name, why the reason it cannot be opened.
-bool open_log(std::string& path, std::string& why)
+bool open_log(std::string& path, QString& why)
 {
     path = trace_log_path();
     const std::string folder = std::filesystem::path(path).parent_path().string();
     if (const int status = make_private_folder(folder)) {
-        why = "The folder \"" + folder + "\" " + file_problem_text(status) + ".";
+        why = CQuillmenderApp::tr("The folder \"%1\" %2.")
+                  .arg(QString::fromStdString(folder), QString::fromStdString(file_problem_text(status).shown()));
         return false;
     }
     int error = 0;
     std::FILE* log = open_trace_log_file(folder, path, error);
     if (!log) {
-        why = "It " + file_problem_text(error) + ".";
+        why = CQuillmenderApp::tr("It %1.").arg(QString::fromStdString(file_problem_text(error).shown()));
         return false;
     }
     set_trace_log(log);
@@ -75,11 +76,10 @@ bool CQuillmenderApp::InitInstance(const QStringList& arguments, bool clean_clip
 {
     g_program_folder = program_folder();
     std::string log_path;
-    std::string why;
+    QString why;
     if (!open_log(log_path, why)) {
-        QMessageBox::warning(nullptr, QStringLiteral("CRITICAL ERROR"),
-                             QStringLiteral("Unable to open file \"%1\".  %2")
-                                 .arg(QString::fromStdString(log_path), QString::fromStdString(why)));
+        QMessageBox::warning(nullptr, tr("CRITICAL ERROR"),
+                             tr("Unable to open file \"%1\".  %2").arg(QString::fromStdString(log_path), why));
         return false;
     }
     trace("Initializing...\n");
@@ -210,7 +210,7 @@ void CQuillmenderApp::OnFileOpen()
     QString file;
     {
         const Auto_clean_paused paused;
-        file = QFileDialog::getOpenFileName(frame, QStringLiteral("Open"), QFileInfo(doc->path_name()).path(),
+        file = QFileDialog::getOpenFileName(frame, tr("Open"), QFileInfo(doc->path_name()).path(),
                                             CQuillmenderDoc::file_filter());
     }
     if (!file.isEmpty() && doc->SaveModified())
@@ -231,7 +231,7 @@ void CQuillmenderApp::OnFilePrint()
         return;
     const Text_printer text_printer(edit_view->font(), g_prefs->get_temp_num(Number_key::spac_tab_stops));
     if (!text_printer.print(edit_view->document_text(), printer))
-        report_warning("Unable to print the document.");
+        report_warning(QM_TEXT("CQuillmenderApp", "Unable to print the document."));
 }
 
 void CQuillmenderApp::OnAppAbout()
@@ -240,7 +240,7 @@ void CQuillmenderApp::OnAppAbout()
     {
         const Auto_clean_paused paused;
         D_about about(frame);
-        about.run(QStringLiteral("About Quillmend"));
+        about.run(tr("About Quillmend"));
     }
     trace_location(QM_HERE);
 }
@@ -270,7 +270,7 @@ void CQuillmenderApp::OnOptCleaning()
         sheet.AddPage(new D_opt_lists);
         sheet.AddPage(new D_opt_misc);
         sheet.AddPage(new D_opt_corrections);
-        sheet.SetTitle("Cleaning Options");
+        sheet.SetTitle(tr("Cleaning Options"));
         g_temp_preset_name = g_current_preset_name;
         const Auto_clean_paused paused;
         g_options_open = 1;
@@ -346,8 +346,10 @@ int CQuillmenderApp::ExitInstance()
     g_edit_view = nullptr;
     if (profile)
         if (const int status = profile->write_held())
-            report_warning("Unable to save the program settings: the settings file \"" + registry_path() + "\" " +
-                           file_problem_text(status) + ".");
+            report_warning(
+                QM_TEXT("CQuillmenderApp", "Unable to save the program settings: the settings file \"%1\" %2.")
+                    .arg(registry_path())
+                    .arg(file_problem_text(status)));
     trace("CQuillmenderApp::ExitInstance()\n");
     close_trace_log();
     return 0;

@@ -16,7 +16,7 @@ CQuillmenderDoc::CQuillmenderDoc(CQuillmenderEditView& view, Profile& profile, Q
 {
 }
 
-QString CQuillmenderDoc::title() const { return path.isEmpty() ? QStringLiteral("Untitled") : QFileInfo(path).fileName(); }
+QString CQuillmenderDoc::title() const { return path.isEmpty() ? tr("Untitled") : QFileInfo(path).fileName(); }
 
 void CQuillmenderDoc::set_path(const QString& new_path)
 {
@@ -50,18 +50,17 @@ std::optional<Text_file::Opened> CQuillmenderDoc::read_file(const QString& file,
         // back as a line end when saved.
         const bool changes = opened.text.contains(QChar::ParagraphSeparator) || opened.text.contains(QChar(0xFDD0)) ||
                              opened.text.contains(QChar(0xFDD1));
-        if (changes &&
-            QMessageBox::question(window, QStringLiteral("Quillmend"),
-                                  QStringLiteral("\"%1\" contains characters the editor cannot keep (the paragraph "
-                                                 "separator U+2029, or U+FDD0 or U+FDD1): each of them becomes a line "
-                                                 "end when the file is saved.  Open it anyway?")
-                                      .arg(QDir::toNativeSeparators(file))) != QMessageBox::Yes)
+        if (changes && QMessageBox::question(window, QStringLiteral("Quillmend"),
+                                             tr("\"%1\" contains characters the editor cannot keep (the paragraph "
+                                                "separator U+2029, or U+FDD0 or U+FDD1): each of them becomes a line "
+                                                "end when the file is saved.  Open it anyway?")
+                                                 .arg(QDir::toNativeSeparators(file))) != QMessageBox::Yes)
             return std::nullopt;
         return opened;
     }
     // The system's reason alone ("No such file or directory") does not say which file.
     const QString message = opened.status == Text_file::Open_status::unreadable
-                                ? QStringLiteral("Unable to open \"%1\".  %2").arg(QDir::toNativeSeparators(file), opened.message)
+                                ? tr("Unable to open \"%1\".  %2").arg(QDir::toNativeSeparators(file), opened.message)
                                 : opened.message;
     QMessageBox::warning(window, QStringLiteral("Quillmend"), message);
     return std::nullopt;
@@ -80,7 +79,7 @@ bool CQuillmenderDoc::save_to(const QString& target)
     if (!saved.ok) {
         // The text stays in the editor and the old file as it was.
         QMessageBox::warning(window, QStringLiteral("Quillmend"),
-                             QStringLiteral("Unable to save \"%1\".  %2").arg(target, saved.error));
+                             tr("Unable to save \"%1\".  %2").arg(target, saved.error));
         return false;
     }
     format = saved.format;
@@ -98,7 +97,7 @@ bool CQuillmenderDoc::OnFileSave()
 
 std::unique_ptr<QFileDialog> CQuillmenderDoc::save_as_dialog(QWidget* parent, const QString& proposed)
 {
-    auto dialog = std::make_unique<QFileDialog>(parent, QStringLiteral("Save As"), proposed, file_filter());
+    auto dialog = std::make_unique<QFileDialog>(parent, tr("Save As"), proposed, file_filter());
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     // A name typed without an extension gets ".txt" while the text filter is chosen.
     dialog->setDefaultSuffix(QStringLiteral("txt"));
@@ -112,7 +111,7 @@ std::unique_ptr<QFileDialog> CQuillmenderDoc::save_as_dialog(QWidget* parent, co
 
 bool CQuillmenderDoc::OnFileSaveAs()
 {
-    const QString proposed = path.isEmpty() ? QStringLiteral("Untitled.txt") : path;
+    const QString proposed = path.isEmpty() ? tr("Untitled.txt") : path;
     const std::unique_ptr<QFileDialog> dialog = save_as_dialog(window, proposed);
     bool chosen = false;
     {
@@ -135,9 +134,9 @@ bool CQuillmenderDoc::SaveModified()
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->raise();
     window->activateWindow();
-    const auto answer = QMessageBox::question(window, QStringLiteral("Quillmend"),
-                                              QStringLiteral("Save changes to %1?").arg(title()),
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const auto answer =
+        QMessageBox::question(window, QStringLiteral("Quillmend"), tr("Save changes to %1?").arg(title()),
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Yes)
         return OnFileSave();
     return answer == QMessageBox::No;

@@ -24,7 +24,7 @@ public:
     CQuillmenderDoc(CQuillmenderEditView& view, Profile& profile, QWidget* window);
 
     // The file types the open and save dialogs offer.
-    static QString file_filter() { return QStringLiteral("Text Files (*.txt);;All Files (*)"); }
+    static QString file_filter() { return tr("Text Files (*.txt);;All Files (*)"); }
 
     // "Untitled" for a new document, else the file's name.
     QString title() const;

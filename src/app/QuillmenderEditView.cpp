@@ -75,7 +75,8 @@ void CQuillmenderEditView::set_hot_key(std::unique_ptr<Hot_key> key)
         if (taken)
             console_print("Hot key registered.\n");
         else
-            report_warning(std::string("Can't enable the Control-Alt-C hot key.  ") + global_key->failure_advice());
+            report_warning(QM_TEXT("CQuillmenderEditView", "Can't enable the Control-Alt-C hot key.  %1")
+                               .arg(Message("Hot_key", global_key->failure_advice())));
     };
 }
 
@@ -97,9 +98,9 @@ CQuillmenderEditView::~CQuillmenderEditView()
 void CQuillmenderEditView::save_settings()
 {
     if (!profile.set(Program_setting::font_size, font_points))
-        report_warning_last_error("Unable to save current font size.");
+        report_warning_last_error(QM_TEXT("CQuillmenderEditView", "Unable to save current font size."));
     if (!profile.set(Program_setting::auto_clean, auto_clean_on ? 1 : 0))
-        report_warning_last_error("Unable to save AutoClean setting.");
+        report_warning_last_error(QM_TEXT("CQuillmenderEditView", "Unable to save AutoClean setting."));
 }
 
 void CQuillmenderEditView::initialize_editor(const std::string& word_list_folder)
@@ -211,7 +212,7 @@ std::optional<QString> CQuillmenderEditView::cleaned_text(const QString& text)
     const std::optional<std::string> cleaned = engine.clean_text(with_line_feeds(text).toStdString());
     if (!cleaned) {
         // The engine gave back the cleaning's memory: the program goes on, the text as it was.
-        report_warning(out_of_memory_message);
+        report_warning(Message("CQuillmenderEditView", out_of_memory_message));
         return std::nullopt;
     }
     return editor_text(*cleaned);

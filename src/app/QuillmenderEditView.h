@@ -72,15 +72,17 @@ public:
     // nothing (after a warning) when memory ran out.
     std::optional<QString> cleaned_text(const QString& text);
     static constexpr const char* out_of_memory_message =
-        "Unable to complete this operation.  There is not enough memory to clean this text; it was left as it was.";
+        QT_TRANSLATE_NOOP("CQuillmenderEditView", "Unable to complete this operation.  There is not enough memory "
+                                                  "to clean this text; it was left as it was.");
     // Replaces the whole text as one undoable edit (false and a warning when it does not fit).
     bool replace_whole_text(const QString& text) { return replace_range(0, document()->characterCount() - 1, text); }
     // Whether text alone fits into the editor.
     static bool within_text_limit(const QString& text) { return file_bytes(text) <= max_text_bytes; }
     // The warning given when text does not fit into the editor.
-    static constexpr const char* text_limit_message =
-        "Unable to complete this operation.  The maximum amount of text has been exceeded.";
-    static void report_text_limit() { report_warning(text_limit_message); }
+    static constexpr const char* text_limit_message = QT_TRANSLATE_NOOP(
+        "CQuillmenderEditView", "Unable to complete this operation.  The maximum amount of text has been exceeded.");
+    static Message text_limit_warning() { return Message("CQuillmenderEditView", text_limit_message); }
+    static void report_text_limit() { report_warning(text_limit_warning()); }
 
     Cleaning_engine engine;
 

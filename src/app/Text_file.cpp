@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Text_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -154,7 +155,8 @@ Text_file::Opened Text_file::open(const QString& path)
     if (file.error() != QFileDevice::NoError)
         return {Open_status::unreadable, {}, {}, file.errorString()};
     if (bytes.size() > max_size)
-        return {Open_status::too_large, {}, {}, QStringLiteral("The file is too large to open.")};
+        return {
+            Open_status::too_large, {}, {}, QCoreApplication::translate("Text_file", "The file is too large to open.")};
 
     Text_format format;
     format.bom = bytes.startsWith(utf8_bom);

@@ -37,7 +37,7 @@ constexpr int selector_width = 200;
 } // namespace
 
 ToolbarPresets::ToolbarPresets(const std::function<QAction*(int)>& action, QWidget* parent)
-    : QToolBar("Toolbar", parent), preset_combo(new D_preset_combo_box)
+    : QToolBar(tr("Toolbar"), parent), preset_combo(new D_preset_combo_box)
 {
     trace_location(QM_HERE);
     g_preset_combo = preset_combo;
@@ -56,8 +56,8 @@ ToolbarPresets::ToolbarPresets(const std::function<QAction*(int)>& action, QWidg
 
     preset_combo->setObjectName(QString::number(preset_selector));
     preset_combo->setFixedWidth(selector_width);
-    preset_combo->setToolTip("Current Preset");
-    preset_combo->setStatusTip("Change the preset used when cleaning text");
+    preset_combo->setToolTip(tr("Current Preset"));
+    preset_combo->setStatusTip(tr("Change the preset used when cleaning text"));
     QFont font("MS Sans Serif");
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);

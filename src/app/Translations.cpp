@@ -14,7 +14,12 @@ Translations::Translations(const QLocale& locale, const QString& folder)
         QCoreApplication::installTranslator(&qt_texts);
     if (program_texts.load(locale, QStringLiteral("quillmend"), QStringLiteral("_"), folder))
         QCoreApplication::installTranslator(&program_texts);
+    previous_translator = set_message_translator([](const char* context, const std::string& format) {
+        return QCoreApplication::translate(context, format.c_str()).toStdString();
+    });
 }
+
+Translations::~Translations() { set_message_translator(std::move(previous_translator)); }
 
 QString Translations::catalogue_folder()
 {

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's texts in the user's language: Qt's own catalogue (the
 // standard buttons, dialogs and context menus) and the program's, installed
-// into the application for as long as the object lives. The language is the
+// into the application for as long as the object lives, with the translator
+// of the messages core and the engine report (Message). The language is the
 // system locale's, which follows LC_ALL, LC_MESSAGES, LANG and LANGUAGE; a
 // language without a catalogue stays English.
 #pragma once
+
+#include "Message.h"
 
 #include <QLocale>
 #include <QString>
@@ -15,6 +18,7 @@ public:
     // Needs the application object. folder holds the program's catalogues,
     // quillmend_<language>.qm.
     explicit Translations(const QLocale& locale = QLocale::system(), const QString& folder = catalogue_folder());
+    ~Translations();
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 
@@ -29,4 +33,5 @@ public:
 private:
     QTranslator qt_texts;
     QTranslator program_texts;
+    Message_translator previous_translator;
 };

@@ -1,30 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "capability_texts.h"
 
+#include <QtGlobal>
+
 const char* auto_clean_capability(Clipboard_watching watching)
 {
     switch (watching) {
     case Clipboard_watching::every_program:
-        return "Auto Clean: watches every program";
+        return QT_TRANSLATE_NOOP("capability_texts", "Auto Clean: watches every program");
     case Clipboard_watching::while_active:
-        return "Auto Clean: only while this window is active";
+        return QT_TRANSLATE_NOOP("capability_texts", "Auto Clean: only while this window is active");
     case Clipboard_watching::not_available:
         break;
     }
-    return "Auto Clean: not available in this session";
+    return QT_TRANSLATE_NOOP("capability_texts", "Auto Clean: not available in this session");
 }
 
 const char* hot_key_capability(Hot_key::State state)
 {
     switch (state) {
     case Hot_key::State::registered:
-        return "Hot key: works in every program";
+        return QT_TRANSLATE_NOOP("capability_texts", "Hot key: works in every program");
     case Hot_key::State::pending:
-        return "Hot key: waiting for the desktop's answer";
+        return QT_TRANSLATE_NOOP("capability_texts", "Hot key: waiting for the desktop's answer");
     case Hot_key::State::unavailable:
-        return "Hot key: not available in this session";
+        return QT_TRANSLATE_NOOP("capability_texts", "Hot key: not available in this session");
     case Hot_key::State::off:
         break;
     }
-    return "Hot key: turned off";
+    return QT_TRANSLATE_NOOP("capability_texts", "Hot key: turned off");
 }

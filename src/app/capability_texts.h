@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What works in this desktop session, in the words Program Options shows
-// under its controls and the console prints at start-up.
+// under its controls (translated, context "capability_texts") and the
+// console prints at start-up (English).
 #pragma once
 
 #include "Clipboard.h"

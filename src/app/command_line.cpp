@@ -2,6 +2,7 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -19,25 +20,28 @@ Command_line parse_command_line(const QStringList& arguments)
     QCommandLineParser parser;
     // "-reverse" is one unknown option, not the letters r, e, v...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QStringLiteral("Quillmend repairs text damaged by e-mail, web pages and PDF files.\n"
-                       "When Quillmend is already running, the request goes to the running copy."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "command_line", "Quillmend repairs text damaged by e-mail, web pages and PDF files.\n"
+                        "When Quillmend is already running, the request goes to the running copy."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  QCoreApplication::translate("command_line", "Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                     QCoreApplication::translate("command_line", "Show the version and exit."));
     const QCommandLineOption clean(QStringLiteral("clean-clipboard"),
-                                   QStringLiteral("Clean the text on the clipboard (starting Quillmend hidden in "
-                                                  "the tray when it is not running)."));
+                                   QCoreApplication::translate("command_line",
+                                                               "Clean the text on the clipboard (starting Quillmend "
+                                                               "hidden in the tray when it is not running)."));
     parser.addOptions({help, version, clean});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A text file to open."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(QCoreApplication::translate("command_line", "FILE"),
+                                 QCoreApplication::translate("command_line", "A text file to open."),
+                                 QCoreApplication::translate("command_line", "[FILE]"));
 
     Command_line result;
     const QString name = QStringLiteral("quillmend");
     auto error = [&result, &name](const QString& message) {
         result.outcome = Command_line::Outcome::error;
-        result.text = QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n").arg(name, message);
+        result.text = QCoreApplication::translate("command_line", "%1: %2\nTry '%1 --help' for more information.\n")
+                          .arg(name, message);
         return result;
     };
     if (!parser.parse(arguments))
@@ -56,9 +60,9 @@ Command_line parse_command_line(const QStringList& arguments)
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return error(QStringLiteral("Only one file can be opened at a time."));
+        return error(QCoreApplication::translate("command_line", "Only one file can be opened at a time."));
     if (!files.isEmpty() && files.first().isEmpty())
-        return error(QStringLiteral("The file name is empty."));
+        return error(QCoreApplication::translate("command_line", "The file name is empty."));
     if (!files.isEmpty())
         result.file = QFileInfo(files.first()).absoluteFilePath();
     result.clean_clipboard = parser.isSet(clean);

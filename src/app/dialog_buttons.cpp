@@ -3,11 +3,12 @@
 
 #include "command_ids.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
 
-QPushButton* id_button(const char* text, int id)
+QPushButton* id_button(const QString& text, int id)
 {
     auto* button = new QPushButton(text);
     button->setObjectName(QString::number(id));
@@ -17,8 +18,9 @@ QPushButton* id_button(const char* text, int id)
 
 Dialog_buttons make_dialog_buttons(QDialog& dialog, std::function<void()> help)
 {
-    const Dialog_buttons buttons{id_button("OK", ok_id), id_button("Cancel", cancel_id),
-                                 id_button("Help", help_current_task)};
+    const Dialog_buttons buttons{id_button(QCoreApplication::translate("dialog_buttons", "OK"), ok_id),
+                                 id_button(QCoreApplication::translate("dialog_buttons", "Cancel"), cancel_id),
+                                 id_button(QCoreApplication::translate("dialog_buttons", "Help"), help_current_task)};
     buttons.ok->setDefault(true);
     QObject::connect(buttons.ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(buttons.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);

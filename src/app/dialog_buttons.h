@@ -10,9 +10,10 @@ enum Button_id : int { ok_id = 1, cancel_id = 2, yes_id = 6, no_id = 7 };
 class QDialog;
 class QHBoxLayout;
 class QPushButton;
+class QString;
 
 // A button with its control id; it does not take Enter from other controls.
-QPushButton* id_button(const char* text, int id);
+QPushButton* id_button(const QString& text, int id);
 
 struct Dialog_buttons {
     QPushButton* ok;

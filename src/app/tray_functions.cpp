@@ -40,13 +40,14 @@ void add_tray_icon()
     trace_location(QM_HERE);
 }
 
-bool show_tray_warning(const std::string& message)
+bool show_tray_warning(const Message& message)
 {
     if (!g_tray_icon || !g_tray_icon->isVisible() || !tray_available() ||
         !QSystemTrayIcon::supportsMessages())
         return false;
-    trace(("WARNING: " + message + "\n").c_str());
-    g_tray_icon->showMessage(QStringLiteral("Quillmend"), QString::fromStdString(message), QSystemTrayIcon::Warning);
+    trace(("WARNING: " + message.english() + "\n").c_str());
+    g_tray_icon->showMessage(QStringLiteral("Quillmend"), QString::fromStdString(message.shown()),
+                             QSystemTrayIcon::Warning);
     return true;
 }
 

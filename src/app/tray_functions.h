@@ -3,7 +3,7 @@
 // clicks go to CMainFrame::OnTrayNotify, and its menu is the tray menu.
 #pragma once
 
-#include <string>
+#include "Message.h"
 
 class QSystemTrayIcon;
 
@@ -18,8 +18,8 @@ extern bool (*tray_available)();
 // starts later).
 void add_tray_icon();
 // Shows message as a warning balloon of the tray icon, which takes no focus
-// from the program the user is working in, and writes it to the log; false
+// from the program the user is working in, and writes it (English) to the log; false
 // (and nothing shown) when there is no icon that can show one.
-bool show_tray_warning(const std::string& message);
+bool show_tray_warning(const Message& message);
 // Removes the icon from the tray; it may be called from the icon's own menu.
 void remove_tray_icon();

@@ -8,6 +8,7 @@
 #include "mnemonics.h"
 #include "program_state.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 namespace {
@@ -25,7 +26,7 @@ void add_presets(QMenu& menu, CMainFrame& frame)
     const std::vector<std::string> names = g_prefs->list_presets(true, true);
     if (names.empty())
         internal_error(QM_HERE);
-    QMenu* presets = menu.addMenu("Current Preset");
+    QMenu* presets = menu.addMenu(QCoreApplication::translate("tray_menu", "Current Preset"));
     for (std::size_t i = 0; i < names.size(); ++i) {
         const int id = tray_first_preset + int(i);
         // A name is shown as it is: an "&" in it marks no mnemonic.
@@ -51,23 +52,24 @@ void fill_tray_menu(QMenu& menu, CMainFrame& frame, bool auto_clean)
     // The preset submenu is a child of the menu, which clear() leaves.
     qDeleteAll(menu.findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
     menu.clear();
-    QAction* restore = menu.addAction("Open/Restore Editor");
+    QAction* restore = menu.addAction(QCoreApplication::translate("tray_menu", "Open/Restore Editor"));
     restore->setObjectName(QString::number(tray_open_restore_editor));
-    restore->setStatusTip("Opens the text editor window");
+    restore->setStatusTip(QCoreApplication::translate("tray_menu", "Opens the text editor window"));
     QObject::connect(restore, &QAction::triggered, &frame, &CMainFrame::OnOpenRestore);
     menu.addSeparator();
-    add_command(menu, frame, options_cleaning, "Cleaning Options...");
-    add_command(menu, frame, options_program, "Program Options...");
+    add_command(menu, frame, options_cleaning, QCoreApplication::translate("tray_menu", "Cleaning Options..."));
+    add_command(menu, frame, options_program, QCoreApplication::translate("tray_menu", "Program Options..."));
     add_presets(menu, frame);
     menu.addSeparator();
-    add_command(menu, frame, options_auto_clean, "Auto Clean on Cut/Copy");
+    add_command(menu, frame, options_auto_clean, QCoreApplication::translate("tray_menu", "Auto Clean on Cut/Copy"));
     QAction* auto_clean_item = menu.actions().constLast();
     auto_clean_item->setCheckable(true);
     auto_clean_item->setChecked(auto_clean);
-    add_command(menu, frame, edit_clean_clipboard_text, "Clean Clipboard Text\tCtrl+Alt+C");
+    add_command(menu, frame, edit_clean_clipboard_text,
+                QCoreApplication::translate("tray_menu", "Clean Clipboard Text\tCtrl+Alt+C"));
     menu.addSeparator();
-    add_command(menu, frame, help_topics, "Help");
+    add_command(menu, frame, help_topics, QCoreApplication::translate("tray_menu", "Help"));
     menu.addSeparator();
-    add_command(menu, frame, file_exit, "Exit");
+    add_command(menu, frame, file_exit, QCoreApplication::translate("tray_menu", "Exit"));
     assign_mnemonics(menu);
 }

@@ -86,9 +86,10 @@ int run_filter(int argc, char* argv[])
     std::string problem;
     if (const int load_error = settings.load(registry_path(), problem)) {
         const std::string store = registry_path();
-        print_error(problem == store ? "cannot read the settings store '" + store + "': it " + file_problem_text(load_error)
+        print_error(problem == store ? "cannot read the settings store '" + store + "': it " +
+                                           file_problem_text(load_error).english()
                                      : "cannot read the settings store: the folder '" + problem + "' " +
-                                           file_problem_text(load_error));
+                                           file_problem_text(load_error).english());
         return exit_failed;
     }
     if (options.list_presets) {

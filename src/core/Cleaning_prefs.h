@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+class Message;
+
 class Cleaning_prefs {
 public:
     // Builds the four built-in presets only, with no store behind them.
@@ -92,7 +94,7 @@ private:
     // Reports a failed call with the store's status, except while loading,
     // where a failure of the store itself is kept in failure instead (the
     // program reports it once, naming the file) and stops the load.
-    void warn(const std::string& message, int status);
+    void warn(const Message& message, int status);
 
     std::map<std::string, Settings_record, std::less<>> presets;
     Registry* registry = nullptr;

@@ -79,7 +79,7 @@ void Cleaning_prefs::load_from_registry()
             if (status == reg_no_more_items)
                 break;
             if (status == reg_more_data) {
-                report_warning_code("Unable to read all presets.", status);
+                report_warning_code(QM_TEXT("Cleaning_prefs", "Unable to read all presets."), status);
                 break;
             }
             if (status != 0) {
@@ -153,7 +153,7 @@ void Cleaning_prefs::read_preset(const std::string& name)
     // everything.
     if (heal && failure == 0)
         if (int status = registry->delete_key(presets_key, name))
-            warn("Unable to remove corrupt preset '" + name + "'.", status);
+            warn(QM_TEXT("Cleaning_prefs", "Unable to remove corrupt preset '%1'.").arg(name), status);
     presets.erase(name);
 }
 
@@ -182,7 +182,7 @@ bool Cleaning_prefs::read_number(Reg_key key, const Number_setting& setting, std
             status = query();
     }
     if (status != 0) {
-        warn("Unable to read preference '" + std::string(name) + "'.", status);
+        warn(QM_TEXT("Cleaning_prefs", "Unable to read preference '%1'.").arg(std::string(name)), status);
         return false;
     }
     value = dword_value(bytes);
@@ -196,7 +196,7 @@ bool Cleaning_prefs::read_text(Reg_key key, std::string_view name, std::string& 
     if (status == reg_more_data || (status == 0 && type != reg_sz))
         status = as_missing(name);
     if (status != 0) {
-        warn("Unable to read preference '" + std::string(name) + "'.", status);
+        warn(QM_TEXT("Cleaning_prefs", "Unable to read preference '%1'.").arg(std::string(name)), status);
         return false;
     }
     return true;
@@ -215,7 +215,8 @@ bool Cleaning_prefs::read_prefs_from_reg(Reg_key key, std::optional<std::string_
     if (subkey) {
         bool existed = false;
         if (int status = registry->create_key(key, *subkey, source, existed)) {
-            warn("Unable to create or access registry key '" + std::string(*subkey) + "'.", status);
+            warn(QM_TEXT("Cleaning_prefs", "Unable to create or access registry key '%1'.").arg(std::string(*subkey)),
+                 status);
             return false;
         }
     }
@@ -239,7 +240,7 @@ bool Cleaning_prefs::read_prefs_from_reg(Reg_key key, std::optional<std::string_
     return true;
 }
 
-void Cleaning_prefs::warn(const std::string& message, int status)
+void Cleaning_prefs::warn(const Message& message, int status)
 {
     if (loading && is_store_failure(status)) {
         if (failure == 0)
@@ -256,7 +257,8 @@ bool Cleaning_prefs::as_one_change(Store store)
 {
     if (!registry)
         return true; // built-in presets only, with no store behind them: the values live in memory
-    const std::string first = "Unable to store setting '" + std::string(number_settings.front().key) + "'.";
+    const Message first =
+        QM_TEXT("Cleaning_prefs", "Unable to store setting '%1'.").arg(std::string(number_settings.front().key));
     if (int status = registry->begin_changes()) {
         warn(first, status);
         return false;
@@ -285,7 +287,9 @@ bool Cleaning_prefs::write_current_prefs(std::string_view name)
         if (!write_values(current_prefs, current_key, std::nullopt))
             return false;
         if (!Profile(*registry, company).set(Program_setting::current_preset, name)) {
-            warn("Unable to store setting '" + std::string(Program_setting::current_preset.key) + "'.", errno);
+            warn(QM_TEXT("Cleaning_prefs", "Unable to store setting '%1'.")
+                     .arg(std::string(Program_setting::current_preset.key)),
+                 errno);
             return false;
         }
         return true;
@@ -301,13 +305,14 @@ bool Cleaning_prefs::write_values(const Settings_record& record, Reg_key key, st
     if (subkey) {
         bool existed = false;
         if (int status = registry->create_key(key, *subkey, target, existed)) {
-            warn("Unable to create or access registry key '" + std::string(*subkey) + "'.", status);
+            warn(QM_TEXT("Cleaning_prefs", "Unable to create or access registry key '%1'.").arg(std::string(*subkey)),
+                 status);
             return false;
         }
     }
     auto stored = [&](std::string_view name, int status) {
         if (status != 0)
-            warn("Unable to store setting '" + std::string(name) + "'.", status);
+            warn(QM_TEXT("Cleaning_prefs", "Unable to store setting '%1'.").arg(std::string(name)), status);
         return status == 0;
     };
     for (const Number_setting& setting : number_settings) {
@@ -351,7 +356,7 @@ void Cleaning_prefs::remove_preset(const std::string& name)
 {
     remove_preset_from_mem(name);
     if (int status = registry->delete_key(presets_key, name))
-        warn("Unable to completely remove preset \"" + name + "\".", status);
+        warn(QM_TEXT("Cleaning_prefs", "Unable to completely remove preset \"%1\".").arg(name), status);
 }
 
 std::vector<std::string> Cleaning_prefs::list_presets(bool include_user, bool include_builtin) const

@@ -46,13 +46,13 @@ void write_log(const std::string& text)
     std::fflush(g_log);
 }
 
-void report(Report_level level, const char* log_prefix, const char* caption, const std::string& message)
+void report(Report_level level, const char* log_prefix, const Message& caption, const Message& message)
 {
-    write_log(log_prefix + message + "\n");
-    presenter()(level, caption, message);
+    write_log(log_prefix + message.english() + "\n");
+    presenter()(level, caption.shown(), message.shown());
 }
 
-std::string with_system_text(const std::string& message, int code)
+Message with_system_text(const Message& message, int code)
 {
     std::string text = system_error_text(code);
     if (code == 0 || text.empty())
@@ -116,19 +116,28 @@ std::string system_error_text(int code)
     return std::strerror(code);
 }
 
-void report_critical(const std::string& message) { report(Report_level::critical, "CRITICAL: ", "CRITICAL ERROR", message); }
-void report_error(const std::string& message) { report(Report_level::error, "ERROR: ", "OOPS!", message); }
-void report_warning(const std::string& message) { report(Report_level::warning, "WARNING: ", "WARNING", message); }
-
-void report_critical_code(const std::string& message, int code) { report_critical(with_system_text(message, code)); }
-void report_warning_code(const std::string& message, int code) { report_warning(with_system_text(message, code)); }
-void report_critical_last_error(const std::string& message) { report_critical_code(message, errno); }
-void report_warning_last_error(const std::string& message) { report_warning_code(message, errno); }
-
-bool ask_question(const std::string& message)
+void report_critical(const Message& message)
 {
-    write_log("QUESTION: " + message + "\n");
-    const bool yes = question_presenter()("WARNING", message);
+    report(Report_level::critical, "CRITICAL: ", QM_TEXT("diagnostics", "CRITICAL ERROR"), message);
+}
+void report_error(const Message& message)
+{
+    report(Report_level::error, "ERROR: ", QM_TEXT("diagnostics", "OOPS!"), message);
+}
+void report_warning(const Message& message)
+{
+    report(Report_level::warning, "WARNING: ", QM_TEXT("diagnostics", "WARNING"), message);
+}
+
+void report_critical_code(const Message& message, int code) { report_critical(with_system_text(message, code)); }
+void report_warning_code(const Message& message, int code) { report_warning(with_system_text(message, code)); }
+void report_critical_last_error(const Message& message) { report_critical_code(message, errno); }
+void report_warning_last_error(const Message& message) { report_warning_code(message, errno); }
+
+bool ask_question(const Message& message)
+{
+    write_log("QUESTION: " + message.english() + "\n");
+    const bool yes = question_presenter()(QM_TEXT("diagnostics", "WARNING").shown(), message.shown());
     write_log(yes ? "ANSWER: Yes\n" : "ANSWER: No\n");
     return yes;
 }
@@ -142,9 +151,11 @@ void fatal_exit()
 
 void internal_error(const char* source_path, int line)
 {
-    report_critical("An internal error has occured.  (Error Codes: " + source_file_name(source_path) + ", " +
-                    std::to_string(line) + ")\nIf the problem persists, contact Brightfold for assistance (" +
-                    support_address() + ").");
+    report_critical(QM_TEXT("diagnostics", "An internal error has occured.  (Error Codes: %1, %2)\nIf the problem "
+                                           "persists, contact Brightfold for assistance (%3).")
+                        .arg(source_file_name(source_path))
+                        .arg(std::to_string(line))
+                        .arg(support_address()));
     fatal_exit();
 }
 

@@ -3,6 +3,8 @@
 // developer console. Every run-time diagnostic of the program goes through here.
 #pragma once
 
+#include "Message.h"
+
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -12,8 +14,9 @@
 
 enum class Report_level { critical, error, warning };
 
-// Shows a report to the user. The desktop program installs message boxes;
-// tests install a recorder; the default writes one line to standard error.
+// Shows a report to the user, its texts in the user's language (Message::shown).
+// The desktop program installs message boxes; tests install a recorder; the
+// default writes one line to standard error.
 using Report_presenter =
     std::function<void(Report_level level, const std::string& caption, const std::string& message)>;
 
@@ -41,17 +44,18 @@ std::string source_file_name(const char* source_path);
 // The system's text for an errno-style code, or "" when there is none.
 std::string system_error_text(int code);
 
-void report_critical(const std::string& message);
-void report_error(const std::string& message);
-void report_warning(const std::string& message);
-void report_critical_code(const std::string& message, int code);
-void report_warning_code(const std::string& message, int code);
-void report_critical_last_error(const std::string& message);
-void report_warning_last_error(const std::string& message);
+// The reports log the English message and show it in the user's language.
+void report_critical(const Message& message);
+void report_error(const Message& message);
+void report_warning(const Message& message);
+void report_critical_code(const Message& message, int code);
+void report_warning_code(const Message& message, int code);
+void report_critical_last_error(const Message& message);
+void report_warning_last_error(const Message& message);
 
 // Logs "QUESTION: " and the message, asks it under the caption "WARNING" and
 // logs the answer; true for Yes.
-bool ask_question(const std::string& message);
+bool ask_question(const Message& message);
 
 // Ends the process at once with exit code 1; nothing else is cleaned up.
 [[noreturn]] void fatal_exit();

@@ -89,7 +89,8 @@ std::optional<Word_list_failure> Cleaning_engine::read_word_lists(const std::str
 void Cleaning_engine::load_word_lists(const std::string& folder)
 {
     if (std::optional<Word_list_failure> failure = read_word_lists(folder)) {
-        report_critical("Unable to open file \"" + failure->path + "\".  You may need to reinstall the program.");
+        report_critical(QM_TEXT("word_lists", "Unable to open file \"%1\".  You may need to reinstall the program.")
+                            .arg(failure->path));
         fatal_exit();
     }
 }

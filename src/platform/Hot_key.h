@@ -27,7 +27,8 @@ public:
     virtual State state() const = 0;
     bool registered() const { return state() == State::registered; }
     // Why the key could not be had and what the user can do instead: the end
-    // of the warning that follows "Can't enable the Control-Alt-C hot key."
+    // of the warning that follows "Can't enable the Control-Alt-C hot key.",
+    // English, listed for translation under the context "Hot_key".
     virtual const char* failure_advice() const = 0;
 
     // Called on the user-interface thread each time the key is pressed.

@@ -46,12 +46,12 @@ QString Instance_link::session_socket_path(QString& why)
 {
     const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (folder.isEmpty() || !folder.startsWith(u'/')) {
-        why = QStringLiteral("XDG_RUNTIME_DIR does not name the user's runtime folder.");
+        why = tr("XDG_RUNTIME_DIR does not name the user's runtime folder.");
         return QString();
     }
     if (const int status = check_private_folder(folder.toStdString())) {
-        why = QStringLiteral("The runtime folder \"%1\" %2.")
-                  .arg(folder, QString::fromStdString(file_problem_text(status)));
+        why =
+            tr("The runtime folder \"%1\" %2.").arg(folder, QString::fromStdString(file_problem_text(status).shown()));
         return QString();
     }
     // One running copy per display: a user may have a session on each.
@@ -84,7 +84,7 @@ Instance_link::Role Instance_link::start(const Request& request, QString& why)
         if (sent == Sent::answered)
             return Role::handed_on;
         if (sent == Sent::unanswered) {
-            why = QStringLiteral("The running copy of Quillmend did not answer in time; it may still do as asked.");
+            why = tr("The running copy of Quillmend did not answer in time; it may still do as asked.");
             return Role::handed_on;
         }
         // Nobody listens: what is there was left by a copy that ended without cleaning up.
@@ -97,7 +97,7 @@ Instance_link::Role Instance_link::start(const Request& request, QString& why)
         if (server.serverError() != QAbstractSocket::AddressInUseError)
             break;
     }
-    why = QStringLiteral("Unable to listen on \"%1\": %2").arg(path, server.errorString());
+    why = tr("Unable to listen on \"%1\": %2").arg(path, server.errorString());
     return Role::alone;
 }
 

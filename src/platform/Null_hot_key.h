@@ -5,6 +5,8 @@
 
 #include "Hot_key.h"
 
+#include <QtGlobal>
+
 class Null_hot_key : public Hot_key {
 public:
     void register_key() override
@@ -14,7 +16,10 @@ public:
     }
     void unregister_key() override { asked = false; }
     State state() const override { return asked ? State::unavailable : State::off; }
-    const char* failure_advice() const override { return "This session offers no global hot keys."; }
+    const char* failure_advice() const override
+    {
+        return QT_TRANSLATE_NOOP("Hot_key", "This session offers no global hot keys.");
+    }
 
 private:
     bool asked = false;

@@ -95,9 +95,11 @@ void Portal_hot_key::unregister_key()
 
 const char* Portal_hot_key::failure_advice() const
 {
-    return "The desktop did not allow it: it offers programs no global shortcuts, or the request was "
-           "declined.  You can bind the command quillmend --clean-clipboard to Control-Alt-C in the "
-           "desktop's keyboard settings instead; the help page of Program Options tells how.";
+    return QT_TRANSLATE_NOOP("Hot_key",
+                             "The desktop did not allow it: it offers programs no global shortcuts, or the "
+                             "request was declined.  You can bind the command quillmend --clean-clipboard to "
+                             "Control-Alt-C in the desktop's keyboard settings instead; the help page of "
+                             "Program Options tells how.");
 }
 
 void Portal_hot_key::request(Step next, const QString& method, QList<QVariant> arguments, QVariantMap options)
@@ -172,7 +174,7 @@ void Portal_hot_key::bind_shortcuts(const QVariantMap& session_results)
                 SLOT(on_activated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
     bus.connect(portal_service, session_path, session_interface, "Closed", this,
                 SLOT(on_session_closed(QVariantMap)));
-    const QVariantMap properties{{"description", "Clean the text on the clipboard"},
+    const QVariantMap properties{{"description", tr("Clean the text on the clipboard")},
                                  {"preferred_trigger", "CTRL+ALT+c"}};
     const Shortcut_list shortcuts{{shortcut_id, properties}};
     request(Step::bind_shortcuts, "BindShortcuts",

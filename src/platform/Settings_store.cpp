@@ -15,10 +15,13 @@ namespace {
 
 // "The settings file "..." is damaged." or "The folder "..." ..." for the
 // folder the file is in.
-std::string what_is_wrong(const std::string& path, const std::string& problem, int status)
+Message what_is_wrong(const std::string& path, const std::string& problem, int status)
 {
     const bool store_file = problem.rfind(path, 0) == 0; // the file or one of its journal files
-    return (store_file ? "The settings file \"" : "The folder \"") + problem + "\" " + file_problem_text(status) + ".";
+    return (store_file ? QM_TEXT("Settings_store", "The settings file \"%1\" %2.")
+                       : QM_TEXT("Settings_store", "The folder \"%1\" %2."))
+        .arg(problem)
+        .arg(file_problem_text(status));
 }
 
 // A file that cannot be used as a store at all: moving it aside is the way forward.
@@ -34,7 +37,7 @@ bool is_untrusted(int status)
     return status == file_not_owned || status == folder_open_to_others || status == ELOOP;
 }
 
-constexpr const char* nothing_saved = "  Nothing is saved until Quillmend is started again.";
+const Message nothing_saved = QM_TEXT("Settings_store", "  Nothing is saved until Quillmend is started again.");
 
 } // namespace
 
@@ -79,18 +82,22 @@ int Settings_store::load(std::unique_ptr<Sqlite_registry> source)
 
 void Settings_store::go_on_without_file(int status, const std::string& problem)
 {
-    const std::string what = what_is_wrong(path, problem, status);
+    const Message what = what_is_wrong(path, problem, status);
     if (is_unusable_file(status) && problem == path) {
         const std::string aside = Sqlite_registry::aside_name(path);
-        const std::string question = what + "\n\nMove it aside as \"" + std::filesystem::path(aside).filename().string() +
-                                     "\" and start with the first-start settings?  With No, Quillmend starts with "
-                                     "them this time only and leaves the file as it is.";
+        const Message question =
+            QM_TEXT("Settings_store", "%1\n\nMove it aside as \"%2\" and start with the first-start settings?  With "
+                                      "No, Quillmend starts with them this time only and leaves the file as it is.")
+                .arg(what)
+                .arg(std::filesystem::path(aside).filename().string());
         if (!ask_question(question)) {
-            start_in_memory("");
+            start_in_memory(std::nullopt);
             return;
         }
         if (const int moved = Sqlite_registry::move_aside(path, aside)) {
-            start_in_memory("Unable to move \"" + path + "\" aside: it " + file_problem_text(moved) + "." +
+            start_in_memory(QM_TEXT("Settings_store", "Unable to move \"%1\" aside: it %2.")
+                                .arg(path)
+                                .arg(file_problem_text(moved)) +
                             nothing_saved);
             return;
         }
@@ -102,22 +109,24 @@ void Settings_store::go_on_without_file(int status, const std::string& problem)
     if (!is_untrusted(status)) {
         std::unique_ptr<Sqlite_registry> copy;
         if (Sqlite_registry::open_snapshot(path, copy) == 0 && load(std::move(copy)) == 0) {
-            report_warning(what + "  Quillmend starts with the settings it holds." + nothing_saved);
+            report_warning(what + QM_TEXT("Settings_store", "  Quillmend starts with the settings it holds.") +
+                           nothing_saved);
             return;
         }
     }
-    start_in_memory(what + "  Quillmend starts with the first-start settings." + nothing_saved);
+    start_in_memory(what + QM_TEXT("Settings_store", "  Quillmend starts with the first-start settings.") +
+                    nothing_saved);
 }
 
 // The first-start settings in a store that is never saved; message (if any)
 // says why.
-void Settings_store::start_in_memory(const std::string& message)
+void Settings_store::start_in_memory(const std::optional<Message>& message)
 {
-    if (!message.empty())
-        report_warning(message);
+    if (message)
+        report_warning(*message);
     std::unique_ptr<Sqlite_registry> memory;
     if (Sqlite_registry::open_empty(memory) != 0 || load(std::move(memory)) != 0) {
-        report_critical("Unable to hold the settings in memory.");
+        report_critical(QM_TEXT("Settings_store", "Unable to hold the settings in memory."));
         fatal_exit();
     }
 }

@@ -8,7 +8,10 @@
 // file holds when it can still be read, else the first-start settings.
 #pragma once
 
+#include "Message.h"
+
 #include <memory>
+#include <optional>
 #include <string>
 
 class Cleaning_prefs;
@@ -36,7 +39,7 @@ private:
     // Goes on without the file after status: asks about moving it aside or
     // reads a copy, else starts with the first-start settings.
     void go_on_without_file(int status, const std::string& problem);
-    void start_in_memory(const std::string& message);
+    void start_in_memory(const std::optional<Message>& message);
 
     std::string path;
     std::unique_ptr<Sqlite_registry> store;

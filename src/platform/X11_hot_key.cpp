@@ -70,7 +70,7 @@ Hot_key::State X11_hot_key::state() const
 
 const char* X11_hot_key::failure_advice() const
 {
-    return "Another program may be using this key combination.";
+    return QT_TRANSLATE_NOOP("Hot_key", "Another program may be using this key combination.");
 }
 
 // Releases the grabs of every variant; X ignores the variants we do not hold.

@@ -69,36 +69,36 @@ int check_private_file(int fd)
     return info.st_uid == ::geteuid() ? 0 : file_not_owned;
 }
 
-std::string file_problem_text(int status)
+Message file_problem_text(int status)
 {
     switch (status) {
     case file_not_owned:
-        return "belongs to another user";
+        return QM_TEXT("private_files", "belongs to another user");
     case folder_open_to_others:
-        return "can be written by other users";
+        return QM_TEXT("private_files", "can be written by other users");
     case file_damaged:
-        return "is damaged";
+        return QM_TEXT("private_files", "is damaged");
     case EACCES:
     case EPERM:
-        return "cannot be read (permission denied)";
+        return QM_TEXT("private_files", "cannot be read (permission denied)");
     case EROFS:
-        return "is read-only";
+        return QM_TEXT("private_files", "is read-only");
     case ENOSPC:
     case EDQUOT:
-        return "cannot be written: the disk is full";
+        return QM_TEXT("private_files", "cannot be written: the disk is full");
     case EBUSY:
-        return "is in use by another program";
+        return QM_TEXT("private_files", "is in use by another program");
     case EISDIR:
-        return "is a folder, not a file";
+        return QM_TEXT("private_files", "is a folder, not a file");
     case ENOTDIR:
-        return "is not a folder";
+        return QM_TEXT("private_files", "is not a folder");
     case ELOOP:
-        return "is a symbolic link";
+        return QM_TEXT("private_files", "is a symbolic link");
     case EINVAL:
-        return "is not a plain file";
+        return QM_TEXT("private_files", "is not a plain file");
     case ENOENT:
-        return "does not exist";
+        return QM_TEXT("private_files", "does not exist");
     default:
-        return std::string("cannot be used (") + std::strerror(status) + ")";
+        return QM_TEXT("private_files", "cannot be used (%1)").arg(std::strerror(status));
     }
 }

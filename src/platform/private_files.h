@@ -5,6 +5,8 @@
 // status: an errno value of a failed call, or one of the statuses below.
 #pragma once
 
+#include "Message.h"
+
 #include <string>
 
 // Beside the errno values, which they do not overlap (the system has no text for them).
@@ -26,4 +28,4 @@ int check_private_file(int fd);
 
 // What a status says about a file or folder, worded to follow its name:
 // "is damaged", "belongs to another user", "cannot be read (permission denied)".
-std::string file_problem_text(int status);
+Message file_problem_text(int status);

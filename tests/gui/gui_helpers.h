@@ -47,3 +47,11 @@ inline QString without_mnemonic(QString text)
 {
     return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
 }
+
+// The letter after a single "&", in lower case, or none.
+inline QChar mnemonic(const QString& text)
+{
+    const QString marked = QString(text).replace(QStringLiteral("&&"), QString());
+    const qsizetype at = marked.indexOf(u'&');
+    return at >= 0 && at + 1 < marked.size() ? marked[at + 1].toLower() : QChar();
+}

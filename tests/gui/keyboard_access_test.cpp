@@ -20,15 +20,6 @@
 
 namespace {
 
-// The letter after a single "&", in lower case, or none.
-QChar mnemonic(const QString& text)
-{
-    const QString marked = QString(text).replace(QStringLiteral("&&"), QString());
-    const qsizetype at = marked.indexOf(u'&');
-    return at >= 0 && at + 1 < marked.size() ? marked[at + 1].toLower() : QChar();
-}
-
-
 // Checks the controls of window (or of one of its tab pages, with the
 // window's own controls): a mnemonic each, no letter twice; a name for each field.
 void expect_keyboard_access(QWidget& window)

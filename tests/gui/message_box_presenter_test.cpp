@@ -17,7 +17,7 @@ TEST(MessageBoxPresenter, ReportsShowTheirCaptionIconAndMessage)
 {
     install_message_box_presenter();
     struct Case {
-        void (*report)(const std::string&);
+        void (*report)(const Message&);
         const char* caption;
         QMessageBox::Icon icon;
     };

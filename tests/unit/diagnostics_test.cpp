@@ -119,6 +119,35 @@ TEST_F(DiagnosticsTest, SystemTextFollowsTwoBlanksOnlyForAKnownNonZeroCode)
     EXPECT_EQ(shown[0].message, "Unable to read preference 'spac-tab stops'.  Permission denied");
 }
 
+// The log is read by developers and the end-to-end tests: it stays English
+// while the user is shown the translation.
+TEST_F(DiagnosticsTest, ReportsLogTheEnglishAndShowTheTranslation)
+{
+    const Message_translator previous_translator =
+        set_message_translator([](const char* context, const std::string& format) {
+            return std::string(context) == "diagnostics" || format == "Unable to read all presets." ? "<" + format + ">"
+                                                                                                    : format;
+        });
+    std::string asked;
+    const Question_presenter previous_question =
+        set_question_presenter([&asked](const std::string& caption, const std::string& message) {
+            asked = caption + "|" + message;
+            return true;
+        });
+    ASSERT_TRUE(open_log_file(log_path.string()));
+    report_warning_code(QM_TEXT("Cleaning_prefs", "Unable to read all presets."), ENOENT);
+    EXPECT_TRUE(ask_question(QM_TEXT("Cleaning_prefs", "Unable to read all presets.")));
+    set_question_presenter(previous_question);
+    set_message_translator(previous_translator);
+
+    EXPECT_EQ(log_text(), "WARNING: Unable to read all presets.  No such file or directory\n"
+                          "QUESTION: Unable to read all presets.\nANSWER: Yes\n");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].caption, "<WARNING>");
+    EXPECT_EQ(shown[0].message, "<Unable to read all presets.>  No such file or directory");
+    EXPECT_EQ(asked, "<WARNING>|<Unable to read all presets.>");
+}
+
 TEST(DiagnosticsDeathTest, FatalExitEndsWithCodeOneAfterTheBanner)
 {
     const std::string path = std::filesystem::temp_directory_path() / "qm_fatal_log.txt";
