@@ -3,9 +3,9 @@
 // settings, with checks of what every cleaning must give.
 //
 // Input: one byte picks the built-in preset the settings start from; then one
-// choice for each of the 33 number settings and each of the 11 text settings,
+// choice for each of the 40 number settings and each of the 11 text settings,
 // in canonical order; the rest of the input is the text. A choice of 0 keeps
-// the preset's value, so 45 zero bytes followed by a text clean that text
+// the preset's value, so 52 zero bytes followed by a text clean that text
 // under "Full Cleaning".
 
 #include "Cleaning_engine.h"
@@ -27,8 +27,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 4> preset_names = {"Full Cleaning", "Light Cleaning", "Remove Formatting Only",
-                                                          "Acrobat PDF"};
+constexpr auto& preset_names = builtin_preset_names;
 
 // Values at the edges of what the option pages accept and of a 32-bit number.
 constexpr std::array<std::int32_t, 12> boundary_numbers = {-1, 0, 1, 2, 3, 4, 8, 65, 999, 1000, INT_MAX, INT_MIN};

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The 44 cleaning settings in their canonical order: every store, read and
+// The 51 cleaning settings in their canonical order: every store, read and
 // copy of a settings record walks them in exactly this order. Code names a
 // setting by its Number_key or Text_key; its text, the key under which it is
 // stored, is written only here.
@@ -12,7 +12,7 @@
 #include <optional>
 #include <string_view>
 
-// The 33 numbers, in canonical order. Flags are numbers with 0 for off.
+// The 40 numbers, in canonical order. Flags are numbers with 0 for off.
 enum class Number_key : std::uint8_t {
     para_remove_line_breaks,
     para_punct_mark_ends_para,
@@ -47,6 +47,15 @@ enum class Number_key : std::uint8_t {
     corr_cap_first_letter,
     corr_correct_two_initial_caps,
     corr_correct_spelling,
+    // Repairs of text from PDF files, web pages and e-mail, which run before
+    // the other passes; all of them are off in the first four built-in presets.
+    rep_normalise_spaces,
+    rep_dash_word_not_list_marker,
+    rep_join_lone_list_markers,
+    rep_keep_email_structure,
+    rep_rejoin_hyphenated_words,
+    rep_remove_page_furniture,
+    rep_keep_headings,
 };
 
 // The 11 texts, in canonical order after the numbers.
@@ -81,7 +90,7 @@ struct Number_setting {
     Number_key id;
     std::string_view key;
     Setting_range range;
-    std::array<std::int32_t, 4> builtin; // in the order of builtin_preset_names
+    std::array<std::int32_t, 6> builtin; // in the order of builtin_preset_names
     // Numbers added after the first release: a stored record that lacks one
     // gets this value instead of being thrown away as damaged.
     std::optional<std::int32_t> fallback;
@@ -94,43 +103,52 @@ struct Text_setting {
 };
 
 // The built-in values stand in the order of builtin_preset_names; the
-// built-in presets differ only in their flags.
-inline constexpr std::array<Number_setting, 33> number_settings = {{
+// built-in presets differ only in their flags. "PDF Text" is "Acrobat PDF"
+// with every repair, "Web Text" is "Full Cleaning" with the repairs of
+// spaces, list markers, e-mail structure and headings.
+inline constexpr std::array<Number_setting, 40> number_settings = {{
     // clang-format off
-    // setting                                        stored under                           range        built in        fall-back
-    {Number_key::para_remove_line_breaks,             "para-remove line breaks",             any_value,   {1, 0, 0, 1},   {}},
-    {Number_key::para_punct_mark_ends_para,           "para-punct mark ends para",           any_value,   {0, 0, 0, 1},   {}},
-    {Number_key::para_spaces_between_sents,           "para-spaces between sents",           any_value,   {2, 2, 2, 2},   {}},
-    {Number_key::para_blank_lines_separate_paras,     "para-blank lines separate paras",     any_value,   {1, 1, 1, 1},   {}},
-    {Number_key::para_max_chars_on_para_line,         "para-max chars on para line",         {0, 999999}, {0, 0, 0, 0},   {}},
-    {Number_key::para_indented_makes_new_para,        "para-indented makes new para",        any_value,   {0, 0, 0, 0},   {}},
-    {Number_key::para_num_indent_spaces_for_new_para, "para-num indent spaces for new para", any_value,   {0, 0, 0, 0},   {}},
-    {Number_key::spac_adjust_para_indent,             "spac-adjust para indent",             any_value,   {1, 1, 0, 1},   {}},
-    {Number_key::spac_num_spaces_to_indent,           "spac-num spaces to indent",           {0, 999},    {0, 0, 0, 0},   {}},
-    {Number_key::spac_adjust_para_spacing,            "spac-adjust para spacing",            any_value,   {1, 0, 0, 1},   {}},
-    {Number_key::spac_lines_between_paras,            "spac-lines between paras",            {0, 999},    {1, 1, 1, 1},   {}},
-    {Number_key::spac_rem_extra_spaces_between_words, "spac-rem extra spaces between words", any_value,   {1, 1, 0, 1},   {}},
-    {Number_key::spac_clean_up_sent_spacing,          "spac-clean up sent spacing",          any_value,   {1, 1, 0, 1},   {}},
-    {Number_key::spac_num_spaces_between_sents,       "spac-num spaces between sents",       any_value,   {2, 2, 2, 2},   {}},
-    {Number_key::spac_tab_stops,                      "spac-tab stops",                      {1, 999},    {4, 4, 4, 4},   {}},
-    {Number_key::list_id_numbers,                     "list-id numbers",                     any_value,   {1, 0, 0, 1},   {}},
-    {Number_key::list_id_letters,                     "list-id letters",                     any_value,   {1, 0, 0, 1},   {}},
-    {Number_key::list_id_roman,                       "list-id roman",                       any_value,   {1, 0, 0, 1},   {}},
-    {Number_key::list_id_dash,                        "list-id '- '",                        any_value,   {1, 0, 0, 1},   {}},
-    {Number_key::list_id_star,                        "list-id '* '",                        any_value,   {1, 0, 0, 1},   {}},
-    {Number_key::list_id_o,                           "list-id 'o '",                        any_value,   {1, 0, 0, 1},   {}},
-    {Number_key::list_format,                         "list-format",                         any_value,   {0, 0, 0, 0},   {}},
-    {Number_key::list_adjust_indent,                  "list-adjust indent",                  any_value,   {0, 0, 0, 0},   {}},
-    {Number_key::list_num_indent_spaces,              "list-num indent spaces",              {0, 999},    {2, 2, 2, 2},   {}},
-    {Number_key::list_max_line_length,                "list-max line length",                {0, 999999}, {65, 65, 65, 65}, {}},
-    {Number_key::list_id_bullet,                      "list-id bullet",                      any_value,   {1, 0, 0, 1},   1},
-    {Number_key::misc_remove_reply_marks,             "misc-remove reply marks",             any_value,   {1, 1, 0, 1},   {}},
-    {Number_key::misc_case_sensitive,                 "misc-case sensitive",                 any_value,   {0, 0, 0, 0},   {}},
-    {Number_key::misc_match_whole_word,               "misc-match whole word",               any_value,   {0, 0, 0, 0},   0},
-    {Number_key::misc_tab_replace,                    "misc-tab replace",                    any_value,   {4, 4, 4, 4},   {}},
-    {Number_key::corr_cap_first_letter,               "corr-cap first letter",               any_value,   {1, 1, 0, 1},   1},
-    {Number_key::corr_correct_two_initial_caps,       "corr-correct two initial caps",       any_value,   {1, 1, 0, 1},   1},
-    {Number_key::corr_correct_spelling,               "corr-correct spelling",               any_value,   {1, 1, 0, 1},   1},
+    // setting                                        stored under                           range        built in              fall-back
+    {Number_key::para_remove_line_breaks,             "para-remove line breaks",             any_value,   {1, 0, 0, 1, 1, 1},   {}},
+    {Number_key::para_punct_mark_ends_para,           "para-punct mark ends para",           any_value,   {0, 0, 0, 1, 1, 0},   {}},
+    {Number_key::para_spaces_between_sents,           "para-spaces between sents",           any_value,   {2, 2, 2, 2, 2, 2},   {}},
+    {Number_key::para_blank_lines_separate_paras,     "para-blank lines separate paras",     any_value,   {1, 1, 1, 1, 1, 1},   {}},
+    {Number_key::para_max_chars_on_para_line,         "para-max chars on para line",         {0, 999999}, {0, 0, 0, 0, 0, 0},   {}},
+    {Number_key::para_indented_makes_new_para,        "para-indented makes new para",        any_value,   {0, 0, 0, 0, 0, 0},   {}},
+    {Number_key::para_num_indent_spaces_for_new_para, "para-num indent spaces for new para", any_value,   {0, 0, 0, 0, 0, 0},   {}},
+    {Number_key::spac_adjust_para_indent,             "spac-adjust para indent",             any_value,   {1, 1, 0, 1, 1, 1},   {}},
+    {Number_key::spac_num_spaces_to_indent,           "spac-num spaces to indent",           {0, 999},    {0, 0, 0, 0, 0, 0},   {}},
+    {Number_key::spac_adjust_para_spacing,            "spac-adjust para spacing",            any_value,   {1, 0, 0, 1, 1, 1},   {}},
+    {Number_key::spac_lines_between_paras,            "spac-lines between paras",            {0, 999},    {1, 1, 1, 1, 1, 1},   {}},
+    {Number_key::spac_rem_extra_spaces_between_words, "spac-rem extra spaces between words", any_value,   {1, 1, 0, 1, 1, 1},   {}},
+    {Number_key::spac_clean_up_sent_spacing,          "spac-clean up sent spacing",          any_value,   {1, 1, 0, 1, 1, 1},   {}},
+    {Number_key::spac_num_spaces_between_sents,       "spac-num spaces between sents",       any_value,   {2, 2, 2, 2, 2, 2},   {}},
+    {Number_key::spac_tab_stops,                      "spac-tab stops",                      {1, 999},    {4, 4, 4, 4, 4, 4},   {}},
+    {Number_key::list_id_numbers,                     "list-id numbers",                     any_value,   {1, 0, 0, 1, 1, 1},   {}},
+    {Number_key::list_id_letters,                     "list-id letters",                     any_value,   {1, 0, 0, 1, 1, 1},   {}},
+    {Number_key::list_id_roman,                       "list-id roman",                       any_value,   {1, 0, 0, 1, 1, 1},   {}},
+    {Number_key::list_id_dash,                        "list-id '- '",                        any_value,   {1, 0, 0, 1, 1, 1},   {}},
+    {Number_key::list_id_star,                        "list-id '* '",                        any_value,   {1, 0, 0, 1, 1, 1},   {}},
+    {Number_key::list_id_o,                           "list-id 'o '",                        any_value,   {1, 0, 0, 1, 1, 1},   {}},
+    {Number_key::list_format,                         "list-format",                         any_value,   {0, 0, 0, 0, 0, 0},   {}},
+    {Number_key::list_adjust_indent,                  "list-adjust indent",                  any_value,   {0, 0, 0, 0, 0, 0},   {}},
+    {Number_key::list_num_indent_spaces,              "list-num indent spaces",              {0, 999},    {2, 2, 2, 2, 2, 2},   {}},
+    {Number_key::list_max_line_length,                "list-max line length",                {0, 999999}, {65, 65, 65, 65, 65, 65}, {}},
+    {Number_key::list_id_bullet,                      "list-id bullet",                      any_value,   {1, 0, 0, 1, 1, 1},   1},
+    {Number_key::misc_remove_reply_marks,             "misc-remove reply marks",             any_value,   {1, 1, 0, 1, 1, 1},   {}},
+    {Number_key::misc_case_sensitive,                 "misc-case sensitive",                 any_value,   {0, 0, 0, 0, 0, 0},   {}},
+    {Number_key::misc_match_whole_word,               "misc-match whole word",               any_value,   {0, 0, 0, 0, 0, 0},   0},
+    {Number_key::misc_tab_replace,                    "misc-tab replace",                    any_value,   {4, 4, 4, 4, 4, 4},   {}},
+    {Number_key::corr_cap_first_letter,               "corr-cap first letter",               any_value,   {1, 1, 0, 1, 1, 1},   1},
+    {Number_key::corr_correct_two_initial_caps,       "corr-correct two initial caps",       any_value,   {1, 1, 0, 1, 1, 1},   1},
+    {Number_key::corr_correct_spelling,               "corr-correct spelling",               any_value,   {1, 1, 0, 1, 1, 1},   1},
+    {Number_key::rep_normalise_spaces,                "rep-normalise spaces",                {0, 1},      {0, 0, 0, 0, 1, 1},   0},
+    {Number_key::rep_dash_word_not_list_marker,       "rep-dash word not list marker",       {0, 1},      {0, 0, 0, 0, 1, 1},   0},
+    {Number_key::rep_join_lone_list_markers,          "rep-join lone list markers",          {0, 1},      {0, 0, 0, 0, 1, 1},   0},
+    {Number_key::rep_keep_email_structure,            "rep-keep email structure",            {0, 1},      {0, 0, 0, 0, 1, 1},   0},
+    {Number_key::rep_rejoin_hyphenated_words,         "rep-rejoin hyphenated words",         {0, 1},      {0, 0, 0, 0, 1, 0},   0},
+    {Number_key::rep_remove_page_furniture,           "rep-remove page furniture",           {0, 1},      {0, 0, 0, 0, 1, 0},   0},
+    {Number_key::rep_keep_headings,                   "rep-keep headings",                   {0, 1},      {0, 0, 0, 0, 1, 1},   0},
     // clang-format on
 }};
 
@@ -195,8 +213,8 @@ static_assert(setting_table_is_sound());
 
 // The built-in presets, in the order every preset list shows them; the first
 // is what the program starts with on its first run.
-inline constexpr std::array<std::string_view, 4> builtin_preset_names = {
-    "Full Cleaning", "Light Cleaning", "Remove Formatting Only", "Acrobat PDF"};
+inline constexpr std::array<std::string_view, 6> builtin_preset_names = {
+    "Full Cleaning", "Light Cleaning", "Remove Formatting Only", "Acrobat PDF", "PDF Text", "Web Text"};
 
 // The company key under which the program keeps its settings:
 // Software\<company>\Quillmender.

@@ -57,5 +57,13 @@ Clean_settings Clean_settings::read(const Cleaning_prefs& prefs)
     s.list_indent = num(Number_key::list_num_indent_spaces);
     s.list_max_length = num(Number_key::list_max_line_length);
     s.para_max_length = num(Number_key::para_max_chars_on_para_line);
+
+    s.normalise_spaces = flag(Number_key::rep_normalise_spaces);
+    s.dash_word_not_list_marker = flag(Number_key::rep_dash_word_not_list_marker);
+    s.join_lone_list_markers = flag(Number_key::rep_join_lone_list_markers);
+    s.keep_email_structure = flag(Number_key::rep_keep_email_structure);
+    s.rejoin_hyphenated_words = flag(Number_key::rep_rejoin_hyphenated_words);
+    s.remove_page_furniture = flag(Number_key::rep_remove_page_furniture);
+    s.keep_headings = flag(Number_key::rep_keep_headings);
     return s;
 }

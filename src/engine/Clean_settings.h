@@ -54,5 +54,14 @@ struct Clean_settings {
     int list_max_length = 0;    // 0..999999
     int para_max_length = 0;    // 0..999999, 0 unlimited
 
+    // Repairs, which run before the passes above
+    bool normalise_spaces = false;
+    bool dash_word_not_list_marker = false;
+    bool join_lone_list_markers = false;
+    bool keep_email_structure = false;
+    bool rejoin_hyphenated_words = false;
+    bool remove_page_furniture = false;
+    bool keep_headings = false;
+
     static Clean_settings read(const Cleaning_prefs& prefs);
 };

@@ -260,7 +260,7 @@ protected:
 const std::string presets_path = "Software\\Corvanta\\Quillmender\\Presets";
 const std::string current_path = "Software\\Corvanta\\Quillmender\\Current Cleaning Settings";
 const std::vector<std::string> builtin_presets = {"Full Cleaning", "Light Cleaning", "Remove Formatting Only",
-                                                  "Acrobat PDF"};
+                                                  "Acrobat PDF", "PDF Text", "Web Text"};
 
 std::string joined_lines(const std::vector<std::string>& lines)
 {
@@ -447,7 +447,7 @@ TEST_F(Clean_filter, ListingSettingsReadsNoInput)
     const Run_result result = clean({"--list-settings", (dir / "missing.txt").string()});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(split_lines(result.out).size(), 44u);
+    EXPECT_EQ(split_lines(result.out).size(), 51u);
 }
 
 TEST_F(Clean_filter, AcceptsSignedDecimalNumbersOfThirtyTwoBitsOnly)
@@ -778,7 +778,7 @@ TEST_F(Clean_filter, ListsTheBuiltInPresetsInTheirFixedOrderThenTheUsersPresets)
         for (const std::string& name : prefs.list_presets(true, false))
             expected.push_back(name);
     });
-    ASSERT_EQ(expected.size(), 8u);
+    ASSERT_EQ(expected.size(), 10u);
 
     const Run_result result = clean({"--list-presets", (dir / "missing.txt").string()});
     EXPECT_EQ(result.status, 0);

@@ -175,7 +175,8 @@ TEST_F(Cleaning_options, ToolbarSelectorListsEveryPresetSortedAndShowsTheCurrent
     g_prefs->copy_temp_to_preset("full cleaning");
     selector().init(true, true, true);
     EXPECT_EQ(items(app.main_frame()->toolbar(), ToolbarPresets::preset_selector),
-              "(no preset)|Acrobat PDF|Full Cleaning|full cleaning|Light Cleaning|mail|Remove Formatting Only");
+              "(no preset)|Acrobat PDF|Full Cleaning|full cleaning|Light Cleaning|mail|PDF Text|Remove Formatting Only|"
+              "Web Text");
     EXPECT_EQ(selector().toolTip(), "Current Preset");
     EXPECT_EQ(selector().statusTip(), "Change the preset used when cleaning text");
     EXPECT_EQ(selector().width(), 200);

@@ -30,7 +30,7 @@ protected:
                 g_prefs->set_temp_text(find_text_key(key).value(), std::get<std::string>(value));
         }
     }
-    // The working copy of prefs, all 44 settings.
+    // The working copy of prefs, all 51 settings.
     static Record temp(const Cleaning_prefs& prefs = *g_prefs)
     {
         Record record;
@@ -524,7 +524,7 @@ TEST_F(Option_pages, PresetChosenOnOnePageIsShownWithItsValuesOnTheNext)
     const auto sheet = open_sheet();
     go_to(*sheet, spacing);
     EXPECT_EQ(items(page(*sheet, spacing), D_opt_page::preset_choice),
-              "(no preset)|Acrobat PDF|Full Cleaning|Light Cleaning|Remove Formatting Only");
+              "(no preset)|Acrobat PDF|Full Cleaning|Light Cleaning|PDF Text|Remove Formatting Only|Web Text");
     choose(page(*sheet, spacing), D_opt_page::preset_choice, "Light Cleaning");
     EXPECT_EQ(g_temp_preset_name, "Light Cleaning");
     EXPECT_EQ(shown(page(*sheet, spacing), Spacing::adjust_para_spacing_box), "[ ]");

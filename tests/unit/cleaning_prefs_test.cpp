@@ -10,9 +10,10 @@
 
 namespace {
 
-const char* const builtin_names[] = {"Full Cleaning", "Light Cleaning", "Remove Formatting Only", "Acrobat PDF"};
+const char* const builtin_names[] = {"Full Cleaning", "Light Cleaning", "Remove Formatting Only",
+                                     "Acrobat PDF",   "PDF Text",       "Web Text"};
 
-TEST(CleaningPrefs, EveryBuiltinPresetHoldsTheFortyFourKeysAndItsType)
+TEST(CleaningPrefs, EveryBuiltinPresetHoldsTheFiftyOneKeysAndItsType)
 {
     Cleaning_prefs prefs;
     std::set<std::string_view> distinct;
@@ -20,13 +21,13 @@ TEST(CleaningPrefs, EveryBuiltinPresetHoldsTheFortyFourKeysAndItsType)
         distinct.insert(setting.key);
     for (const Text_setting& setting : text_settings)
         distinct.insert(setting.key);
-    EXPECT_EQ(distinct.size(), 44u);
+    EXPECT_EQ(distinct.size(), 51u);
 
     for (const char* name : builtin_names) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(prefs.preset_exists(name));
         const Settings_record& preset = prefs.get_preset(name);
-        EXPECT_EQ(preset.size(), 45u);
+        EXPECT_EQ(preset.size(), 52u);
         ASSERT_NE(preset.find_num(preset_type_key), nullptr);
         EXPECT_EQ(*preset.find_num(preset_type_key), 0);
         for (const Number_setting& setting : number_settings)
@@ -44,46 +45,53 @@ TEST(CleaningPrefs, BuiltinPresetsDifferOnlyInTheirFlags)
     Cleaning_prefs prefs;
     struct Case {
         const char* key;
-        int full, light, formatting, pdf;
+        int full, light, formatting, acrobat, pdf_text, web_text;
     };
     const Case cases[] = {
-        {"para-remove line breaks", 1, 0, 0, 1},
-        {"para-punct mark ends para", 0, 0, 0, 1},
-        {"para-spaces between sents", 2, 2, 2, 2},
-        {"para-blank lines separate paras", 1, 1, 1, 1},
-        {"para-max chars on para line", 0, 0, 0, 0},
-        {"para-indented makes new para", 0, 0, 0, 0},
-        {"para-num indent spaces for new para", 0, 0, 0, 0},
-        {"spac-adjust para indent", 1, 1, 0, 1},
-        {"spac-num spaces to indent", 0, 0, 0, 0},
-        {"spac-adjust para spacing", 1, 0, 0, 1},
-        {"spac-lines between paras", 1, 1, 1, 1},
-        {"spac-rem extra spaces between words", 1, 1, 0, 1},
-        {"spac-clean up sent spacing", 1, 1, 0, 1},
-        {"spac-num spaces between sents", 2, 2, 2, 2},
-        {"spac-tab stops", 4, 4, 4, 4},
-        {"list-id numbers", 1, 0, 0, 1},
-        {"list-id letters", 1, 0, 0, 1},
-        {"list-id roman", 1, 0, 0, 1},
-        {"list-id '- '", 1, 0, 0, 1},
-        {"list-id '* '", 1, 0, 0, 1},
-        {"list-id 'o '", 1, 0, 0, 1},
-        {"list-id bullet", 1, 0, 0, 1},
-        {"list-format", 0, 0, 0, 0},
-        {"list-adjust indent", 0, 0, 0, 0},
-        {"list-num indent spaces", 2, 2, 2, 2},
-        {"list-max line length", 65, 65, 65, 65},
-        {"misc-remove reply marks", 1, 1, 0, 1},
-        {"misc-case sensitive", 0, 0, 0, 0},
-        {"misc-match whole word", 0, 0, 0, 0},
-        {"misc-tab replace", 4, 4, 4, 4},
-        {"corr-cap first letter", 1, 1, 0, 1},
-        {"corr-correct two initial caps", 1, 1, 0, 1},
-        {"corr-correct spelling", 1, 1, 0, 1},
+        {"para-remove line breaks", 1, 0, 0, 1, 1, 1},
+        {"para-punct mark ends para", 0, 0, 0, 1, 1, 0},
+        {"para-spaces between sents", 2, 2, 2, 2, 2, 2},
+        {"para-blank lines separate paras", 1, 1, 1, 1, 1, 1},
+        {"para-max chars on para line", 0, 0, 0, 0, 0, 0},
+        {"para-indented makes new para", 0, 0, 0, 0, 0, 0},
+        {"para-num indent spaces for new para", 0, 0, 0, 0, 0, 0},
+        {"spac-adjust para indent", 1, 1, 0, 1, 1, 1},
+        {"spac-num spaces to indent", 0, 0, 0, 0, 0, 0},
+        {"spac-adjust para spacing", 1, 0, 0, 1, 1, 1},
+        {"spac-lines between paras", 1, 1, 1, 1, 1, 1},
+        {"spac-rem extra spaces between words", 1, 1, 0, 1, 1, 1},
+        {"spac-clean up sent spacing", 1, 1, 0, 1, 1, 1},
+        {"spac-num spaces between sents", 2, 2, 2, 2, 2, 2},
+        {"spac-tab stops", 4, 4, 4, 4, 4, 4},
+        {"list-id numbers", 1, 0, 0, 1, 1, 1},
+        {"list-id letters", 1, 0, 0, 1, 1, 1},
+        {"list-id roman", 1, 0, 0, 1, 1, 1},
+        {"list-id '- '", 1, 0, 0, 1, 1, 1},
+        {"list-id '* '", 1, 0, 0, 1, 1, 1},
+        {"list-id 'o '", 1, 0, 0, 1, 1, 1},
+        {"list-id bullet", 1, 0, 0, 1, 1, 1},
+        {"list-format", 0, 0, 0, 0, 0, 0},
+        {"list-adjust indent", 0, 0, 0, 0, 0, 0},
+        {"list-num indent spaces", 2, 2, 2, 2, 2, 2},
+        {"list-max line length", 65, 65, 65, 65, 65, 65},
+        {"misc-remove reply marks", 1, 1, 0, 1, 1, 1},
+        {"misc-case sensitive", 0, 0, 0, 0, 0, 0},
+        {"misc-match whole word", 0, 0, 0, 0, 0, 0},
+        {"misc-tab replace", 4, 4, 4, 4, 4, 4},
+        {"corr-cap first letter", 1, 1, 0, 1, 1, 1},
+        {"corr-correct two initial caps", 1, 1, 0, 1, 1, 1},
+        {"corr-correct spelling", 1, 1, 0, 1, 1, 1},
+        {"rep-normalise spaces", 0, 0, 0, 0, 1, 1},
+        {"rep-dash word not list marker", 0, 0, 0, 0, 1, 1},
+        {"rep-join lone list markers", 0, 0, 0, 0, 1, 1},
+        {"rep-keep email structure", 0, 0, 0, 0, 1, 1},
+        {"rep-rejoin hyphenated words", 0, 0, 0, 0, 1, 0},
+        {"rep-remove page furniture", 0, 0, 0, 0, 1, 0},
+        {"rep-keep headings", 0, 0, 0, 0, 1, 1},
     };
     for (const Case& c : cases) {
-        const int expected[] = {c.full, c.light, c.formatting, c.pdf};
-        for (int p = 0; p < 4; ++p)
+        const int expected[] = {c.full, c.light, c.formatting, c.acrobat, c.pdf_text, c.web_text};
+        for (int p = 0; p < 6; ++p)
             EXPECT_EQ(*prefs.get_preset(builtin_names[p]).find_num(c.key), expected[p])
                 << builtin_names[p] << ": " << c.key;
     }
@@ -127,6 +135,13 @@ TEST(CleaningPrefs, KeysStandInTheirStoredOrder)
         "corr-cap first letter",
         "corr-correct two initial caps",
         "corr-correct spelling",
+        "rep-normalise spaces",
+        "rep-dash word not list marker",
+        "rep-join lone list markers",
+        "rep-keep email structure",
+        "rep-rejoin hyphenated words",
+        "rep-remove page furniture",
+        "rep-keep headings",
         "list-id custom",
         "misc-find 0",
         "misc-replace 0",
@@ -153,7 +168,7 @@ TEST(CleaningPrefs, CopyKeepsTheTargetsOwnPresetType)
     prefs.copy_prefs(prefs.get_preset("Light Cleaning"), prefs.temp_prefs);
     EXPECT_EQ(prefs.get_temp_num(Number_key::list_id_roman), 0);
     EXPECT_FALSE(prefs.temp_prefs.contains(preset_type_key));
-    EXPECT_EQ(prefs.temp_prefs.size(), 44u);
+    EXPECT_EQ(prefs.temp_prefs.size(), 51u);
     prefs.copy_prefs(prefs.get_preset("Acrobat PDF"), prefs.temp_prefs);
     EXPECT_EQ(prefs.get_temp_num(Number_key::list_id_roman), 1);
 
@@ -161,7 +176,7 @@ TEST(CleaningPrefs, CopyKeepsTheTargetsOwnPresetType)
     user.set_num(preset_type_key, 1);
     user.set_text("stale key", "gone after the copy");
     prefs.copy_prefs(prefs.temp_prefs, user);
-    EXPECT_EQ(user.size(), 45u);
+    EXPECT_EQ(user.size(), 52u);
     EXPECT_EQ(*user.find_num(preset_type_key), 1);
     EXPECT_FALSE(user.contains("stale key"));
 }

@@ -115,7 +115,7 @@ TEST_F(Pieces_test, TextArrivingInBlocksOfAnySizeCleansAsTheWholeText)
                                "\f3. Methods\nWe used two methods: \xe2\x80\xa2 surveys\n\xe2\x80\xa2 interviews with\n"
                                "editors etc. and more\n\n   indented para\nends here";
     add_misspelling("teh", "the");
-    for (const char* preset : {"Full Cleaning", "Light Cleaning", "Remove Formatting Only", "Acrobat PDF"}) {
+    for (std::string_view preset : builtin_preset_names) {
         use_preset(preset);
         set("para-max chars on para line", 20);
         const std::string whole = clean(sample);

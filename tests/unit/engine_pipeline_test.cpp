@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cleaning run as a whole: text to lines and back, the settings a run
-// takes, the order of the passes and the four built-in presets.
+// takes, the order of the passes and the built-in presets.
 #include "engine_fixture.h"
 
 #include <string>
@@ -41,7 +41,7 @@ TEST_F(Pipeline_test, WithEverySwitchOffOnlyLineEndsChange)
 
 TEST_F(Pipeline_test, EmptyTextStaysEmptyUnderEveryPreset)
 {
-    for (const char* preset : {"Full Cleaning", "Light Cleaning", "Remove Formatting Only", "Acrobat PDF"}) {
+    for (std::string_view preset : builtin_preset_names) {
         SCOPED_TRACE(preset);
         use_preset(preset);
         for (int tab_replace : {0, 1, 2, 3, 4}) {

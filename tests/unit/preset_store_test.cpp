@@ -109,12 +109,12 @@ TEST_F(Preset_store_test, FirstRunStoresFullCleaningAsTheCurrentSettings)
 {
     Cleaning_prefs& p = load();
     EXPECT_TRUE(warnings.empty());
-    EXPECT_EQ(p.current_prefs.size(), 44u);
+    EXPECT_EQ(p.current_prefs.size(), 51u);
     Settings_record expected;
     p.copy_prefs(p.get_preset("Full Cleaning"), expected);
     EXPECT_EQ(p.current_prefs, expected);
     EXPECT_TRUE(p.list_presets(true, false).empty());
-    EXPECT_EQ(p.list_presets(false, true).size(), 4u);
+    EXPECT_EQ(p.list_presets(false, true).size(), 6u);
 
     // What the first run stored is what the next run reads.
     reopen_registry();
@@ -149,7 +149,7 @@ TEST_F(Preset_store_test, SavedPresetSurvivesARestartWithItsValues)
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const Settings_record& preset = p.get_preset(name);
-        EXPECT_EQ(preset.size(), 45u);
+        EXPECT_EQ(preset.size(), 52u);
         EXPECT_EQ(*preset.find_num(preset_type_key), 1);
         EXPECT_EQ(*preset.find_num("para-max chars on para line"), 72);
         EXPECT_EQ(*preset.find_text("misc-replace 3"), "color\xe2\x80\x94 'x'");
@@ -168,6 +168,32 @@ TEST_F(Preset_store_test, PresetLackingANumberWithFallBackIsRepairedInPlace)
     std::uint32_t size = bytes.size();
     ASSERT_EQ(registry->query_value(key(presets_path + "\\Old"), "corr-correct spelling", nullptr, bytes.data(), size), 0);
     EXPECT_EQ(dword_value(bytes), 1);
+}
+
+// A preset saved before the repairs existed lacks their keys: it loads,
+// without a message, with every repair off.
+TEST_F(Preset_store_test, PresetSavedBeforeTheRepairsLoadsWithEveryRepairOff)
+{
+    Cleaning_prefs builtins;
+    const Settings_record& full = builtins.get_preset("Full Cleaning");
+    const Reg_key preset = key(presets_path + "\\Old");
+    for (const Number_setting& setting : number_settings)
+        if (!setting.key.starts_with("rep-")) {
+            const auto bytes = dword_bytes(*full.find_num(setting.key));
+            ASSERT_EQ(registry->set_value(preset, setting.key, reg_dword, bytes.data(), bytes.size()), 0);
+        }
+    for (const Text_setting& setting : text_settings)
+        ASSERT_EQ(registry->set_value(preset, setting.key, reg_sz, "", 1), 0);
+    Cleaning_prefs& p = load();
+    EXPECT_TRUE(warnings.empty());
+    ASSERT_TRUE(p.preset_exists("Old"));
+    int repairs = 0;
+    for (const Number_setting& setting : number_settings)
+        if (setting.key.starts_with("rep-")) {
+            ++repairs;
+            EXPECT_EQ(*p.get_preset("Old").find_num(setting.key), 0) << setting.key;
+        }
+    EXPECT_EQ(repairs, 7);
 }
 
 TEST_F(Preset_store_test, DamagedPresetIsReportedOnceAndRemovedWhileTheOthersLoad)
@@ -326,7 +352,7 @@ TEST_F(Preset_store_test, TwoCopiesOfTheProgramSavingAtOnceLoseNothing)
                       copy * 1000 + round);
     // The current settings are one copy's last complete write, or a mixture of
     // both copies' values, never a damaged record.
-    EXPECT_EQ(p.current_prefs.size(), 44u);
+    EXPECT_EQ(p.current_prefs.size(), 51u);
 }
 
 TEST_F(Preset_store_test, TooLongPresetNameEndsTheEnumerationWithAWarning)
