@@ -302,6 +302,8 @@ std::string clean_whole(Cleaning_engine& engine, std::string_view text)
     engine.read_settings();
     const Clean_settings& s = engine.settings();
     Line_list lines = split_lines(text);
+    Cleaning_engine::Repair_carries repairs;
+    engine.repair_lines(lines, repairs, false);
     if (s.remove_reply_marks)
         engine.remove_reply_marks(lines);
     engine.apply_find_replace(lines, 1);

@@ -62,6 +62,9 @@ struct Clean_settings {
     bool rejoin_hyphenated_words = false;
     bool remove_page_furniture = false;
     bool keep_headings = false;
+    // Whether a repair that mends lines runs (the list-marker one works
+    // inside list recognition).
+    bool line_repairs() const { return normalise_spaces || join_lone_list_markers; }
 
     static Clean_settings read(const Cleaning_prefs& prefs);
 };

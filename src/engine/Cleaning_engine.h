@@ -7,6 +7,7 @@
 #include "Clean_settings.h"
 #include "Misspellings.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -76,6 +77,31 @@ public:
     static void replace_in_lines(Line_list& lines, std::string_view find, std::string_view replacement,
                                  bool case_sensitive, bool whole_word, bool keep_capital);
 
+    // The repairs, which mend text from PDF files, web pages and e-mail
+    // before the passes run. A repair changes the lines from span.from on
+    // (those before are the end of the text already repaired, for it to look
+    // back at) while span.keep lines follow them: it may look that far ahead.
+    struct Repair_span {
+        std::size_t from = 0;
+        std::size_t keep = 0;
+        bool decides(std::size_t line, const Line_list& lines) const { return line + keep < lines.size(); }
+    };
+    static constexpr std::size_t repair_look_ahead = 4;
+    static constexpr std::size_t repair_look_back = 2;
+    void normalise_spaces(Line_list& lines, Repair_span span) const;
+    void join_lone_list_markers(Line_list& lines, Repair_span span) const;
+    // What the repairs carry from one piece of the text to the next: for each,
+    // the last lines it repaired (to look back at) and the lines it held back
+    // (to repair with the next piece).
+    struct Repair_carry {
+        Line_list context;
+        Line_list held;
+    };
+    using Repair_carries = std::array<Repair_carry, 2>;
+    // The repairs that are on, in their order, over lines, the next lines of
+    // the text; more: the text goes on after lines.
+    void repair_lines(Line_list& lines, Repair_carries& carries, bool more) const;
+
     // The passes, in pipeline order.
     void remove_reply_marks(Line_list& lines) const;
     void apply_find_replace(Line_list& lines, int run) const;
@@ -128,6 +154,8 @@ public:
     Misspellings misspellings;
 
 private:
+    using Repair = void (Cleaning_engine::*)(Line_list&, Repair_span) const;
+    void run_repair(Repair repair, Line_list& lines, Repair_carry& carry, bool more) const;
     // wrap_line into out, whose memory is reused from line to line.
     void wrap_into(std::string_view line, int first, int hang, int max, std::string& out) const;
     // The pipeline over the text piece by piece: next_piece replaces the lines

@@ -197,8 +197,10 @@ void Cleaning_engine::run_pipeline(const std::function<bool(Line_list&)>& next_p
 
     Line_list lines;
     Open_paragraph open_paragraph;
+    Repair_carries repairs;
     for (bool more = true; more;) {
         more = next_piece(lines);
+        step(__LINE__, s.line_repairs(), [&] { repair_lines(lines, repairs, more); });
         step(__LINE__, s.remove_reply_marks, [&] { remove_reply_marks(lines); });
         step(__LINE__, true, [&] { apply_find_replace(lines, 1); });
         step(__LINE__, s.tab_replace >= 0 && s.tab_replace <= 3, [&] { replace_tabs(lines); });

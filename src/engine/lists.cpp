@@ -39,6 +39,10 @@ bool starts_with_bullet(std::string_view s)
 // rules and "**bold**" are not list items.
 bool is_single_dash_or_star(std::string_view s) { return s[1] != '-' && s[1] != '*'; }
 
+// A "-" or "*" directly before a letter or digit begins a word, an option
+// or a number ("-u", "-5", "*nix"), not a list item.
+bool opens_word(std::string_view s) { return is_letter(s[1]) || is_digit(s[1]); }
+
 // A run of roman-numeral letters followed by ")" or "." in one case, not one of
 // the exceptional words.
 bool is_roman_numeral_marker(std::string_view s, std::size_t closing)
@@ -98,9 +102,10 @@ int Cleaning_engine::list_marker_length(std::string_view line) const
             return static_cast<int>(i + 1);
     }
 
-    if (set.id_dash && s[0] == '-' && is_single_dash_or_star(s))
+    const bool dash_or_star_marks = is_single_dash_or_star(s) && !(set.dash_word_not_list_marker && opens_word(s));
+    if (set.id_dash && s[0] == '-' && dash_or_star_marks)
         return 1;
-    if (set.id_star && s[0] == '*' && is_single_dash_or_star(s))
+    if (set.id_star && s[0] == '*' && dash_or_star_marks)
         return 1;
     if (set.id_o && s[0] == 'o' && is_blank_or_tab(s[1]))
         return 1;
@@ -123,5 +128,32 @@ void Cleaning_engine::space_list_markers(Line_list& lines) const
             continue; // already exactly one blank
         line.erase(marker_end, rest - marker_end);
         line.insert(marker_end, 1, ' ');
+    }
+}
+
+// A marker alone on its line, as text from PDF files often has it: its item's
+// text stands on the next line, or after one blank line.
+void Cleaning_engine::join_lone_list_markers(Line_list& lines, Repair_span span) const
+{
+    // The whole of the line is a marker when it is all the marker of an item.
+    auto lone_marker = [&](std::string_view line) {
+        const std::string_view marker = trim_right(trim_left(line));
+        return !marker.empty() && !has_more_chars_than(marker, 12) &&
+               list_marker_length(std::string(marker) + " x") == static_cast<int>(char_count(marker));
+    };
+    for (std::size_t i = span.from; span.decides(i, lines); ++i) {
+        if (!lone_marker(lines[i]))
+            continue;
+        std::size_t text = i + 1;
+        if (text < lines.size() && trimmed_right_size(lines[text]) == 0)
+            ++text;
+        if (text >= lines.size() || trimmed_right_size(lines[text]) == 0 || lone_marker(lines[text]))
+            continue;
+        std::string& line = lines[i];
+        line.resize(trimmed_right_size(line));
+        line += ' ';
+        line += trim_left(lines[text]);
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                    lines.begin() + static_cast<std::ptrdiff_t>(text + 1));
     }
 }

@@ -82,7 +82,15 @@ TEST_F(Pieces_test, LongRunsOfBlankLinesAndTinyParagraphsCleanAsOneText)
         set("para-indented makes new para", 1);
         set("para-num indent spaces for new para", 2);
     };
+    auto repairing = [this] {
+        use_preset("Remove Formatting Only");
+        set_list_ids(1);
+        set("rep-normalise spaces", 1);
+        set("rep-join lone list markers", 1);
+    };
     const std::vector<Long_case> cases = {
+        {"lone markers join their text across piece ends", repairing,
+         repeated("\xE2\x80\xA2\n\nitem\xC2\xA0one\n", n / 4), repeated("\xE2\x80\xA2 item one\n", n / 4)},
         {"blank lines between two lines that join are dropped", joining, "para\n" + repeated("   \n", n) + "next\n",
          "para next\n"},
         {"blank lines before a new paragraph stay as they were", indented_begins,

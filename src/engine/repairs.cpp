@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The repairs in their order, each over the text a piece at a time: a repair
+// that looks at the lines around the one it mends holds the last lines of a
+// piece back until the next piece has come, and keeps the last lines it let
+// go to look back at, so that it gives the same result as over the whole text.
+#include "Cleaning_engine.h"
+
+#include <algorithm>
+#include <iterator>
+
+void Cleaning_engine::run_repair(Repair repair, Line_list& lines, Repair_carry& carry, bool more) const
+{
+    Line_list& context = carry.context;
+    const std::size_t from = context.size();
+    lines.insert(lines.begin(), std::make_move_iterator(carry.held.begin()), std::make_move_iterator(carry.held.end()));
+    lines.insert(lines.begin(), std::make_move_iterator(context.begin()), std::make_move_iterator(context.end()));
+    carry.held.clear();
+    context.clear();
+
+    const Repair_span span{from, more ? repair_look_ahead : 0};
+    (this->*repair)(lines, span);
+
+    // The lines the repair could not decide yet wait for the next piece.
+    const std::size_t cut = std::max(from, lines.size() - std::min(lines.size(), span.keep));
+    carry.held.assign(std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(cut)),
+                      std::make_move_iterator(lines.end()));
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(cut), lines.end());
+    context.assign(lines.begin() + static_cast<std::ptrdiff_t>(cut - std::min(cut, repair_look_back)), lines.end());
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(from));
+}
+
+void Cleaning_engine::repair_lines(Line_list& lines, Repair_carries& carries, bool more) const
+{
+    const Clean_settings& s = run_settings;
+    if (s.normalise_spaces)
+        run_repair(&Cleaning_engine::normalise_spaces, lines, carries[0], more);
+    if (s.join_lone_list_markers)
+        run_repair(&Cleaning_engine::join_lone_list_markers, lines, carries[1], more);
+}

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The repairs of text from PDF files, web pages and e-mail, each on its own
+// with the other passes off, and each with the text it must leave alone.
+#include "engine_fixture.h"
+
+#include <string>
+
+namespace {
+
+class Repairs_test : public Engine_test {};
+
+TEST_F(Repairs_test, NormalisingSpacesLeavesPlainBlanksLettersAndOtherCharacters)
+{
+    set("rep-normalise spaces", 1);
+    expect_cleaned({
+        {"no\xC2\xA0"
+         "break, narrow\xE2\x80\xAF"
+         "no-break, figure\xE2\x80\x87space",
+         "no break, narrow no-break, figure space"},
+        {"zero\xE2\x80\x8Bwidth non\xE2\x80\x8Cjoiner joiner\xE2\x80\x8D word\xE2\x81\xA0joiner",
+         "zerowidth nonjoiner joiner wordjoiner"},
+        {"soft\xC2\xADhyphen and in\xEF\xBB\xBFside", "softhyphen and inside"},
+        {"\xEF\xAC\x80 \xEF\xAC\x81 \xEF\xAC\x82 \xEF\xAC\x83 \xEF\xAC\x84 \xEF\xAC\x85 \xEF\xAC\x86",
+         "ff fi fl ffi ffl st st"},
+        {"e\xEF\xAC\x83"
+         "cient \xEF\xAC\x81nal",
+         "efficient final"},
+        // Must not change: a byte order mark that opens the text, other
+        // characters beginning with the same bytes, invalid bytes.
+        {"\xEF\xBB\xBFtext\n\xEF\xBB\xBFline", "\xEF\xBB\xBFtext\nline"},
+        {"caf\xC3\xA9 \xE2\x80\xA2 \xE2\x80\x94 \xC2\xA9 \xEF\xAC\x87 \xC2 \xE2\x80 \xEF",
+         "caf\xC3\xA9 \xE2\x80\xA2 \xE2\x80\x94 \xC2\xA9 \xEF\xAC\x87 \xC2 \xE2\x80 \xEF"},
+    });
+}
+
+TEST_F(Repairs_test, NoBreakSpacesStayWithTheRepairOff)
+{
+    expect_cleaned({{"a\xC2\xA0"
+                     "b\xE2\x80\x8B"
+                     "c",
+                     "a\xC2\xA0"
+                     "b\xE2\x80\x8B"
+                     "c"}});
+}
+
+TEST_F(Repairs_test, DashOrStarBeforeALetterOrDigitIsNoListMarkerWithTheRepairOn)
+{
+    set_list_ids(1);
+    const Clean_case before[] = {
+        {"-u, --unknown-is-real", "- u, --unknown-is-real"},
+        {"-5 degrees", "- 5 degrees"},
+        {"*nix systems", "* nix systems"},
+        {"- item", "- item"},
+    };
+    for (const Clean_case& c : before)
+        EXPECT_EQ(clean(c.input), c.expected) << c.input; // the four original presets' rule
+    set("rep-dash word not list marker", 1);
+    expect_cleaned({
+        {"-u, --unknown-is-real", "-u, --unknown-is-real"},
+        {"-5 degrees", "-5 degrees"},
+        {"*nix systems", "*nix systems"},
+        // Must not change: markers followed by a blank, or by a mark.
+        {"- item", "- item"},
+        {"*  item", "* item"},
+        {"-(a) item", "- (a) item"},
+    });
+}
+
+TEST_F(Repairs_test, LoneListMarkerTakesTheTextOfTheNextLine)
+{
+    set_list_ids(1);
+    set("rep-join lone list markers", 1);
+    expect_cleaned({
+        {"\xE2\x80\xA2\n\nThe first item\n\xE2\x80\xA2\nThe second",
+         "\xE2\x80\xA2 The first item\n\xE2\x80\xA2 The second"},
+        {"1.\nFirst\n  a)\n\n  sub item", "1. First\n  a) sub item"},
+        {"-\nitem\n*\nstar", "- item\n* star"},
+        // Must not change: a number alone (a page number, a list of
+        // figures), a marker before two blank lines or at the end, two
+        // markers in a row, text that merely begins with a marker.
+        {"2\nnext", "2\nnext"},
+        {"-\n\n\nfar away", "-\n\n\nfar away"},
+        {"text\n\xE2\x80\xA2", "text\n\xE2\x80\xA2"},
+        {"\xE2\x80\xA2\n\xE2\x80\xA2\nitem", "\xE2\x80\xA2\n\xE2\x80\xA2 item"},
+        {"1. one\ntwo", "1. one\ntwo"},
+    });
+}
+
+TEST_F(Repairs_test, LoneMarkersOfKindsSwitchedOffStayAlone)
+{
+    set("rep-join lone list markers", 1);
+    expect_cleaned({{"\xE2\x80\xA2\nitem\n1.\nitem", "\xE2\x80\xA2\nitem\n1.\nitem"}});
+}
+
+} // namespace
