@@ -86,10 +86,11 @@ public:
         std::size_t keep = 0;
         bool decides(std::size_t line, const Line_list& lines) const { return line + keep < lines.size(); }
     };
-    static constexpr std::size_t repair_look_ahead = 4;
+    static constexpr std::size_t repair_look_ahead = 6;
     static constexpr std::size_t repair_look_back = 2;
     void normalise_spaces(Line_list& lines, Repair_span span) const;
     void join_lone_list_markers(Line_list& lines, Repair_span span) const;
+    void keep_email_structure(Line_list& lines, Repair_span span) const;
     // What the repairs carry from one piece of the text to the next: for each,
     // the last lines it repaired (to look back at) and the lines it held back
     // (to repair with the next piece).
@@ -97,7 +98,7 @@ public:
         Line_list context;
         Line_list held;
     };
-    using Repair_carries = std::array<Repair_carry, 2>;
+    using Repair_carries = std::array<Repair_carry, 3>;
     // The repairs that are on, in their order, over lines, the next lines of
     // the text; more: the text goes on after lines.
     void repair_lines(Line_list& lines, Repair_carries& carries, bool more) const;

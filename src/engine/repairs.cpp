@@ -36,4 +36,6 @@ void Cleaning_engine::repair_lines(Line_list& lines, Repair_carries& carries, bo
         run_repair(&Cleaning_engine::normalise_spaces, lines, carries[0], more);
     if (s.join_lone_list_markers)
         run_repair(&Cleaning_engine::join_lone_list_markers, lines, carries[1], more);
+    if (s.keep_email_structure)
+        run_repair(&Cleaning_engine::keep_email_structure, lines, carries[2], more);
 }
