@@ -101,7 +101,7 @@ std::string cli_usage()
            "  -w, --width N          wrap paragraphs at N characters: sets\n" +
            width_settings +
            "                         (after the preset and the --set changes; 0: no wrapping)\n"
-           "  -d, --word-lists DIR   read abbr.dat and spelling.dat from DIR\n"
+           "  -d, --word-lists DIR   read abbr.dat, spelling.dat and words.dat from DIR\n"
            "                         (default: beside the program, else the installed\n"
            "                         data folder)\n"
            "      --crlf             end output lines with CR LF instead of LF\n"

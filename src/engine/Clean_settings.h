@@ -64,7 +64,10 @@ struct Clean_settings {
     bool keep_headings = false;
     // Whether a repair that mends lines runs (the list-marker one works
     // inside list recognition).
-    bool line_repairs() const { return normalise_spaces || join_lone_list_markers || keep_email_structure; }
+    bool line_repairs() const
+    {
+        return normalise_spaces || join_lone_list_markers || keep_email_structure || rejoin_hyphenated_words;
+    }
 
     static Clean_settings read(const Cleaning_prefs& prefs);
 };

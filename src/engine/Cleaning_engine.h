@@ -54,7 +54,7 @@ public:
     // The whole pipeline over lines, in place.
     void clean_lines(Line_list& lines);
 
-    // Reads abbr.dat and spelling.dat from folder; on failure reports the file
+    // Reads abbr.dat, spelling.dat and words.dat from folder; on failure reports the file
     // and ends the program.
     void load_word_lists(const std::string& folder);
     // The same, returning the file that could not be read instead of ending.
@@ -91,6 +91,7 @@ public:
     void normalise_spaces(Line_list& lines, Repair_span span) const;
     void join_lone_list_markers(Line_list& lines, Repair_span span) const;
     void keep_email_structure(Line_list& lines, Repair_span span) const;
+    void rejoin_hyphenated_words(Line_list& lines, Repair_span span) const;
     // What the repairs carry from one piece of the text to the next: for each,
     // the last lines it repaired (to look back at) and the lines it held back
     // (to repair with the next piece).
@@ -98,7 +99,7 @@ public:
         Line_list context;
         Line_list held;
     };
-    using Repair_carries = std::array<Repair_carry, 3>;
+    using Repair_carries = std::array<Repair_carry, 4>;
     // The repairs that are on, in their order, over lines, the next lines of
     // the text; more: the text goes on after lines.
     void repair_lines(Line_list& lines, Repair_carries& carries, bool more) const;
@@ -153,6 +154,8 @@ public:
     // does not end a sentence.
     std::unordered_set<std::string, Text_hash, std::equal_to<>> abbreviations;
     Misspellings misspellings;
+    // English words in small letters.
+    std::unordered_set<std::string, Text_hash, std::equal_to<>> words;
 
 private:
     using Repair = void (Cleaning_engine::*)(Line_list&, Repair_span) const;

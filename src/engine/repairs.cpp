@@ -38,4 +38,6 @@ void Cleaning_engine::repair_lines(Line_list& lines, Repair_carries& carries, bo
         run_repair(&Cleaning_engine::join_lone_list_markers, lines, carries[1], more);
     if (s.keep_email_structure)
         run_repair(&Cleaning_engine::keep_email_structure, lines, carries[2], more);
+    if (s.rejoin_hyphenated_words)
+        run_repair(&Cleaning_engine::rejoin_hyphenated_words, lines, carries[3], more);
 }

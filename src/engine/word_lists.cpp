@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reading the two word lists: abbr.dat (abbreviations whose "." does not end a
-// sentence) and spelling.dat (a misspelling and its correction per line).
+// Reading the word lists: abbr.dat (abbreviations whose "." does not end a
+// sentence), spelling.dat (a misspelling and its correction per line) and
+// words.dat (English words, for rejoining words hyphenated at a line end).
 #include "Cleaning_engine.h"
 
 #include "diagnostics.h"
@@ -83,6 +84,13 @@ std::optional<Word_list_failure> Cleaning_engine::read_word_lists(const std::str
                       static_cast<int>(correction.size()), correction.data());
         misspellings.add(word, correction);
     });
+
+    const std::string words_path = folder + "/words.dat";
+    content.clear();
+    if (const int error = read_file(words_path, content))
+        return Word_list_failure{words_path, error};
+    words.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
+    for_each_entry(content, [&](std::string_view entry) { words.emplace(entry); });
     return std::nullopt;
 }
 

@@ -125,6 +125,7 @@ protected:
         fs::create_directory(words);
         write_file(words / "abbr.dat", "# abbreviations of the tests\nmr.\n");
         write_file(words / "spelling.dat", "teh the\nrecieve receive\ndidnt didn't\n");
+        write_file(words / "words.dat", "defined\nwell\nknown\n");
     }
 
     void TearDown() override { fs::remove_all(dir); }

@@ -122,4 +122,28 @@ TEST_F(Repairs_test, MailStructureKeepsItsLinesThroughJoining)
               "On Tue, Sam wrote:\n\nthe build fails.\n\nFixed it.\n\nCheers,\n\nRobin");
 }
 
+TEST_F(Repairs_test, WordHyphenatedAtALineEndComesTogether)
+{
+    for (const char* word : {"defined", "available", "well", "known", "email", "self", "contained"})
+        engine.words.insert(word);
+    set("rep-rejoin hyphenated words", 1);
+    expect_cleaned({
+        {"as de-\nfined by", "as defined\nby"},
+        {"avail-\n  able.", "available."},
+        {"De-\nfined, then", "Defined,\nthen"},
+        {"a well-\nknown example", "a well-known\nexample"},
+        {"self-\ncontained", "self-contained"},
+        {"an avail-\nable and de-\nfined", "an available\nand defined"},
+        {"e-\nmail", "email"},
+        // Must not change: a year, a dash, a capital or a blank line after
+        // the hyphen, a reply mark, the last line.
+        {"The year 1998-\n2003 saw", "The year 1998-\n2003 saw"},
+        {"wait --\nthen", "wait --\nthen"},
+        {"well-\nKnown", "well-\nKnown"},
+        {"de-\n\nfined", "de-\n\nfined"},
+        {"> de-\n> fined", "> de-\n> fined"},
+        {"end-", "end-"},
+    });
+}
+
 } // namespace

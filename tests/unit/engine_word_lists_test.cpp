@@ -30,6 +30,7 @@ protected:
     {
         write("abbr.dat", abbr);
         write("spelling.dat", spelling);
+        write("words.dat", "");
         std::optional<Word_list_failure> failure = engine.read_word_lists(folder);
         EXPECT_FALSE(failure.has_value()) << failure->path;
     }
@@ -103,13 +104,15 @@ TEST_F(Word_lists_test, NamesTheMissingSpellingFile)
     EXPECT_EQ(failure->error, ENOENT);
 }
 
-TEST_F(Word_lists_test, LoadsBothFiles)
+TEST_F(Word_lists_test, LoadsAllThreeFiles)
 {
     write("abbr.dat", "mr.\n");
     write("spelling.dat", "teh the\n");
+    write("words.dat", "# words\ndefined\n\n  known \n");
     engine.load_word_lists(folder);
     EXPECT_EQ(engine.abbreviations.count("mr."), 1U);
     EXPECT_EQ(engine.misspellings.size(), 1U);
+    EXPECT_EQ(engine.words, (decltype(engine.words){"defined", "known"}));
 }
 
 TEST_F(Word_lists_test, FindsEveryMisspellingAfterTheTableGrows)
@@ -147,6 +150,10 @@ TEST_F(Word_lists_test, MissingFileEndsTheProgramWithAReport)
     write("abbr.dat", "mr.\n");
     const std::string spelling_report = "Unable to open file \"" + regex_quoted(folder + "/spelling.dat") + "\"";
     EXPECT_EXIT(engine.load_word_lists(folder), testing::ExitedWithCode(1), spelling_report);
+
+    write("spelling.dat", "teh the\n");
+    const std::string words_report = "Unable to open file \"" + regex_quoted(folder + "/words.dat") + "\"";
+    EXPECT_EXIT(engine.load_word_lists(folder), testing::ExitedWithCode(1), words_report);
 }
 
 // Spelling correction.
