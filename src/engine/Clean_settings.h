@@ -66,7 +66,8 @@ struct Clean_settings {
     // inside list recognition).
     bool line_repairs() const
     {
-        return normalise_spaces || join_lone_list_markers || keep_email_structure || rejoin_hyphenated_words;
+        return normalise_spaces || join_lone_list_markers || keep_email_structure || rejoin_hyphenated_words ||
+               remove_page_furniture;
     }
 
     static Clean_settings read(const Cleaning_prefs& prefs);

@@ -32,6 +32,15 @@ struct Text_hash {
     std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
 };
 
+// How many lines a repair looks at after and before the one it mends: most
+// look at a few; page furniture is recognised across a page.
+struct Repair_reach {
+    std::size_t ahead;
+    std::size_t back;
+};
+inline constexpr Repair_reach near_reach{6, 2};
+inline constexpr Repair_reach page_reach{160, 8};
+
 class Cleaning_engine {
 public:
     // Text of a piece, in bytes: the pipeline cleans a text a piece at a time.
@@ -81,25 +90,28 @@ public:
     // before the passes run. A repair changes the lines from span.from on
     // (those before are the end of the text already repaired, for it to look
     // back at) while span.keep lines follow them: it may look that far ahead.
+    // What it must remember of the text before, it keeps in remembered.
     struct Repair_span {
         std::size_t from = 0;
         std::size_t keep = 0;
+        std::vector<std::string>* remembered = nullptr;
         bool decides(std::size_t line, const Line_list& lines) const { return line + keep < lines.size(); }
     };
-    static constexpr std::size_t repair_look_ahead = 6;
-    static constexpr std::size_t repair_look_back = 2;
     void normalise_spaces(Line_list& lines, Repair_span span) const;
     void join_lone_list_markers(Line_list& lines, Repair_span span) const;
     void keep_email_structure(Line_list& lines, Repair_span span) const;
     void rejoin_hyphenated_words(Line_list& lines, Repair_span span) const;
+    void remove_page_furniture(Line_list& lines, Repair_span span) const;
+    static void remove_form_feeds(Line_list& lines);
     // What the repairs carry from one piece of the text to the next: for each,
-    // the last lines it repaired (to look back at) and the lines it held back
-    // (to repair with the next piece).
+    // the last lines it repaired (to look back at), the lines it held back
+    // (to repair with the next piece) and what it remembers.
     struct Repair_carry {
         Line_list context;
         Line_list held;
+        std::vector<std::string> remembered;
     };
-    using Repair_carries = std::array<Repair_carry, 4>;
+    using Repair_carries = std::array<Repair_carry, 5>;
     // The repairs that are on, in their order, over lines, the next lines of
     // the text; more: the text goes on after lines.
     void repair_lines(Line_list& lines, Repair_carries& carries, bool more) const;
@@ -159,7 +171,7 @@ public:
 
 private:
     using Repair = void (Cleaning_engine::*)(Line_list&, Repair_span) const;
-    void run_repair(Repair repair, Line_list& lines, Repair_carry& carry, bool more) const;
+    void run_repair(Repair repair, Line_list& lines, Repair_carry& carry, bool more, Repair_reach reach) const;
     // wrap_line into out, whose memory is reused from line to line.
     void wrap_into(std::string_view line, int first, int hang, int max, std::string& out) const;
     // The pipeline over the text piece by piece: next_piece replaces the lines

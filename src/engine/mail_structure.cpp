@@ -69,7 +69,7 @@ void Cleaning_engine::keep_email_structure(Line_list& lines, Repair_span span) c
             // The signature's lines, up to a blank line.
             if (!after_blank(i))
                 set_apart(i++);
-            for (std::size_t j = i + 1; j < lines.size() && j <= i + repair_look_ahead && !text(j).empty(); j += 2)
+            for (std::size_t j = i + 1; j < lines.size() && j <= i + near_reach.ahead && !text(j).empty(); j += 2)
                 set_apart(j);
         } else if (is_sign_off(line) && after_blank(i)) {
             // One or two short lines after it, then a blank line, a

@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <iterator>
 
-void Cleaning_engine::run_repair(Repair repair, Line_list& lines, Repair_carry& carry, bool more) const
+void Cleaning_engine::run_repair(Repair repair, Line_list& lines, Repair_carry& carry, bool more,
+                                 Repair_reach reach) const
 {
     Line_list& context = carry.context;
     const std::size_t from = context.size();
@@ -17,7 +18,7 @@ void Cleaning_engine::run_repair(Repair repair, Line_list& lines, Repair_carry& 
     carry.held.clear();
     context.clear();
 
-    const Repair_span span{from, more ? repair_look_ahead : 0};
+    const Repair_span span{from, more ? reach.ahead : 0, &carry.remembered};
     (this->*repair)(lines, span);
 
     // The lines the repair could not decide yet wait for the next piece.
@@ -25,7 +26,7 @@ void Cleaning_engine::run_repair(Repair repair, Line_list& lines, Repair_carry& 
     carry.held.assign(std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(cut)),
                       std::make_move_iterator(lines.end()));
     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(cut), lines.end());
-    context.assign(lines.begin() + static_cast<std::ptrdiff_t>(cut - std::min(cut, repair_look_back)), lines.end());
+    context.assign(lines.begin() + static_cast<std::ptrdiff_t>(cut - std::min(cut, reach.back)), lines.end());
     lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(from));
 }
 
@@ -33,11 +34,15 @@ void Cleaning_engine::repair_lines(Line_list& lines, Repair_carries& carries, bo
 {
     const Clean_settings& s = run_settings;
     if (s.normalise_spaces)
-        run_repair(&Cleaning_engine::normalise_spaces, lines, carries[0], more);
+        run_repair(&Cleaning_engine::normalise_spaces, lines, carries[0], more, near_reach);
     if (s.join_lone_list_markers)
-        run_repair(&Cleaning_engine::join_lone_list_markers, lines, carries[1], more);
+        run_repair(&Cleaning_engine::join_lone_list_markers, lines, carries[1], more, near_reach);
     if (s.keep_email_structure)
-        run_repair(&Cleaning_engine::keep_email_structure, lines, carries[2], more);
+        run_repair(&Cleaning_engine::keep_email_structure, lines, carries[2], more, near_reach);
     if (s.rejoin_hyphenated_words)
-        run_repair(&Cleaning_engine::rejoin_hyphenated_words, lines, carries[3], more);
+        run_repair(&Cleaning_engine::rejoin_hyphenated_words, lines, carries[3], more, near_reach);
+    if (s.remove_page_furniture) {
+        run_repair(&Cleaning_engine::remove_page_furniture, lines, carries[4], more, page_reach);
+        remove_form_feeds(lines);
+    }
 }

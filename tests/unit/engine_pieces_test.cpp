@@ -135,6 +135,31 @@ TEST_F(Pieces_test, TextArrivingInBlocksOfAnySizeCleansAsTheWholeText)
     }
 }
 
+TEST_F(Pieces_test, PageFurnitureIsRecognisedAcrossPieceEnds)
+{
+    use_preset("Remove Formatting Only");
+    set("rep-remove page furniture", 1);
+    // Words of letters only, so that no two pages' text looks alike digits aside.
+    auto words_of = [](int number) {
+        std::string word;
+        for (; number > 0; number /= 26)
+            word += static_cast<char>('a' + number % 26);
+        return word;
+    };
+    std::string input = "Running Title  1\n";
+    std::string expected = "Running Title  1";
+    for (int page = 1; page <= 3000; ++page) {
+        const std::string words = words_of(page);
+        if (page > 1)
+            input += "\fRunning Title  " + std::to_string(page) + "\n";
+        input += "the text of page " + words + "\nends here " + words + "\n\n  - " + std::to_string(page) + " -\n";
+        expected += "\nthe text of page " + words + "\nends here " + words;
+    }
+    input += "\f";
+    EXPECT_TRUE(clean(input) == expected);
+    EXPECT_TRUE(clean_in_blocks(input, 997) == expected);
+}
+
 // A text read from a stream was cleaned only once it had all arrived.
 TEST_F(Pieces_test, CleansWhatHasArrivedBeforeAskingForMore)
 {

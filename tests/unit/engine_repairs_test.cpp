@@ -146,4 +146,24 @@ TEST_F(Repairs_test, WordHyphenatedAtALineEndComesTogether)
     });
 }
 
+TEST_F(Repairs_test, PageNumbersHeadersFootersAndFormFeedsGo)
+{
+    set("rep-remove page furniture", 1);
+    expect_cleaned({
+        {"runs over the\n\n   2\n\fpage break", "runs over the\npage break"},
+        {"end.\n\n- 2 -\n\f\nPage 2 of 7\n\nNext page.", "end.\nNext page."},
+        {"one\n\fPage 3\ntwo", "one\ntwo"},
+        {"GPL  Page 1 of 3\ntext one\n\fGPL  Page 2 of 3\ntext two\n\fGPL  Page 3 of 3\ntext three\n\f",
+         "text one\ntext two\ntext three"},
+        {"first\nshadow-utils 4.13   2023-03-23   1\n\fSHADOW(5)\nsecond\nshadow-utils 4.13   2023-03-23   2\n\f"
+         "SHADOW(5)\nthird\n",
+         "first\nsecond\nthird\n"},
+        // Must not change: numbers in a list and lines that repeat away
+        // from page breaks.
+        {"Totals:\n12\n\n15\n\n2", "Totals:\n12\n\n15\n\n2"},
+        {"Step\n1\nStep\n2\n", "Step\n1\nStep\n2\n"},
+        {"a list\n1.\n2\n3\n\nlast words\n\fnext", "a list\n1.\n2\n3\n\nlast words\nnext"},
+    });
+}
+
 } // namespace

@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Repair of the page furniture that text extracted from PDF files carries:
+// the form feeds between pages, page numbers ("2", "- 2 -", "Page 2 of 7")
+// and running headers and footers (lines that repeat, digits aside, next to
+// page breaks) go, and so do the blank lines around a page break, so that a
+// paragraph that runs over a page break is joined again.
+#include "Cleaning_engine.h"
+
+#include "text_chars.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// Lines of text next to a page break that may be its header or footer.
+constexpr std::size_t near_lines = 2;
+// How many lines around a page break are looked through for them.
+constexpr std::size_t page_margin = 12;
+// How far ahead the next page break is looked for.
+constexpr std::size_t page_length = 140;
+// Signatures of the lines next to the last few page breaks.
+constexpr std::size_t remembered_signatures = 16;
+
+// pdftotext ends every page with a form feed, so the next page's first line
+// begins with one.
+bool is_page_break(std::string_view line)
+{
+    const std::size_t lead = leading_blanks_tabs_size(line);
+    return lead < line.size() && line[lead] == '\f';
+}
+
+// A line's text without white space and form feeds around it.
+std::string_view text_of(std::string_view line) { return trim_right(trim_left(line)); }
+
+bool take_digits(std::string_view& s)
+{
+    std::size_t n = 0;
+    while (n < s.size() && is_digit(s[n]))
+        ++n;
+    s.remove_prefix(n);
+    return n > 0 && n <= 4;
+}
+
+bool take_blanks(std::string_view& s)
+{
+    const std::size_t n = leading_blanks_tabs_size(s);
+    s.remove_prefix(n);
+    return n > 0;
+}
+
+bool take_word(std::string_view& s, std::string_view lower_word)
+{
+    if (s.size() < lower_word.size())
+        return false;
+    for (std::size_t i = 0; i < lower_word.size(); ++i)
+        if (to_lower(s[i]) != lower_word[i])
+            return false;
+    s.remove_prefix(lower_word.size());
+    return true;
+}
+
+// "2", "- 2 -", "Page 2", "Page 2 of 7", "2 of 7".
+bool is_page_number(std::string_view text)
+{
+    std::string_view s = text;
+    if (s.starts_with('-')) {
+        s.remove_prefix(1);
+        take_blanks(s);
+        if (!take_digits(s))
+            return false;
+        take_blanks(s);
+        return s == "-";
+    }
+    if (take_word(s, "page") && !take_blanks(s))
+        return false;
+    if (!take_digits(s))
+        return false;
+    std::string_view of = s;
+    return s.empty() || (take_blanks(of) && take_word(of, "of") && take_blanks(of) && take_digits(of) && of.empty());
+}
+
+// The text without its digits and with single blanks, by which a running
+// header or footer is recognised on every page; empty without a letter.
+std::string signature(std::string_view text)
+{
+    std::string sig;
+    bool letter = false;
+    for (char c : text) {
+        if (is_digit(c))
+            continue;
+        if (is_white(c)) {
+            if (!sig.empty() && sig.back() != ' ')
+                sig += ' ';
+            continue;
+        }
+        letter = letter || is_letter(c);
+        sig += c;
+    }
+    if (!sig.empty() && sig.back() == ' ')
+        sig.pop_back();
+    return letter ? sig : std::string();
+}
+
+} // namespace
+
+void Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span span) const
+{
+    if (std::none_of(lines.begin(), lines.end(), [](const std::string& line) { return is_page_break(line); }))
+        return;
+    std::vector<std::string>& remembered = *span.remembered;
+    // The lines kept so far, and the line being decided, lines[i]: a line is
+    // addressed by its distance r from that one, backwards into kept.
+    Line_list kept(std::make_move_iterator(lines.begin()),
+                   std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(span.from)));
+    std::size_t i = span.from;
+    using Offset = std::ptrdiff_t;
+    auto exists = [&](Offset r) {
+        return r < 0 ? static_cast<std::size_t>(-r) <= kept.size() : i + static_cast<std::size_t>(r) < lines.size();
+    };
+    auto line = [&](Offset r) -> const std::string& {
+        return r < 0 ? kept[kept.size() - static_cast<std::size_t>(-r)] : lines[i + static_cast<std::size_t>(r)];
+    };
+    auto has_text = [&](Offset r) { return !text_of(line(r)).empty(); };
+    const auto margin = static_cast<Offset>(page_margin);
+
+    // Whether line r is among the first `count` lines of text of a page, or
+    // among the last `count` before a page break.
+    auto opens_page = [&](Offset r, std::size_t count) {
+        std::size_t texts = 0;
+        for (Offset j = r; j > r - margin && exists(j); --j) {
+            if (is_page_break(line(j)))
+                return true;
+            if (j != r && has_text(j) && ++texts >= count)
+                return false;
+        }
+        return false;
+    };
+    auto closes_page = [&](Offset r, std::size_t count) {
+        std::size_t texts = 0;
+        for (Offset j = r + 1; j <= r + margin && exists(j); ++j) {
+            if (is_page_break(line(j)))
+                return true;
+            if (has_text(j) && ++texts >= count)
+                return false;
+        }
+        return false;
+    };
+    auto next_to_break = [&](Offset r) { return opens_page(r, near_lines) || closes_page(r, near_lines); };
+    // Whether a line next to the page break after line 0's own has the
+    // signature sig: the header or footer of a page to come.
+    auto repeats_ahead = [&](const std::string& sig) {
+        int breaks_to_pass = closes_page(0, near_lines) ? 2 : 1;
+        Offset at = 1;
+        for (; at <= static_cast<Offset>(page_length) && exists(at); ++at)
+            if (is_page_break(line(at)) && --breaks_to_pass == 0)
+                break;
+        if (breaks_to_pass != 0 || !exists(at) || at > static_cast<Offset>(page_length))
+            return false;
+        // Only the lines between the two breaks and after the second are looked at.
+        for (Offset j = std::max<Offset>(1, at - margin); j <= at + margin && exists(j); ++j)
+            if (has_text(j) && (j < at ? closes_page(j, near_lines) : opens_page(j, near_lines)) &&
+                signature(text_of(line(j))) == sig)
+                return true;
+        return false;
+    };
+    // A line of text next to a page break that is a page number, or a header
+    // or footer seen at an earlier page break or at the next.
+    auto is_furniture = [&](Offset r) {
+        const std::string_view text = text_of(line(r));
+        if (text.empty() || !next_to_break(r))
+            return false;
+        if ((opens_page(r, 1) || closes_page(r, 1)) && is_page_number(text))
+            return true;
+        if (r != 0)
+            return false; // lines to come count as headers once they are decided
+        const std::string sig = signature(text);
+        return !sig.empty() &&
+               (std::find(remembered.begin(), remembered.end(), sig) != remembered.end() || repeats_ahead(sig));
+    };
+    auto remember = [&] {
+        if (!next_to_break(0))
+            return;
+        std::string sig = signature(text_of(line(0)));
+        if (sig.empty())
+            return;
+        if (remembered.size() == remembered_signatures)
+            remembered.erase(remembered.begin());
+        remembered.push_back(std::move(sig));
+    };
+    // A blank line between a page break and the text around it.
+    auto in_page_gap = [&] {
+        for (Offset j = -1; j > -margin && exists(j) && !has_text(j); --j)
+            if (is_page_break(line(j)))
+                return true;
+        for (Offset j = 1; j <= margin && exists(j); ++j) {
+            if (is_page_break(line(j)))
+                return true;
+            if (has_text(j) && !is_furniture(j))
+                return false;
+        }
+        return false;
+    };
+
+    for (; span.decides(i, lines); ++i) {
+        const bool text = has_text(0);
+        const bool furniture = text ? is_furniture(0) : !is_page_break(line(0)) && in_page_gap();
+        if (text)
+            remember();
+        if (furniture && is_page_break(line(0)))
+            kept.emplace_back("\f"); // the break stays for the lines after it to see
+        else if (!furniture)
+            kept.push_back(std::move(lines[i]));
+    }
+    kept.insert(kept.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(i)),
+                std::make_move_iterator(lines.end()));
+    lines = std::move(kept);
+}
+
+// The page breaks themselves go once their furniture is gone.
+void Cleaning_engine::remove_form_feeds(Line_list& lines)
+{
+    std::erase_if(lines, [](std::string& line) {
+        if (line.find('\f') == std::string::npos)
+            return false;
+        if (text_of(line).empty())
+            return true;
+        std::erase(line, '\f');
+        return false;
+    });
+}
