@@ -63,11 +63,11 @@ struct Clean_settings {
     bool remove_page_furniture = false;
     bool keep_headings = false;
     // Whether a repair that mends lines runs (the list-marker one works
-    // inside list recognition).
+    // inside list recognition, and so does a part of keeping headings).
     bool line_repairs() const
     {
         return normalise_spaces || join_lone_list_markers || keep_email_structure || rejoin_hyphenated_words ||
-               remove_page_furniture;
+               remove_page_furniture || keep_headings;
     }
 
     static Clean_settings read(const Cleaning_prefs& prefs);

@@ -102,6 +102,7 @@ public:
     void keep_email_structure(Line_list& lines, Repair_span span) const;
     void rejoin_hyphenated_words(Line_list& lines, Repair_span span) const;
     void remove_page_furniture(Line_list& lines, Repair_span span) const;
+    void keep_headings(Line_list& lines, Repair_span span) const;
     static void remove_form_feeds(Line_list& lines);
     // What the repairs carry from one piece of the text to the next: for each,
     // the last lines it repaired (to look back at), the lines it held back
@@ -111,7 +112,7 @@ public:
         Line_list held;
         std::vector<std::string> remembered;
     };
-    using Repair_carries = std::array<Repair_carry, 5>;
+    using Repair_carries = std::array<Repair_carry, 6>;
     // The repairs that are on, in their order, over lines, the next lines of
     // the text; more: the text goes on after lines.
     void repair_lines(Line_list& lines, Repair_carries& carries, bool more) const;

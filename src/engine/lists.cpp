@@ -81,7 +81,9 @@ int Cleaning_engine::list_marker_length(std::string_view line) const
             ++i;
         if (i == n)
             return 0; // digits only, such as a year
-        if (is_closing(s[i]) && i < 5)
+        // With headings kept, "1.3" is the number of a section, not an item.
+        const bool section_number = set.keep_headings && i + 1 < n && is_digit(s[i + 1]);
+        if (is_closing(s[i]) && i < 5 && !section_number)
             return static_cast<int>(i + 1);
     }
 

@@ -45,4 +45,6 @@ void Cleaning_engine::repair_lines(Line_list& lines, Repair_carries& carries, bo
         run_repair(&Cleaning_engine::remove_page_furniture, lines, carries[4], more, page_reach);
         remove_form_feeds(lines);
     }
+    if (s.keep_headings)
+        run_repair(&Cleaning_engine::keep_headings, lines, carries[5], more, near_reach);
 }

@@ -166,4 +166,37 @@ TEST_F(Repairs_test, PageNumbersHeadersFootersAndFormFeedsGo)
     });
 }
 
+TEST_F(Repairs_test, HeadingsStayApartFromTheirParagraph)
+{
+    set_list_ids(1);
+    set("rep-keep headings", 1);
+    expect_cleaned({
+        {"NAME\n       shadow - shadowed password file", "NAME\n\n       shadow - shadowed password file"},
+        {"text.\n\n1.3 Language used\nThe terms used in this document are",
+         "text.\n\n1.3 Language used\n\nThe terms used in this document are"},
+        {"1.3. Language used\nThe terms used in this document are",
+         "1.3. Language used\n\nThe terms used in this document are"},
+        {"end.\n\nResults\n1.5 million litres passed the weir",
+         "end.\n\nResults\n\n1.5 million litres passed the weir"},
+        // Must not change: a short line inside a paragraph, a paragraph's
+        // first line, a line with closing punctuation or in small letters,
+        // a heading that stands apart already.
+        {"the river rose and\nThe Old Mill\nwas flooded by the water",
+         "the river rose and\nThe Old Mill\nwas flooded by the water"},
+        {"The survey of the river began\nin the spring, when the water",
+         "The survey of the river began\nin the spring, when the water"},
+        {"Dear all,\nthe results of the survey are in", "Dear all,\nthe results of the survey are in"},
+        {"note this\nthe results of the survey are in", "note this\nthe results of the survey are in"},
+        {"NAME\n\n  shadow", "NAME\n\n  shadow"},
+    });
+}
+
+TEST_F(Repairs_test, HeadingsKeepTheirNumbersAsWritten)
+{
+    use_preset("Full Cleaning");
+    EXPECT_EQ(clean("1.3. Language used"), "1. 3. Language used"); // the original presets' rule
+    set("rep-keep headings", 1);
+    EXPECT_EQ(clean("1.3. Language used\n\n1. First item"), "1.3. Language used\n\n1. First item");
+}
+
 } // namespace
