@@ -11,6 +11,7 @@
 // usage: editor_bench FILE...   (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "Cleaning_prefs.h"
 #include "Profile.h"
+#include "Program_context.h"
 #include "QuillmenderEditView.h"
 #include "Sqlite_registry.h"
 
@@ -120,9 +121,10 @@ int main(int argc, char** argv)
     }
     {
         Profile profile(*registry, "Corvanta");
-        Cleaning_prefs prefs;
+        Program_context context(std::make_unique<Cleaning_prefs>());
+        Cleaning_prefs& prefs = *context.g_prefs;
         prefs.copy_prefs(prefs.get_preset(preset), prefs.current_prefs);
-        CQuillmenderEditView view(prefs, profile);
+        CQuillmenderEditView view(context, profile);
         view.engine.load_word_lists(bin.toStdString());
         view.resize(800, 600);
         view.show();

@@ -5,7 +5,7 @@
 #include "QuillmenderEditView.h"
 #include "cleaning_sound.h"
 #include "diagnostics.h"
-#include "program_state.h"
+#include "Program_context.h"
 #include "tray_functions.h"
 
 #include <QDateTime>
@@ -21,10 +21,11 @@ constexpr long long burst_seconds = 2;
 
 } // namespace
 
-Clipboard_monitor::Clipboard_monitor(CQuillmenderEditView& view, Profile& profile, std::unique_ptr<Clipboard> clipboard)
+Clipboard_monitor::Clipboard_monitor(CQuillmenderEditView& view, Program_context& context, Profile& profile,
+                                     std::unique_ptr<Clipboard> clipboard)
     : now_seconds([] { return QDateTime::currentSecsSinceEpoch(); }),
       defer([&view](std::function<void()> work) { QTimer::singleShot(0, &view, std::move(work)); }), view(view),
-      profile(profile), board(std::move(clipboard))
+      context(context), profile(profile), board(std::move(clipboard))
 {
     board->on_changed = [this] {
         if (listening)
@@ -77,7 +78,7 @@ void Clipboard_monitor::OnDrawClipboard()
         console_print("Receiving messages too fast.  Ignoring.\n");
         return;
     }
-    if (monitor_started && view.auto_clean() && g_auto_clean_allowed) {
+    if (monitor_started && view.auto_clean() && context.g_auto_clean_allowed) {
         if (view.ignore_next_change || board->is_own()) {
             console_print("%d:   - Unprocessed (local copy).\n", n);
         } else if (!board->has_formats()) {

@@ -18,10 +18,12 @@
 
 class CQuillmenderEditView;
 class Profile;
+class Program_context;
 
 class Clipboard_monitor {
 public:
-    Clipboard_monitor(CQuillmenderEditView& view, Profile& profile, std::unique_ptr<Clipboard> clipboard);
+    Clipboard_monitor(CQuillmenderEditView& view, Program_context& context, Profile& profile,
+                      std::unique_ptr<Clipboard> clipboard);
 
     // Starts watching; what is on the clipboard already stays as it is.
     void start();
@@ -57,6 +59,7 @@ private:
     bool clean_clipboard_text(int s, Requested_by requester);
 
     CQuillmenderEditView& view;
+    Program_context& context;
     Profile& profile;
     std::unique_ptr<Clipboard> board;
     bool monitor_started = false;

@@ -14,7 +14,6 @@
 #include "dialog_buttons.h"
 #include "help_pages.h"
 #include "program_paths.h"
-#include "program_state.h"
 #include "tray_functions.h"
 #include "mnemonics.h"
 
@@ -42,8 +41,8 @@ QLabel* capability_label(const char* text, const char* name)
 
 } // namespace
 
-D_Program_Opts::D_Program_Opts(Profile& profile, QWidget* parent)
-    : QDialog(parent), profile(profile), sound_list(new QComboBox)
+D_Program_Opts::D_Program_Opts(Profile& profile, CQuillmenderEditView& view, CMainFrame& frame, QWidget* parent)
+    : QDialog(parent), profile(profile), view(view), frame(frame), sound_list(new QComboBox)
 {
     setWindowTitle("Program Options");
 
@@ -95,9 +94,9 @@ D_Program_Opts::D_Program_Opts(Profile& profile, QWidget* parent)
     layout->addWidget(new QLabel("(On some systems, some sounds will be the same.)"));
     layout->addSpacing(10);
     // What works in this desktop session, as opposed to what is asked for above.
-    layout->addWidget(capability_label(auto_clean_capability(g_edit_view->clipboard_monitor().clipboard().watching()),
+    layout->addWidget(capability_label(auto_clean_capability(view.clipboard_monitor().clipboard().watching()),
                                        "auto_clean_capability"));
-    layout->addWidget(capability_label(hot_key_capability(g_edit_view->hot_key().state()), "hot_key_capability"));
+    layout->addWidget(capability_label(hot_key_capability(view.hot_key().state()), "hot_key_capability"));
     layout->addSpacing(10);
     layout->addLayout(button_row(buttons));
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -143,10 +142,10 @@ void D_Program_Opts::apply()
     profile.set(Program_setting::cleaning_sound, cleaning_sound);
 
     if (had_hot_key && !enable_hot_key) {
-        g_edit_view->hot_key().unregister_key();
+        view.hot_key().unregister_key();
         console_print("Hotkey un-registered.\n");
     } else if (!had_hot_key && enable_hot_key) {
-        g_edit_view->hot_key().register_key(); // the view reports the outcome
+        view.hot_key().register_key(); // the view reports the outcome
     }
 
     if (!had_startup && run_at_startup)
@@ -155,12 +154,12 @@ void D_Program_Opts::apply()
         delete_startup_shortcut();
 
     if (!had_tray_icon && tray_icon) {
-        add_tray_icon();
+        add_tray_icon(frame);
     } else if (had_tray_icon && !tray_icon) {
         remove_tray_icon();
         // A window hidden in the tray could not be brought back otherwise.
-        g_main_frame->show();
-        g_main_frame->update();
+        frame.show();
+        frame.update();
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <string>
 
+class CMainFrame;
+class CQuillmenderEditView;
 class Dialog_data;
 class Profile;
 class QComboBox;
@@ -28,7 +30,8 @@ public:
 
     // Reads the settings (a missing flag is off, a missing sound "(none)")
     // and shows them.
-    explicit D_Program_Opts(Profile& profile, QWidget* parent = nullptr);
+    // view holds the clipboard monitor and the hot key, frame the tray icon.
+    D_Program_Opts(Profile& profile, CQuillmenderEditView& view, CMainFrame& frame, QWidget* parent = nullptr);
 
     // OK: stores the settings and applies the changes, then closes.
     void accept() override;
@@ -43,6 +46,8 @@ private:
     void delete_startup_shortcut();
 
     Profile& profile;
+    CQuillmenderEditView& view;
+    CMainFrame& frame;
     QComboBox* sound_list;
 
     int auto_paste = 0;

@@ -7,7 +7,8 @@
 #include "help_pages.h"
 #include "diagnostics.h"
 #include "line_ends.h"
-#include "program_state.h"
+#include "Auto_clean_paused.h"
+#include "Cleaning_prefs.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -15,8 +16,6 @@
 #include <QTextCursor>
 
 #include <cerrno>
-
-CQuillmenderEditView* g_edit_view = nullptr;
 
 namespace {
 
@@ -52,8 +51,8 @@ QString editor_text(const std::string& cleaned)
 
 } // namespace
 
-CQuillmenderEditView::CQuillmenderEditView(Cleaning_prefs& prefs, Profile& profile, QWidget* parent)
-    : QPlainTextEdit(parent), engine(prefs), profile(profile)
+CQuillmenderEditView::CQuillmenderEditView(Program_context& context, Profile& profile, QWidget* parent)
+    : QPlainTextEdit(parent), engine(*context.g_prefs), context(context), profile(profile)
 {
     // Lines wrap at the window's edge: there is no horizontal scrolling.
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -81,7 +80,7 @@ void CQuillmenderEditView::set_hot_key(std::unique_ptr<Hot_key> key)
 
 void CQuillmenderEditView::set_clipboard(std::unique_ptr<Clipboard> clipboard)
 {
-    monitor = std::make_unique<Clipboard_monitor>(*this, profile, std::move(clipboard));
+    monitor = std::make_unique<Clipboard_monitor>(*this, context, profile, std::move(clipboard));
 }
 
 CQuillmenderEditView::~CQuillmenderEditView()
@@ -266,7 +265,7 @@ void CQuillmenderEditView::OnAutoClean()
     auto_clean_on = !auto_clean_on;
     emit auto_clean_changed(auto_clean_on);
     {
-        const Auto_clean_paused paused;
+        const Auto_clean_paused paused(context);
         warn_about_auto_clean();
     }
     trace_location(QM_HERE);

@@ -16,6 +16,7 @@
 #include <utility>
 
 class Profile;
+class Program_context;
 
 class CQuillmenderEditView : public QPlainTextEdit {
     Q_OBJECT
@@ -24,7 +25,7 @@ public:
     // The largest text a document may hold, in bytes of its file.
     static constexpr qsizetype max_text_bytes = 1'048'575;
 
-    CQuillmenderEditView(Cleaning_prefs& prefs, Profile& profile, QWidget* parent = nullptr);
+    CQuillmenderEditView(Program_context& context, Profile& profile, QWidget* parent = nullptr);
     // Saves "Font Size" and "AutoClean".
     ~CQuillmenderEditView() override;
     void save_settings();
@@ -118,6 +119,7 @@ private:
     void fit_wrapping(const QString& text, bool whole_text);
     static qsizetype file_bytes(const QString& text);
 
+    Program_context& context;
     Profile& profile;
     std::unique_ptr<Hot_key> global_key;
     std::unique_ptr<Clipboard_monitor> monitor;

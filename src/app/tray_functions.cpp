@@ -4,7 +4,6 @@
 #include "MainFrm.h"
 #include "command_ids.h"
 #include "diagnostics.h"
-#include "program_state.h"
 #include "tray_menu.h"
 
 #include <QApplication>
@@ -15,28 +14,24 @@ QSystemTrayIcon* g_tray_icon = nullptr;
 
 bool (*tray_available)() = &QSystemTrayIcon::isSystemTrayAvailable;
 
-void add_tray_icon()
+void add_tray_icon(CMainFrame& frame)
 {
     trace_location(QM_HERE);
     if (!g_tray_icon) {
-        g_tray_icon = new QSystemTrayIcon(QApplication::windowIcon(), g_main_frame);
+        g_tray_icon = new QSystemTrayIcon(QApplication::windowIcon(), &frame);
         g_tray_icon->setToolTip(QStringLiteral("Quillmend"));
         QObject::connect(g_tray_icon, &QObject::destroyed, [] { g_tray_icon = nullptr; });
-        if (g_main_frame) {
-            QObject::connect(g_tray_icon, &QSystemTrayIcon::activated, g_main_frame, &CMainFrame::OnTrayNotify);
-            // The tray shows the menu itself (natively where it can): filled
-            // now for a tray that never says it is about to show it, and
-            // again each time one does.
-            CMainFrame* frame = g_main_frame;
-            QMenu* menu = build_tray_menu(*frame, frame->action(options_auto_clean)->isChecked()).release();
-            menu->setParent(frame, menu->windowFlags());
-            QObject::connect(menu, &QMenu::aboutToShow, frame, [frame, menu] { frame->OnTrayMenuAboutToShow(*menu); });
-            g_tray_icon->setContextMenu(menu);
-        }
+        QObject::connect(g_tray_icon, &QSystemTrayIcon::activated, &frame, &CMainFrame::OnTrayNotify);
+        // The tray shows the menu itself (natively where it can): filled
+        // now for a tray that never says it is about to show it, and
+        // again each time one does.
+        QMenu* menu = build_tray_menu(frame, frame.action(options_auto_clean)->isChecked()).release();
+        menu->setParent(&frame, menu->windowFlags());
+        QObject::connect(menu, &QMenu::aboutToShow, &frame, [&frame, menu] { frame.OnTrayMenuAboutToShow(*menu); });
+        g_tray_icon->setContextMenu(menu);
     }
     g_tray_icon->show();
-    if (g_main_frame)
-        g_main_frame->warn_once_without_tray();
+    frame.warn_once_without_tray();
     trace_location(QM_HERE);
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+class CMainFrame;
 class QSystemTrayIcon;
 
 // The tray icon once it was first added, else none; shown while added.
@@ -16,7 +17,7 @@ extern bool (*tray_available)();
 // Adds the icon with its menu; warns "Can't place icon in system tray." the
 // first time the desktop has no tray (the icon is kept and appears if a tray
 // starts later).
-void add_tray_icon();
+void add_tray_icon(CMainFrame& frame);
 // Shows message as a warning balloon of the tray icon, which takes no focus
 // from the program the user is working in, and writes it to the log; false
 // (and nothing shown) when there is no icon that can show one.

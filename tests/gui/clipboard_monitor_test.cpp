@@ -5,7 +5,7 @@
 #include "Recording_sound_player.h"
 #include "cleaning_sound.h"
 #include "editor_fixture.h"
-#include "program_state.h"
+#include "Program_context.h"
 
 #include <deque>
 #include <functional>
@@ -26,7 +26,7 @@ protected:
         monitor().now_seconds = [this] { return now; };
         monitor().defer = [this](std::function<void()> work) { pending.push_back(std::move(work)); };
         view->set_auto_clean(true);
-        g_auto_clean_allowed = 1;
+        context.g_auto_clean_allowed = 1;
         monitor().start();
     }
     Clipboard_monitor& monitor() { return view->clipboard_monitor(); }
@@ -78,13 +78,13 @@ TEST_F(ClipboardMonitor, ChangesThatAreNotCleaned)
         {"the program's own write", nothing, [this] { clipboard->set_text(wrapped); }, 1},
         {"a copy in the editor (local copy flag)", [this] { view->ignore_next_change = true; }, copy_elsewhere, 0},
         {"Auto Clean off", [this] { view->set_auto_clean(false); }, copy_elsewhere, 0},
-        {"one of the program's dialogs open", [] { g_auto_clean_allowed = 0; }, copy_elsewhere, 0},
+        {"one of the program's dialogs open", [this] { context.g_auto_clean_allowed = 0; }, copy_elsewhere, 0},
         {"a password manager's secret", nothing, [this] { clipboard->copy_from_other_program(wrapped, true); }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         now += 10;
-        g_auto_clean_allowed = 1;
+        context.g_auto_clean_allowed = 1;
         view->set_auto_clean(true);
         clipboard->writes = 0;
         c.arrange();
@@ -95,7 +95,7 @@ TEST_F(ClipboardMonitor, ChangesThatAreNotCleaned)
         EXPECT_FALSE(view->ignore_next_change) << "every notification clears the local copy flag";
         EXPECT_TRUE(monitor().in_viewer_chain());
     }
-    g_auto_clean_allowed = 1;
+    context.g_auto_clean_allowed = 1;
 }
 
 TEST_F(ClipboardMonitor, SeventhNotificationOfABurstIsDropped)

@@ -2,7 +2,7 @@
 #include "QuillmenderDoc.h"
 #include "editor_fixture.h"
 #include "gui_helpers.h"
-#include "program_state.h"
+#include "Program_context.h"
 
 #include <QFile>
 #include <QAbstractButton>
@@ -234,7 +234,7 @@ TEST_F(Editor_test, FontSizeAndAutoCleanAreSavedWhenTheViewCloses)
 TEST_F(Editor_test, UnsavedDocumentQuestionFollowsTheSetting)
 {
     QWidget window;
-    CQuillmenderDoc doc(*view, *profile, &window);
+    CQuillmenderDoc doc(context, *view, *profile, &window);
     view->set_document_text("draft");
     view->document()->setModified(true);
 
@@ -261,7 +261,7 @@ TEST_F(Editor_test, UnsavedDocumentQuestionFollowsTheSetting)
 TEST_F(Editor_test, SavingAndReopeningKeepsTheTextAndItsFileBytes)
 {
     QWidget window;
-    CQuillmenderDoc doc(*view, *profile, &window);
+    CQuillmenderDoc doc(context, *view, *profile, &window);
     const QString path = QString::fromStdString((folder / "note.txt").string());
     {
         QFile file(path);
@@ -282,7 +282,7 @@ TEST_F(Editor_test, SavingAndReopeningKeepsTheTextAndItsFileBytes)
 TEST_F(Editor_test, FileWithCharactersTheEditorCannotKeepIsOpenedOnlyWhenTheUserAgrees)
 {
     QWidget window;
-    CQuillmenderDoc doc(*view, *profile, &window);
+    CQuillmenderDoc doc(context, *view, *profile, &window);
     for (const char* character : {"\u2029", "\ufdd0", "\ufdd1"}) {
         const QString path = QString::fromStdString((folder / "marked.txt").string());
         {

@@ -18,7 +18,7 @@
 #include "diagnostics.h"
 #include "dialog_buttons.h"
 #include "gui_helpers.h"
-#include "program_state.h"
+#include "Program_context.h"
 #include "scoped_env.h"
 #include "tray_functions.h"
 
@@ -110,13 +110,11 @@ protected:
         sounds = recorder.get();
         previous_player = set_sound_player(std::move(recorder));
 
-        auto* view = new CQuillmenderEditView(prefs, *profile);
+        view = new CQuillmenderEditView(context, *profile);
         auto key = std::make_unique<Recording_hot_key>();
         hot_key = key.get();
         view->set_hot_key(std::move(key));
-        g_prefs = &prefs; // the toolbar's preset selector lists its presets
-        frame = std::make_unique<CMainFrame>(*profile, view);
-        g_edit_view = view;
+        frame = std::make_unique<CMainFrame>(context, *profile, view);
         // Whatever the new frame did with the tray is not what these tests are about.
         remove_tray_icon();
         warnings.clear();
@@ -124,9 +122,7 @@ protected:
     void TearDown() override
     {
         remove_tray_icon();
-        g_edit_view = nullptr;
         frame.reset();
-        g_prefs = nullptr;
         set_sound_player(std::move(previous_player));
         set_report_presenter(previous_presenter);
         fs::remove_all(folder);
@@ -152,7 +148,7 @@ protected:
 
     std::unique_ptr<D_Program_Opts> open_dialog() const
     {
-        auto dialog = std::make_unique<D_Program_Opts>(*profile);
+        auto dialog = std::make_unique<D_Program_Opts>(*profile, *view, *frame);
         dialog->show();
         return dialog;
     }
@@ -189,8 +185,9 @@ protected:
     Scoped_env data_dirs{"XDG_DATA_DIRS", system_data.string()};
     std::unique_ptr<Sqlite_registry> registry;
     std::unique_ptr<Profile> profile;
-    Cleaning_prefs prefs;
+    Program_context context{std::make_unique<Cleaning_prefs>()};
     std::unique_ptr<CMainFrame> frame;
+    CQuillmenderEditView* view = nullptr;
     Recording_hot_key* hot_key = nullptr;
     Recording_sound_player* sounds = nullptr;
     std::vector<std::string> warnings;
@@ -530,8 +527,8 @@ TEST_F(ProgramOptionsCommand, RunsTheDialogWithTheTrayMenuHeldOffAndAutoCleanAll
     int auto_clean_allowed = -1;
     QString title;
     when_modal_opens([&](QWidget* modal) {
-        options_open = g_options_open;
-        auto_clean_allowed = g_auto_clean_allowed;
+        options_open = context.g_options_open;
+        auto_clean_allowed = context.g_auto_clean_allowed;
         title = modal->windowTitle();
         by_id<QPushButton>(*modal, cancel_id)->click();
     });
@@ -539,7 +536,7 @@ TEST_F(ProgramOptionsCommand, RunsTheDialogWithTheTrayMenuHeldOffAndAutoCleanAll
     EXPECT_EQ(title, "Program Options");
     EXPECT_EQ(options_open, 1);
     EXPECT_EQ(auto_clean_allowed, 1);
-    EXPECT_EQ(g_options_open, 0);
+    EXPECT_EQ(context.g_options_open, 0);
 }
 
 } // namespace

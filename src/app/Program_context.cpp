@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Program_context.h"
+
+#include "Cleaning_prefs.h"
+
+Program_context::Program_context(std::unique_ptr<Cleaning_prefs> prefs) : g_prefs(std::move(prefs)) {}
+
+Program_context::~Program_context() = default;
+
+void Program_context::select_preset(std::string_view name)
+{
+    g_prefs->select_preset(name);
+    g_current_preset_name.set(name);
+}
