@@ -52,7 +52,7 @@ QString editor_text(const std::string& cleaned)
 } // namespace
 
 CQuillmenderEditView::CQuillmenderEditView(Program_context& context, Profile& profile, QWidget* parent)
-    : QPlainTextEdit(parent), engine(*context.g_prefs), context(context), profile(profile)
+    : QPlainTextEdit(parent), engine(context.g_prefs->current_prefs), context(context), profile(profile)
 {
     // Lines wrap at the window's edge: there is no horizontal scrolling.
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
