@@ -76,7 +76,7 @@ TEST_F(ClipboardMonitor, ChangesThatAreNotCleaned)
     auto copy_elsewhere = [this] { clipboard->copy_from_other_program(wrapped); };
     const Case cases[] = {
         {"the program's own write", nothing, [this] { clipboard->set_text(wrapped); }, 1},
-        {"a copy in the editor (local copy flag)", [this] { view->ignore_next_change = true; }, copy_elsewhere, 0},
+        {"a copy in the editor (local copy flag)", [this] { monitor().ignore_next_change = true; }, copy_elsewhere, 0},
         {"Auto Clean off", [this] { view->set_auto_clean(false); }, copy_elsewhere, 0},
         {"one of the program's dialogs open", [this] { context.g_auto_clean_allowed = 0; }, copy_elsewhere, 0},
         {"a password manager's secret", nothing, [this] { clipboard->copy_from_other_program(wrapped, true); }, 0},
@@ -92,7 +92,7 @@ TEST_F(ClipboardMonitor, ChangesThatAreNotCleaned)
         run_pending();
         EXPECT_EQ(clipboard->text(), wrapped);
         EXPECT_EQ(clipboard->writes, c.writes);
-        EXPECT_FALSE(view->ignore_next_change) << "every notification clears the local copy flag";
+        EXPECT_FALSE(monitor().ignore_next_change) << "every notification clears the local copy flag";
         EXPECT_TRUE(monitor().in_viewer_chain());
     }
     context.g_auto_clean_allowed = 1;
@@ -105,17 +105,17 @@ TEST_F(ClipboardMonitor, SeventhNotificationOfABurstIsDropped)
         clipboard->copy_from_other_program("x");
     EXPECT_EQ(monitor().message_serial, 1006);
     // Dropped notifications leave the local copy flag as it was.
-    view->ignore_next_change = true;
+    monitor().ignore_next_change = true;
     now += 2; // still the same burst: no more than 2 whole seconds after its start
     view->set_auto_clean(true);
     clipboard->copy_from_other_program(wrapped);
     run_pending();
     EXPECT_EQ(clipboard->text(), wrapped) << "the seventh notification was handled";
-    EXPECT_TRUE(view->ignore_next_change);
+    EXPECT_TRUE(monitor().ignore_next_change);
 
     // More than 2 seconds after the burst's start a new burst begins.
     now += 1;
-    view->ignore_next_change = false;
+    monitor().ignore_next_change = false;
     clipboard->copy_from_other_program(wrapped);
     run_pending();
     EXPECT_EQ(clipboard->text(), cleaned);
