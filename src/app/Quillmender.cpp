@@ -20,6 +20,7 @@
 #include "Settings_store.h"
 #include "Termination_signals.h"
 #include "Text_printer.h"
+#include "apply_program_options.h"
 #include "command_ids.h"
 #include "config_paths.h"
 #include "diagnostics.h"
@@ -249,7 +250,11 @@ void CQuillmenderApp::OnGettingStarted() { open_help_page("getting-started.html"
 // Clipboard cleaning goes on while the dialog is open; the tray menu waits.
 void CQuillmenderApp::OnProgramOptions()
 {
-    D_Program_Opts options(*profile, *edit_view, *frame, frame);
+    D_Program_Opts options(*profile, edit_view->clipboard_monitor().clipboard().watching(),
+                           edit_view->hot_key().state(), frame);
+    connect(&options, &D_Program_Opts::options_chosen, this, [this](const Program_options& chosen) {
+        apply_program_options(chosen, *profile, edit_view->hot_key(), *frame);
+    });
     state.g_options_open = 1;
     options.exec();
     state.g_options_open = 0;

@@ -11,6 +11,7 @@
 #include "QuillmenderEditView.h"
 #include "Recording_sound_player.h"
 #include "Sqlite_registry.h"
+#include "apply_program_options.h"
 #include "program_paths.h"
 #include "cleaning_sound.h"
 #include "command_ids.h"
@@ -148,7 +149,12 @@ protected:
 
     std::unique_ptr<D_Program_Opts> open_dialog() const
     {
-        auto dialog = std::make_unique<D_Program_Opts>(*profile, *view, *frame);
+        auto dialog = std::make_unique<D_Program_Opts>(*profile, view->clipboard_monitor().clipboard().watching(),
+                                                       view->hot_key().state());
+        // OK is carried out as the program does it.
+        QObject::connect(dialog.get(), &D_Program_Opts::options_chosen, [this](const Program_options& chosen) {
+            apply_program_options(chosen, *profile, view->hot_key(), *frame);
+        });
         dialog->show();
         return dialog;
     }
