@@ -4,7 +4,6 @@
 #include "Profile.h"
 #include "QuillmenderEditView.h"
 #include "Text_cleaner.h"
-#include "cleaning_sound.h"
 #include "diagnostics.h"
 #include "Program_context.h"
 
@@ -159,6 +158,6 @@ bool Clipboard_monitor::clean_clipboard_text(int s, Requested_by requester)
     console_print("%d:   - Cleaned.\n", s);
     // Auto Paste, where the editor takes it.
     emit clipboard_cleaned(*cleaned);
-    play_cleaning_sound(profile.get(Program_setting::cleaning_sound));
+    context.play_cleaning_sound(profile.get(Program_setting::cleaning_sound));
     return false;
 }

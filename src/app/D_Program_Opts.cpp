@@ -3,6 +3,7 @@
 
 #include "Dialog_data.h"
 #include "Profile.h"
+#include "Program_context.h"
 #include "Wrapping_button.h"
 #include "capability_texts.h"
 #include "cleaning_sound.h"
@@ -35,9 +36,9 @@ QLabel* capability_label(const char* text, const char* name)
 
 } // namespace
 
-D_Program_Opts::D_Program_Opts(Profile& profile, Clipboard_watching clipboard_watching, Hot_key::State hot_key_state,
-                               QWidget* parent)
-    : QDialog(parent), sound_list(new QComboBox)
+D_Program_Opts::D_Program_Opts(Program_context& context, Profile& profile, Clipboard_watching clipboard_watching,
+                               Hot_key::State hot_key_state, QWidget* parent)
+    : QDialog(parent), context(context), sound_list(new QComboBox)
 {
     setWindowTitle("Program Options");
 
@@ -123,6 +124,6 @@ void D_Program_Opts::accept()
 void D_Program_Opts::OnPlay()
 {
     trace_location(QM_HERE);
-    play_cleaning_sound(sound_list->currentText().toStdString());
+    context.play_cleaning_sound(sound_list->currentText().toStdString());
     trace_location(QM_HERE);
 }

@@ -13,6 +13,7 @@
 
 class Dialog_data;
 class Profile;
+class Program_context;
 class QComboBox;
 
 class D_Program_Opts : public QDialog {
@@ -31,9 +32,10 @@ public:
 
     // Reads the settings (a missing flag is off, a missing sound "(none)")
     // and shows them.
-    // clipboard_watching and hot_key_state: what works in this session.
-    D_Program_Opts(Profile& profile, Clipboard_watching clipboard_watching, Hot_key::State hot_key_state,
-                   QWidget* parent = nullptr);
+    // clipboard_watching and hot_key_state: what works in this session;
+    // Play plays through the context's sound player.
+    D_Program_Opts(Program_context& context, Profile& profile, Clipboard_watching clipboard_watching,
+                   Hot_key::State hot_key_state, QWidget* parent = nullptr);
 
     // OK: hands the chosen values on, then closes.
     void accept() override;
@@ -45,6 +47,7 @@ private:
     void exchange(Dialog_data& data);
     void OnPlay();
 
+    Program_context& context;
     QComboBox* sound_list;
     Program_options chosen;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's state, owned by the application object: the preset
-// store with the current settings and their preset's name, and the flags
-// that the program's modal dialogs raise. Windows, dialogs and pages get it
+// store with the current settings and their preset's name, the flags that
+// the program's modal dialogs raise, and the sound player. Windows, dialogs and pages get it
 // through their constructors.
 #pragma once
 
@@ -12,10 +12,12 @@
 #include <string_view>
 
 class Cleaning_prefs;
+class Sound_player;
 
 class Program_context {
 public:
-    explicit Program_context(std::unique_ptr<Cleaning_prefs> prefs = nullptr);
+    Program_context();
+    explicit Program_context(std::unique_ptr<Cleaning_prefs> prefs);
     ~Program_context();
     Program_context(const Program_context&) = delete;
     Program_context& operator=(const Program_context&) = delete;
@@ -23,6 +25,9 @@ public:
     // Makes the preset name current: its settings become the current settings
     // and are stored at once. "(no preset)" only renames.
     void select_preset(std::string_view name);
+    // Plays the cleaning sound of that name ("Cleaning Sound"); "(none)" and
+    // any text that names no sound play nothing.
+    void play_cleaning_sound(std::string_view name);
 
     std::unique_ptr<Cleaning_prefs> g_prefs;
     // The preset the current settings came from, or "(no preset)" after hand edits.
@@ -35,4 +40,6 @@ public:
     int g_options_open = 0;
     // The folder of the executable, without a trailing separator.
     std::string g_program_folder;
+    // Made at the first sound (the desktop's sound theme); tests put a recorder here.
+    std::unique_ptr<Sound_player> sound_player;
 };

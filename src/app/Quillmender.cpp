@@ -250,7 +250,7 @@ void CQuillmenderApp::OnGettingStarted() { open_help_page("getting-started.html"
 // Clipboard cleaning goes on while the dialog is open; the tray menu waits.
 void CQuillmenderApp::OnProgramOptions()
 {
-    D_Program_Opts options(*profile, edit_view->clipboard_monitor().clipboard().watching(),
+    D_Program_Opts options(state, *profile, edit_view->clipboard_monitor().clipboard().watching(),
                            edit_view->hot_key().state(), frame);
     connect(&options, &D_Program_Opts::options_chosen, this, [this](const Program_options& chosen) {
         apply_program_options(chosen, *profile, edit_view->hot_key(), *frame);

@@ -224,7 +224,7 @@ TEST_F(ClipboardMonitor, CleaningSoundPlaysOnlyAfterTextWasWrittenBack)
 {
     auto owned = std::make_unique<Recording_sound_player>();
     Recording_sound_player& player = *owned;
-    auto previous_player = set_sound_player(std::move(owned));
+    context.sound_player = std::move(owned);
     ASSERT_TRUE(profile->WriteProfileString("Settings", "Cleaning Sound", "Question"));
 
     clipboard->copy_from_other_program(wrapped);
@@ -235,7 +235,6 @@ TEST_F(ClipboardMonitor, CleaningSoundPlaysOnlyAfterTextWasWrittenBack)
     clipboard->copy_picture_from_other_program();
     run_pending();
     EXPECT_EQ(player.played.size(), 1u) << "a sound after a cleaning that wrote nothing";
-    set_sound_player(std::move(previous_player));
 }
 
 TEST_F(ClipboardMonitor, ClipboardThatCannotBeOpenedIsReported)

@@ -109,7 +109,7 @@ protected:
             });
         auto recorder = std::make_unique<Recording_sound_player>();
         sounds = recorder.get();
-        previous_player = set_sound_player(std::move(recorder));
+        context.sound_player = std::move(recorder);
 
         view = new CQuillmenderEditView(context, *profile);
         auto key = std::make_unique<Recording_hot_key>();
@@ -124,7 +124,6 @@ protected:
     {
         remove_tray_icon();
         frame.reset();
-        set_sound_player(std::move(previous_player));
         set_report_presenter(previous_presenter);
         fs::remove_all(folder);
     }
@@ -147,10 +146,10 @@ protected:
                 profile->GetProfileString("Settings", "Cleaning Sound", "<missing>")};
     }
 
-    std::unique_ptr<D_Program_Opts> open_dialog() const
+    std::unique_ptr<D_Program_Opts> open_dialog()
     {
-        auto dialog = std::make_unique<D_Program_Opts>(*profile, view->clipboard_monitor().clipboard().watching(),
-                                                       view->hot_key().state());
+        auto dialog = std::make_unique<D_Program_Opts>(
+            context, *profile, view->clipboard_monitor().clipboard().watching(), view->hot_key().state());
         // OK is carried out as the program does it.
         QObject::connect(dialog.get(), &D_Program_Opts::options_chosen, [this](const Program_options& chosen) {
             apply_program_options(chosen, *profile, view->hot_key(), *frame);
@@ -198,7 +197,6 @@ protected:
     Recording_sound_player* sounds = nullptr;
     std::vector<std::string> warnings;
     Report_presenter previous_presenter;
-    std::unique_ptr<Sound_player> previous_player;
 };
 
 TEST_F(ProgramOptions, ShowsTheSevenSettingsUnderTheirTextsAndIds)
