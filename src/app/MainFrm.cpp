@@ -176,7 +176,7 @@ CMainFrame::CMainFrame(Program_context& context, Profile& profile, CQuillmenderE
 
 CMainFrame::~CMainFrame()
 {
-    remove_tray_icon();
+    remove_tray_icon(context);
     save_bars();
 }
 

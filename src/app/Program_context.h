@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's state, owned by the application object: the preset
 // store with the current settings and their preset's name, the flags that
-// the program's modal dialogs raise, and the sound player. Windows, dialogs and pages get it
+// the program's modal dialogs raise, the sound player and the tray icon. Windows, dialogs and pages get it
 // through their constructors.
 #pragma once
 
 #include "Preset_name.h"
+
+#include <QPointer>
+#include <QSystemTrayIcon>
 
 #include <memory>
 #include <string>
@@ -42,4 +45,7 @@ public:
     std::string g_program_folder;
     // Made at the first sound (the desktop's sound theme); tests put a recorder here.
     std::unique_ptr<Sound_player> sound_player;
+    // The tray icon once it was first added (tray_functions.h), else none;
+    // the main frame, its parent, deletes it.
+    QPointer<QSystemTrayIcon> tray_icon;
 };

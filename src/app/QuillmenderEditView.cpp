@@ -270,7 +270,7 @@ void CQuillmenderEditView::paste_cleaned(const QString& text)
 
 void CQuillmenderEditView::warn_text_refused(Clipboard_monitor::Requested_by requester)
 {
-    if (requester == Clipboard_monitor::Requested_by::user || !show_tray_warning(text_limit_message))
+    if (requester == Clipboard_monitor::Requested_by::user || !show_tray_warning(context, text_limit_message))
         report_text_limit();
 }
 

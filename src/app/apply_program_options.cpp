@@ -4,6 +4,7 @@
 #include "Hot_key.h"
 #include "MainFrm.h"
 #include "Profile.h"
+#include "Program_context.h"
 #include "Program_options.h"
 #include "autostart_entry.h"
 #include "diagnostics.h"
@@ -72,7 +73,7 @@ void apply_program_options(const Program_options& chosen, Profile& profile, Hot_
     if (!had_tray_icon && chosen.tray_icon) {
         add_tray_icon(frame);
     } else if (had_tray_icon && !chosen.tray_icon) {
-        remove_tray_icon();
+        remove_tray_icon(frame.program_context());
         // A window hidden in the tray could not be brought back otherwise.
         frame.show();
         frame.update();

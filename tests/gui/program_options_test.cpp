@@ -117,12 +117,12 @@ protected:
         view->set_hot_key(std::move(key));
         frame = std::make_unique<CMainFrame>(context, *profile, view);
         // Whatever the new frame did with the tray is not what these tests are about.
-        remove_tray_icon();
+        remove_tray_icon(context);
         warnings.clear();
     }
     void TearDown() override
     {
-        remove_tray_icon();
+        remove_tray_icon(context);
         frame.reset();
         set_report_presenter(previous_presenter);
         fs::remove_all(folder);
@@ -282,7 +282,7 @@ TEST_F(ProgramOptions, OkWithoutChangesRewritesTheSevenValuesAndDoesNothingElse)
     EXPECT_EQ(stored(), shown);
     EXPECT_TRUE(hot_key->calls.empty());
     EXPECT_FALSE(fs::exists(autostart_entry()));
-    EXPECT_FALSE(g_tray_icon && g_tray_icon->isVisible());
+    EXPECT_FALSE(context.tray_icon && context.tray_icon->isVisible());
     EXPECT_FALSE(frame->isVisible());
     EXPECT_TRUE(sounds->played.empty());
     EXPECT_TRUE(warnings.empty());
@@ -469,7 +469,7 @@ TEST_F(ProgramOptions, TrayIconIsAddedOrRemovedWhenTheSettingChanges)
     auto dialog = open_dialog();
     set_box(*dialog, Options::tray_icon_box, 1);
     press(*dialog, ok_id);
-    EXPECT_TRUE(g_tray_icon && g_tray_icon->isVisible());
+    EXPECT_TRUE(context.tray_icon && context.tray_icon->isVisible());
     // Offscreen there is no tray to show it in.
     EXPECT_EQ(warnings, std::vector<std::string>{"Can't place icon in system tray."});
     EXPECT_EQ(stored().tray_icon, 1);
@@ -479,7 +479,7 @@ TEST_F(ProgramOptions, TrayIconIsAddedOrRemovedWhenTheSettingChanges)
     dialog = open_dialog();
     set_box(*dialog, Options::tray_icon_box, 0);
     press(*dialog, ok_id);
-    EXPECT_FALSE(g_tray_icon && g_tray_icon->isVisible());
+    EXPECT_FALSE(context.tray_icon && context.tray_icon->isVisible());
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(stored().tray_icon, 0);
 }
@@ -517,7 +517,7 @@ TEST_F(ProgramOptions, CancelAfterPlayAndChangesChangesNothing)
     EXPECT_EQ(stored(), before);
     EXPECT_TRUE(hot_key->calls.empty());
     EXPECT_FALSE(fs::exists(autostart_entry()));
-    EXPECT_FALSE(g_tray_icon && g_tray_icon->isVisible());
+    EXPECT_FALSE(context.tray_icon && context.tray_icon->isVisible());
     EXPECT_EQ(sounds->played, std::vector<std::string>{"dialog-warning"});
     EXPECT_TRUE(warnings.empty());
 }

@@ -112,8 +112,8 @@ TEST_F(Tray, TheIconCarriesTheTrayMenuFilledAnewEachTimeItIsAboutToShow)
     set("Sys Tray Icon", 1);
     context.g_current_preset_name.set("Light Cleaning");
     const auto frame = make_frame();
-    ASSERT_NE(g_tray_icon, nullptr);
-    QMenu* menu = g_tray_icon->contextMenu();
+    ASSERT_NE(context.tray_icon, nullptr);
+    QMenu* menu = context.tray_icon->contextMenu();
     ASSERT_NE(menu, nullptr);
     auto checked_preset = [menu] {
         const QList<QMenu*> presets = menu->findChildren<QMenu*>();
@@ -143,7 +143,7 @@ TEST_F(Tray, MenuAboutToShowWhileAnOptionsDialogIsOpenShowsTheWindowAndOffersNot
     tray_available = with_tray;
     set("Sys Tray Icon", 1);
     const auto frame = make_frame();
-    QMenu* menu = g_tray_icon->contextMenu();
+    QMenu* menu = context.tray_icon->contextMenu();
     menu->popup(QPoint(10, 10));
     context.g_options_open = 1;
     emit menu->aboutToShow();
