@@ -4,30 +4,42 @@
 #include "diagnostics.h"
 #include "line_ends.h"
 
+#include <new>
 #include <string>
-
-namespace {
-
-// The engine's result with the editor's line ends.
-QString editor_text(const std::string& cleaned)
-{
-    std::string text;
-    text.reserve(cleaned.size());
-    append_with_lf_line_ends(text, cleaned);
-    return QString::fromStdString(text);
-}
-
-} // namespace
+#include <string_view>
 
 QString Text_cleaner::with_line_feeds(QString text) { return text.replace(QChar::ParagraphSeparator, u'\n'); }
 
 std::optional<QString> Text_cleaner::clean(const QString& text)
 {
-    const std::optional<std::string> cleaned = engine.clean_text(with_line_feeds(text).toStdString());
-    if (!cleaned) {
-        // The engine gave back the cleaning's memory: the program goes on, the text as it was.
+    const std::string input = with_line_feeds(text).toStdString();
+    // The lines go straight into the result with the editor's line ends, as
+    // the filter writes them: no text joined with the engine's CR LF first.
+    // Running out of memory ends this cleaning only: its memory is given back
+    // as the failure unwinds, and the caller keeps its text.
+    try {
+        std::string cleaned;
+        cleaned.reserve(input.size() + input.size() / 8 + 16);
+        bool given = false;
+        bool first = true;
+        engine.clean_text(
+            [&] {
+                const bool now = !given;
+                given = true;
+                return now ? std::string_view(input) : std::string_view();
+            },
+            [&](const Line_list& lines) {
+                for (const std::string& line : lines) {
+                    if (!first)
+                        cleaned += '\n';
+                    append_with_lf_line_ends(cleaned, line); // wrapping breaks lines with CR LF
+                    first = false;
+                }
+            });
+        return QString::fromStdString(cleaned);
+    } catch (const std::bad_alloc&) {
+        // The program goes on, the text as it was.
         report_warning(out_of_memory_message);
         return std::nullopt;
     }
-    return editor_text(*cleaned);
 }
