@@ -11,6 +11,7 @@
 // usage: editor_bench FILE...   (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "Cleaning_prefs.h"
 #include "Profile.h"
+#include "Program_context.h"
 #include "QuillmenderEditView.h"
 #include "Sqlite_registry.h"
 
@@ -120,10 +121,11 @@ int main(int argc, char** argv)
     }
     {
         Profile profile(*registry, "Corvanta");
-        Cleaning_prefs prefs;
+        Program_context context(std::make_unique<Cleaning_prefs>());
+        Cleaning_prefs& prefs = *context.g_prefs;
         prefs.copy_prefs(prefs.get_preset(preset), prefs.current_prefs);
-        CQuillmenderEditView view(prefs, profile);
-        view.engine.load_word_lists(bin.toStdString());
+        CQuillmenderEditView view(context, profile);
+        view.cleaner.engine.load_word_lists(bin.toStdString());
         view.resize(800, 600);
         view.show();
         settle(view);
@@ -140,7 +142,8 @@ int main(int argc, char** argv)
             const QString text = QString::fromUtf8(bytes);
             const double filter = time_filter(clean, argv[i]);
             const std::string utf8 = bytes.toStdString();
-            const double engine = time_command(view, [] {}, [&] { view.engine.clean_text(utf8); });
+            const double engine = time_command(
+                view, [] {}, [&] { view.cleaner.engine.clean_text(utf8); });
             const auto load = [&] { view.set_document_text(text); };
 
             const double clean_all = time_command(view, load, [&] { view.OnCleanEverything(); });

@@ -352,10 +352,10 @@ std::string clean_in_blocks(Cleaning_engine& engine, std::string_view text, std:
 
 struct Fuzz_state {
     Cleaning_prefs prefs;
-    Cleaning_engine engine{prefs};
+    Cleaning_engine engine{prefs.current_prefs};
     Cleaning_prefs plain_prefs; // every pass off
-    Cleaning_engine plain_engine{plain_prefs};
-    Cleaning_engine small_lists_engine{plain_prefs};
+    Cleaning_engine plain_engine{plain_prefs.current_prefs};
+    Cleaning_engine small_lists_engine{plain_prefs.current_prefs};
     bool word_lists_have_line_ends = false;
 
     Fuzz_state()

@@ -3,10 +3,9 @@
 
 #include "Profile.h"
 #include "QuillmenderEditView.h"
-#include "cleaning_sound.h"
+#include "Text_cleaner.h"
 #include "diagnostics.h"
-#include "program_state.h"
-#include "tray_functions.h"
+#include "Program_context.h"
 
 #include <QDateTime>
 #include <QTimer>
@@ -21,10 +20,11 @@ constexpr long long burst_seconds = 2;
 
 } // namespace
 
-Clipboard_monitor::Clipboard_monitor(CQuillmenderEditView& view, Profile& profile, std::unique_ptr<Clipboard> clipboard)
+Clipboard_monitor::Clipboard_monitor(Text_cleaner& cleaner, Program_context& context, Profile& profile,
+                                     std::unique_ptr<Clipboard> clipboard)
     : now_seconds([] { return QDateTime::currentSecsSinceEpoch(); }),
-      defer([&view](std::function<void()> work) { QTimer::singleShot(0, &view, std::move(work)); }), view(view),
-      profile(profile), board(std::move(clipboard))
+      defer([this](std::function<void()> work) { QTimer::singleShot(0, this, std::move(work)); }), cleaner(cleaner),
+      context(context), profile(profile), board(std::move(clipboard))
 {
     board->on_changed = [this] {
         if (listening)
@@ -77,8 +77,8 @@ void Clipboard_monitor::OnDrawClipboard()
         console_print("Receiving messages too fast.  Ignoring.\n");
         return;
     }
-    if (monitor_started && view.auto_clean() && g_auto_clean_allowed) {
-        if (view.ignore_next_change || board->is_own()) {
+    if (monitor_started && auto_clean && context.g_auto_clean_allowed) {
+        if (ignore_next_change || board->is_own()) {
             console_print("%d:   - Unprocessed (local copy).\n", n);
         } else if (!board->has_formats()) {
             // The owner exited and took its content along: nothing to clean.
@@ -95,7 +95,7 @@ void Clipboard_monitor::OnDrawClipboard()
     } else {
         console_print("%d:   - Unprocessed (monitoring or autoclean off).\n", n);
     }
-    view.ignore_next_change = false;
+    ignore_next_change = false;
 }
 
 void Clipboard_monitor::auto_clean_timer_proc()
@@ -141,18 +141,15 @@ bool Clipboard_monitor::clean_clipboard_text(int s, Requested_by requester)
         return false;
     }
     if (!CQuillmenderEditView::within_text_limit(text)) {
-        // Left alone: the clipboard keeps its content and the editor its
-        // text. After a copy elsewhere the warning must not take the focus
-        // from the program the user copied in: the tray shows it where it can.
-        if (requester == Requested_by::user || !show_tray_warning(CQuillmenderEditView::text_limit_warning()))
-            CQuillmenderEditView::report_text_limit();
+        // Left alone: the clipboard keeps its content and the editor its text.
+        emit text_refused(requester);
         return false;
     }
     trace_location(QM_HERE);
-    const std::optional<QString> cleaned = view.cleaned_text(text);
+    const std::optional<QString> cleaned = cleaner.clean(text);
     trace_location(QM_HERE);
     if (!cleaned)
-        return false; // out of memory, said by the view: the clipboard keeps its content
+        return false; // out of memory, said by the cleaner: the clipboard keeps its content
     if (board->generation() != read_generation) {
         // Writing back now would replace the newer copy by the cleaned older one.
         console_print("%d:   - Dropped (the clipboard changed meanwhile).\n", s);
@@ -160,10 +157,8 @@ bool Clipboard_monitor::clean_clipboard_text(int s, Requested_by requester)
     }
     board->set_text(*cleaned);
     console_print("%d:   - Cleaned.\n", s);
-    // Auto Paste: the cleaned text replaces the editor's as one undoable
-    // edit; otherwise the editor is not touched at all.
-    if (profile.get(Program_setting::auto_paste_to_editor) != 0)
-        view.replace_whole_text(*cleaned);
-    play_cleaning_sound(profile.get(Program_setting::cleaning_sound));
+    // Auto Paste, where the editor takes it.
+    emit clipboard_cleaned(*cleaned);
+    context.play_cleaning_sound(profile.get(Program_setting::cleaning_sound));
     return false;
 }

@@ -2,9 +2,10 @@
 // Watches the clipboard for the editor view: a change made by another
 // program, while Auto Clean is on and none of the program's own dialogs is
 // open, leads a moment later to a clipboard cleaning. The cleaning reads the
-// clipboard's text, cleans it with the editor's engine and puts the cleaned
-// text back as plain text; Clean Clipboard Text and the hot key run the same
-// cleaning at once.
+// clipboard's text, cleans it with the text-cleaning service and puts the
+// cleaned text back as plain text; Clean Clipboard Text and the hot key run
+// the same cleaning at once. What the editor does with the cleaned text, or
+// with a text too long for it, it learns from the monitor's signals.
 //
 // The program's own writes carry a format of their own (Clipboard.h), so its
 // copies, cuts and write-backs are never cleaned whatever order the change
@@ -13,15 +14,21 @@
 
 #include "Clipboard.h"
 
+#include <QObject>
+
 #include <functional>
 #include <memory>
 
-class CQuillmenderEditView;
 class Profile;
+class Program_context;
+class Text_cleaner;
 
-class Clipboard_monitor {
+class Clipboard_monitor : public QObject {
+    Q_OBJECT
+
 public:
-    Clipboard_monitor(CQuillmenderEditView& view, Profile& profile, std::unique_ptr<Clipboard> clipboard);
+    Clipboard_monitor(Text_cleaner& cleaner, Program_context& context, Profile& profile,
+                      std::unique_ptr<Clipboard> clipboard);
 
     // Starts watching; what is on the clipboard already stays as it is.
     void start();
@@ -50,13 +57,25 @@ public:
     int message_serial = 1000;
     int cleaning_serial = 0;
 
+    // Auto Clean: another program's copies are cleaned.
+    bool auto_clean = false;
+    // Set by Copy and Cut so the monitor leaves the program's own copy alone.
+    bool ignore_next_change = false;
+
+signals:
+    // A cleaning wrote text back to the clipboard ("\n" line ends).
+    void clipboard_cleaned(const QString& text);
+    // The clipboard's text was too long for the editor: the clipboard keeps it.
+    void text_refused(Requested_by requester);
+
 private:
     bool too_fast();
     // The cleaning's steps from opening the clipboard to the sound; true
     // when another copy came in while it ran, and the cleaning was dropped.
     bool clean_clipboard_text(int s, Requested_by requester);
 
-    CQuillmenderEditView& view;
+    Text_cleaner& cleaner;
+    Program_context& context;
     Profile& profile;
     std::unique_ptr<Clipboard> board;
     bool monitor_started = false;

@@ -2,20 +2,14 @@
 #include "D_Program_Opts.h"
 
 #include "Dialog_data.h"
-#include "Hot_key.h"
-#include "MainFrm.h"
 #include "Profile.h"
-#include "QuillmenderEditView.h"
+#include "Program_context.h"
 #include "Wrapping_button.h"
-#include "autostart_entry.h"
 #include "capability_texts.h"
 #include "cleaning_sound.h"
 #include "diagnostics.h"
 #include "dialog_buttons.h"
 #include "help_pages.h"
-#include "program_paths.h"
-#include "program_state.h"
-#include "tray_functions.h"
 #include "mnemonics.h"
 
 #include <QCheckBox>
@@ -44,18 +38,19 @@ QLabel* capability_label(const char* text, const char* name)
 
 } // namespace
 
-D_Program_Opts::D_Program_Opts(Profile& profile, QWidget* parent)
-    : QDialog(parent), profile(profile), sound_list(new QComboBox)
+D_Program_Opts::D_Program_Opts(Program_context& context, Profile& profile, Clipboard_watching clipboard_watching,
+                               Hot_key::State hot_key_state, QWidget* parent)
+    : QDialog(parent), context(context), sound_list(new QComboBox)
 {
     setWindowTitle(tr("Program Options"));
 
-    auto_paste = profile.get(Program_setting::auto_paste_to_editor);
-    hide_editor = profile.get(Program_setting::hide_editor);
-    enable_hot_key = profile.get(Program_setting::enable_hot_key_in_options);
-    run_at_startup = profile.get(Program_setting::run_at_startup);
-    cleaning_sound = profile.get(Program_setting::cleaning_sound);
-    tray_icon = profile.get(Program_setting::sys_tray_icon);
-    unsaved_warning = profile.get(Program_setting::unsaved_doc_warning_in_options);
+    chosen.auto_paste = profile.get(Program_setting::auto_paste_to_editor);
+    chosen.hide_editor = profile.get(Program_setting::hide_editor);
+    chosen.enable_hot_key = profile.get(Program_setting::enable_hot_key_in_options);
+    chosen.run_at_startup = profile.get(Program_setting::run_at_startup);
+    chosen.cleaning_sound = profile.get(Program_setting::cleaning_sound);
+    chosen.tray_icon = profile.get(Program_setting::sys_tray_icon);
+    chosen.unsaved_warning = profile.get(Program_setting::unsaved_doc_warning_in_options);
 
     QCheckBox* hot_key_box = check_box(
         new QCheckBox(tr("Clean the text on the clipboard when Control-Alt-C is pressed (works from any program).")),
@@ -98,9 +93,8 @@ D_Program_Opts::D_Program_Opts(Profile& profile, QWidget* parent)
     layout->addWidget(new QLabel(tr("(On some systems, some sounds will be the same.)")));
     layout->addSpacing(10);
     // What works in this desktop session, as opposed to what is asked for above.
-    layout->addWidget(capability_label(auto_clean_capability(g_edit_view->clipboard_monitor().clipboard().watching()),
-                                       "auto_clean_capability"));
-    layout->addWidget(capability_label(hot_key_capability(g_edit_view->hot_key().state()), "hot_key_capability"));
+    layout->addWidget(capability_label(auto_clean_capability(clipboard_watching), "auto_clean_capability"));
+    layout->addWidget(capability_label(hot_key_capability(hot_key_state), "hot_key_capability"));
     layout->addSpacing(10);
     layout->addLayout(button_row(buttons));
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -113,91 +107,26 @@ D_Program_Opts::D_Program_Opts(Profile& profile, QWidget* parent)
 
 void D_Program_Opts::exchange(Dialog_data& data)
 {
-    data.check(auto_paste_box, auto_paste);
-    data.check(hide_editor_box, hide_editor);
-    data.check(enable_hot_key_box, enable_hot_key);
-    data.check(run_at_startup_box, run_at_startup);
-    data.combo_string(cleaning_sound_choice, cleaning_sound);
-    data.check(tray_icon_box, tray_icon);
-    data.check(unsaved_warning_box, unsaved_warning);
+    data.check(auto_paste_box, chosen.auto_paste);
+    data.check(hide_editor_box, chosen.hide_editor);
+    data.check(enable_hot_key_box, chosen.enable_hot_key);
+    data.check(run_at_startup_box, chosen.run_at_startup);
+    data.combo_string(cleaning_sound_choice, chosen.cleaning_sound);
+    data.check(tray_icon_box, chosen.tray_icon);
+    data.check(unsaved_warning_box, chosen.unsaved_warning);
 }
 
 void D_Program_Opts::accept()
 {
     Dialog_data data(*this, Dialog_data::save);
     exchange(data);
-    apply();
+    emit options_chosen(chosen);
     QDialog::accept();
-}
-
-void D_Program_Opts::apply()
-{
-    trace_location(QM_HERE);
-    const bool had_hot_key = profile.get(Program_setting::enable_hot_key) != 0;
-    const bool had_startup = profile.get(Program_setting::run_at_startup) != 0;
-    const bool had_tray_icon = profile.get(Program_setting::sys_tray_icon) != 0;
-
-    profile.set(Program_setting::unsaved_doc_warning, unsaved_warning);
-    profile.set(Program_setting::enable_hot_key, enable_hot_key);
-    profile.set(Program_setting::run_at_startup, run_at_startup);
-    profile.set(Program_setting::sys_tray_icon, tray_icon);
-    profile.set(Program_setting::hide_editor, hide_editor);
-    profile.set(Program_setting::auto_paste_to_editor, auto_paste);
-    profile.set(Program_setting::cleaning_sound, cleaning_sound);
-
-    if (had_hot_key && !enable_hot_key) {
-        g_edit_view->hot_key().unregister_key();
-        console_print("Hotkey un-registered.\n");
-    } else if (!had_hot_key && enable_hot_key) {
-        g_edit_view->hot_key().register_key(); // the view reports the outcome
-    }
-
-    if (!had_startup && run_at_startup)
-        create_startup_shortcut();
-    else if (had_startup && !run_at_startup)
-        delete_startup_shortcut();
-
-    if (!had_tray_icon && tray_icon) {
-        add_tray_icon();
-    } else if (had_tray_icon && !tray_icon) {
-        remove_tray_icon();
-        // A window hidden in the tray could not be brought back otherwise.
-        g_main_frame->show();
-        g_main_frame->update();
-    }
 }
 
 void D_Program_Opts::OnPlay()
 {
     trace_location(QM_HERE);
-    play_cleaning_sound(sound_list->currentText().toStdString());
-    trace_location(QM_HERE);
-}
-
-void D_Program_Opts::create_startup_shortcut()
-{
-    trace_location(QM_HERE);
-    // Without a desktop entry of the program's, the entry is one of its own.
-    const std::string source = find_desktop_entry();
-    std::string desktop_entry;
-    const std::string folder = make_autostart_folder();
-    if (folder.empty()) {
-        trace_location(QM_HERE);
-        report_warning(QM_TEXT("D_Program_Opts", "Unable to get startup folderlocation."));
-        return;
-    }
-    if ((!source.empty() && !read_entry_file(source, desktop_entry)) ||
-        !write_autostart_entry(autostart_entry_text(desktop_entry, program_file()), folder)) {
-        report_warning(QM_TEXT("D_Program_Opts", "Unable to create the shortcut in the startup folder."));
-        return;
-    }
-    trace_location(QM_HERE);
-}
-
-void D_Program_Opts::delete_startup_shortcut()
-{
-    trace_location(QM_HERE);
-    if (const int code = remove_autostart_entry())
-        report_warning_code(QM_TEXT("D_Program_Opts", "Unable to delete the shortcut in the startup folder."), code);
+    context.play_cleaning_sound(sound_list->currentText().toStdString());
     trace_location(QM_HERE);
 }

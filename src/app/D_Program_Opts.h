@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program Options: the program's own behaviour, as opposed to the cleaning
-// settings. OK stores the seven settings and applies at once what needs more
-// than the stored value: the hot key, the start-up entry and the tray icon.
+// settings. The dialog shows the stored values and what works in this session;
+// OK hands the chosen values on (options_chosen), which the program stores and
+// applies (apply_program_options) before the dialog closes.
 #pragma once
+
+#include "Clipboard.h"
+#include "Hot_key.h"
+#include "Program_options.h"
 
 #include <QDialog>
 
-#include <string>
-
 class Dialog_data;
 class Profile;
+class Program_context;
 class QComboBox;
 
 class D_Program_Opts : public QDialog {
@@ -28,28 +32,22 @@ public:
 
     // Reads the settings (a missing flag is off, a missing sound "(none)")
     // and shows them.
-    explicit D_Program_Opts(Profile& profile, QWidget* parent = nullptr);
+    // clipboard_watching and hot_key_state: what works in this session;
+    // Play plays through the context's sound player.
+    D_Program_Opts(Program_context& context, Profile& profile, Clipboard_watching clipboard_watching,
+                   Hot_key::State hot_key_state, QWidget* parent = nullptr);
 
-    // OK: stores the settings and applies the changes, then closes.
+    // OK: hands the chosen values on, then closes.
     void accept() override;
+
+signals:
+    void options_chosen(const Program_options& options);
 
 private:
     void exchange(Dialog_data& data);
-    // The changes of the hot key, the start-up entry and the tray icon since
-    // the stored values, which the settings replace.
-    void apply();
     void OnPlay();
-    void create_startup_shortcut();
-    void delete_startup_shortcut();
 
-    Profile& profile;
+    Program_context& context;
     QComboBox* sound_list;
-
-    int auto_paste = 0;
-    int hide_editor = 0;
-    int enable_hot_key = 0;
-    int run_at_startup = 0;
-    std::string cleaning_sound;
-    int tray_icon = 0;
-    int unsaved_warning = 0;
+    Program_options chosen;
 };

@@ -4,12 +4,12 @@
 #include "Cleaning_prefs.h"
 #include "Dialog_data.h"
 #include "diagnostics.h"
-#include "program_state.h"
+#include "Program_context.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>
 
-D_opt_corrections::D_opt_corrections() : D_opt_page(tr("Corrections"))
+D_opt_corrections::D_opt_corrections(Program_context& context) : D_opt_page(context, tr("Corrections"))
 {
     auto* layout = new QVBoxLayout;
     layout->addWidget(check_box(cap_first_letter_box, tr("Capitalize the first letter of each sentence")));
@@ -23,18 +23,18 @@ D_opt_corrections::D_opt_corrections() : D_opt_page(tr("Corrections"))
 void D_opt_corrections::load_from_prefs()
 {
     trace_location(QM_HERE);
-    cap_first_letter = g_prefs->get_temp_num(Number_key::corr_cap_first_letter);
-    correct_two_initial_caps = g_prefs->get_temp_num(Number_key::corr_correct_two_initial_caps);
-    correct_spelling = g_prefs->get_temp_num(Number_key::corr_correct_spelling);
+    cap_first_letter = context.g_prefs->get_temp_num(Number_key::corr_cap_first_letter);
+    correct_two_initial_caps = context.g_prefs->get_temp_num(Number_key::corr_correct_two_initial_caps);
+    correct_spelling = context.g_prefs->get_temp_num(Number_key::corr_correct_spelling);
     trace_location(QM_HERE);
 }
 
 void D_opt_corrections::store_to_prefs()
 {
     trace_location(QM_HERE);
-    g_prefs->set_temp_num(Number_key::corr_cap_first_letter, cap_first_letter);
-    g_prefs->set_temp_num(Number_key::corr_correct_two_initial_caps, correct_two_initial_caps);
-    g_prefs->set_temp_num(Number_key::corr_correct_spelling, correct_spelling);
+    context.g_prefs->set_temp_num(Number_key::corr_cap_first_letter, cap_first_letter);
+    context.g_prefs->set_temp_num(Number_key::corr_correct_two_initial_caps, correct_two_initial_caps);
+    context.g_prefs->set_temp_num(Number_key::corr_correct_spelling, correct_spelling);
     trace_location(QM_HERE);
 }
 

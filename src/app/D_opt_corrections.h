@@ -15,7 +15,7 @@ public:
         correct_spelling_box = 1089,
     };
 
-    D_opt_corrections();
+    explicit D_opt_corrections(Program_context& context);
 
 protected:
     void load_from_prefs() override;

@@ -8,7 +8,7 @@
 #include "dialog_pictures.h"
 #include "diagnostics.h"
 #include "dialog_buttons.h"
-#include "program_state.h"
+#include "Program_context.h"
 #include "string_conv.h"
 
 #include <QCheckBox>
@@ -21,8 +21,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-
-D_opt_lists::D_opt_lists() : D_opt_page(tr("Lists"))
+D_opt_lists::D_opt_lists(Program_context& context) : D_opt_page(context, tr("Lists"))
 {
     // Left half: the identifiers.
     auto* custom_row = new QHBoxLayout;
@@ -117,37 +116,37 @@ D_opt_lists::D_opt_lists() : D_opt_page(tr("Lists"))
 void D_opt_lists::load_from_prefs()
 {
     trace_location(QM_HERE);
-    id_numbers = g_prefs->get_temp_num(Number_key::list_id_numbers);
-    id_letters = g_prefs->get_temp_num(Number_key::list_id_letters);
-    id_roman = g_prefs->get_temp_num(Number_key::list_id_roman);
-    id_dash = g_prefs->get_temp_num(Number_key::list_id_dash);
-    id_star = g_prefs->get_temp_num(Number_key::list_id_star);
-    id_o = g_prefs->get_temp_num(Number_key::list_id_o);
-    id_bullet = g_prefs->get_temp_num(Number_key::list_id_bullet);
-    custom_symbol = g_prefs->get_temp_text(Text_key::list_id_custom);
+    id_numbers = context.g_prefs->get_temp_num(Number_key::list_id_numbers);
+    id_letters = context.g_prefs->get_temp_num(Number_key::list_id_letters);
+    id_roman = context.g_prefs->get_temp_num(Number_key::list_id_roman);
+    id_dash = context.g_prefs->get_temp_num(Number_key::list_id_dash);
+    id_star = context.g_prefs->get_temp_num(Number_key::list_id_star);
+    id_o = context.g_prefs->get_temp_num(Number_key::list_id_o);
+    id_bullet = context.g_prefs->get_temp_num(Number_key::list_id_bullet);
+    custom_symbol = context.g_prefs->get_temp_text(Text_key::list_id_custom);
     use_custom = custom_symbol.empty() ? 0 : 1;
-    list_format = g_prefs->get_temp_num(Number_key::list_format);
-    adjust_indent = g_prefs->get_temp_num(Number_key::list_adjust_indent);
-    indent_spaces = int_to_string(g_prefs->get_temp_num(Number_key::list_num_indent_spaces));
-    max_line_length = int_to_string(g_prefs->get_temp_num(Number_key::list_max_line_length));
+    list_format = context.g_prefs->get_temp_num(Number_key::list_format);
+    adjust_indent = context.g_prefs->get_temp_num(Number_key::list_adjust_indent);
+    indent_spaces = int_to_string(context.g_prefs->get_temp_num(Number_key::list_num_indent_spaces));
+    max_line_length = int_to_string(context.g_prefs->get_temp_num(Number_key::list_max_line_length));
     trace_location(QM_HERE);
 }
 
 void D_opt_lists::store_to_prefs()
 {
     trace_location(QM_HERE);
-    g_prefs->set_temp_num(Number_key::list_id_numbers, id_numbers);
-    g_prefs->set_temp_num(Number_key::list_id_letters, id_letters);
-    g_prefs->set_temp_num(Number_key::list_id_roman, id_roman);
-    g_prefs->set_temp_num(Number_key::list_id_dash, id_dash);
-    g_prefs->set_temp_num(Number_key::list_id_star, id_star);
-    g_prefs->set_temp_num(Number_key::list_id_o, id_o);
-    g_prefs->set_temp_num(Number_key::list_id_bullet, id_bullet);
-    g_prefs->set_temp_text(Text_key::list_id_custom, use_custom ? custom_symbol : std::string());
-    g_prefs->set_temp_num(Number_key::list_format, list_format);
-    g_prefs->set_temp_num(Number_key::list_adjust_indent, adjust_indent);
-    g_prefs->set_temp_num(Number_key::list_num_indent_spaces, string_to_int(indent_spaces));
-    g_prefs->set_temp_num(Number_key::list_max_line_length, string_to_int(max_line_length));
+    context.g_prefs->set_temp_num(Number_key::list_id_numbers, id_numbers);
+    context.g_prefs->set_temp_num(Number_key::list_id_letters, id_letters);
+    context.g_prefs->set_temp_num(Number_key::list_id_roman, id_roman);
+    context.g_prefs->set_temp_num(Number_key::list_id_dash, id_dash);
+    context.g_prefs->set_temp_num(Number_key::list_id_star, id_star);
+    context.g_prefs->set_temp_num(Number_key::list_id_o, id_o);
+    context.g_prefs->set_temp_num(Number_key::list_id_bullet, id_bullet);
+    context.g_prefs->set_temp_text(Text_key::list_id_custom, use_custom ? custom_symbol : std::string());
+    context.g_prefs->set_temp_num(Number_key::list_format, list_format);
+    context.g_prefs->set_temp_num(Number_key::list_adjust_indent, adjust_indent);
+    context.g_prefs->set_temp_num(Number_key::list_num_indent_spaces, string_to_int(indent_spaces));
+    context.g_prefs->set_temp_num(Number_key::list_max_line_length, string_to_int(max_line_length));
     trace_location(QM_HERE);
 }
 

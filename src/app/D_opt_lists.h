@@ -32,7 +32,7 @@ public:
         id_bullet_box = 1088,
     };
 
-    D_opt_lists();
+    explicit D_opt_lists(Program_context& context);
 
 protected:
     void load_from_prefs() override;

@@ -5,7 +5,7 @@
 #include "D_preset_combo_box.h"
 #include "Dialog_data.h"
 #include "diagnostics.h"
-#include "program_state.h"
+#include "Program_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,7 +53,7 @@ const char* const blank_find_messages[] = {
 
 } // namespace
 
-D_opt_misc::D_opt_misc() : D_opt_page(tr("Replace"))
+D_opt_misc::D_opt_misc(Program_context& context) : D_opt_page(context, tr("Replace"))
 {
     QCheckBox* reply_marks = check_box(remove_reply_marks_box, tr("Remove e-mail reply marks ( > )"));
     QCheckBox* case_box = check_box(case_sensitive_box, tr("Case sensitive find/replace"));
@@ -119,13 +119,13 @@ D_opt_misc::D_opt_misc() : D_opt_page(tr("Replace"))
 void D_opt_misc::load_from_prefs()
 {
     trace_location(QM_HERE);
-    remove_reply_marks = g_prefs->get_temp_num(Number_key::misc_remove_reply_marks);
-    case_sensitive = g_prefs->get_temp_num(Number_key::misc_case_sensitive);
-    match_whole_word = g_prefs->get_temp_num(Number_key::misc_match_whole_word);
-    tab_replace = g_prefs->get_temp_num(Number_key::misc_tab_replace);
+    remove_reply_marks = context.g_prefs->get_temp_num(Number_key::misc_remove_reply_marks);
+    case_sensitive = context.g_prefs->get_temp_num(Number_key::misc_case_sensitive);
+    match_whole_word = context.g_prefs->get_temp_num(Number_key::misc_match_whole_word);
+    tab_replace = context.g_prefs->get_temp_num(Number_key::misc_tab_replace);
     for (int pair = 0; pair < 5; ++pair) {
-        find[pair] = g_prefs->get_temp_text(find_keys[pair]);
-        replace[pair] = g_prefs->get_temp_text(replace_keys[pair]);
+        find[pair] = context.g_prefs->get_temp_text(find_keys[pair]);
+        replace[pair] = context.g_prefs->get_temp_text(replace_keys[pair]);
     }
     trace_location(QM_HERE);
 }
@@ -133,13 +133,13 @@ void D_opt_misc::load_from_prefs()
 void D_opt_misc::store_to_prefs()
 {
     trace_location(QM_HERE);
-    g_prefs->set_temp_num(Number_key::misc_remove_reply_marks, remove_reply_marks);
-    g_prefs->set_temp_num(Number_key::misc_case_sensitive, case_sensitive);
-    g_prefs->set_temp_num(Number_key::misc_match_whole_word, match_whole_word);
-    g_prefs->set_temp_num(Number_key::misc_tab_replace, tab_replace);
+    context.g_prefs->set_temp_num(Number_key::misc_remove_reply_marks, remove_reply_marks);
+    context.g_prefs->set_temp_num(Number_key::misc_case_sensitive, case_sensitive);
+    context.g_prefs->set_temp_num(Number_key::misc_match_whole_word, match_whole_word);
+    context.g_prefs->set_temp_num(Number_key::misc_tab_replace, tab_replace);
     for (int pair = 0; pair < 5; ++pair) {
-        g_prefs->set_temp_text(find_keys[pair], find[pair]);
-        g_prefs->set_temp_text(replace_keys[pair], replace[pair]);
+        context.g_prefs->set_temp_text(find_keys[pair], find[pair]);
+        context.g_prefs->set_temp_text(replace_keys[pair], replace[pair]);
     }
     trace_location(QM_HERE);
 }

@@ -28,7 +28,7 @@ public:
         match_whole_word_box = 1086,
     };
 
-    D_opt_misc();
+    explicit D_opt_misc(Program_context& context);
 
 protected:
     void load_from_prefs() override;

@@ -10,7 +10,7 @@
 #include "diagnostics.h"
 #include "dialog_pictures.h"
 #include "help_pages.h"
-#include "program_state.h"
+#include "Program_context.h"
 #include "setting_keys.h"
 
 #include <QComboBox>
@@ -22,7 +22,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-D_opt_page::D_opt_page(const QString& title) { setWindowTitle(title); }
+D_opt_page::D_opt_page(Program_context& context, const QString& title) : context(context) { setWindowTitle(title); }
 
 void D_opt_page::finish_page(QLayout* controls)
 {
@@ -30,7 +30,7 @@ void D_opt_page::finish_page(QLayout* controls)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    preset_combo = new D_preset_combo_box;
+    preset_combo = new D_preset_combo_box(context);
     preset_combo->setObjectName(QString::number(preset_choice));
     preset_combo->setMinimumWidth(200);
     connect(preset_combo, &QComboBox::activated, this, &D_opt_page::on_preset_selected);
@@ -110,7 +110,7 @@ void D_opt_page::on_setting_changed()
 {
     if (preset_combo->get_selected_name() != no_preset_name) {
         preset_combo->select_name(std::string(no_preset_name));
-        g_temp_preset_name = preset_combo->get_selected_name();
+        context.g_temp_preset_name = preset_combo->get_selected_name();
     }
     update_controls();
 }
@@ -118,9 +118,10 @@ void D_opt_page::on_setting_changed()
 void D_opt_page::on_preset_selected()
 {
     trace_location(QM_HERE);
-    g_temp_preset_name = preset_combo->get_selected_name();
-    if (g_temp_preset_name != no_preset_name) {
-        g_prefs->copy_prefs(g_prefs->get_preset(g_temp_preset_name), g_prefs->temp_prefs);
+    context.g_temp_preset_name = preset_combo->get_selected_name();
+    if (context.g_temp_preset_name != no_preset_name) {
+        context.g_prefs->copy_prefs(context.g_prefs->get_preset(context.g_temp_preset_name),
+                                    context.g_prefs->temp_prefs);
         load_from_prefs();
         UpdateData(false);
         update_controls();
@@ -134,7 +135,7 @@ void D_opt_page::on_presets_button()
     if (!validate_page())
         return;
     save_to_prefs();
-    D_preset_comms commands(window());
+    D_preset_comms commands(context, window());
     connect(&commands, &D_preset_comms::help_requested, this, [] { open_help_page("cleaning-options.html"); });
     if (commands.exec() == QDialog::Accepted)
         preset_combo->init(true, true, true);

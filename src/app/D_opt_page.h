@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the five pages of the Cleaning Options dialog share: each edits a
-// group of settings of the working copy (g_prefs->temp_prefs), shows the
+// group of settings of the working copy (context.g_prefs->temp_prefs), shows the
 // working copy's preset in its "Current Preset:" box with the "Presets..."
 // button below its own controls, renames the working copy
 // to "(no preset)" at any change the user makes, and refuses to be left
@@ -16,6 +16,7 @@
 
 class D_preset_combo_box;
 class Message;
+class Program_context;
 class Dialog_data;
 class QCheckBox;
 class QComboBox;
@@ -33,7 +34,7 @@ public:
     enum Control_id : int { preset_choice = 1018, preset_commands_button = 1019 };
 
     // title: the page's tab.
-    explicit D_opt_page(const QString& title);
+    D_opt_page(Program_context& context, const QString& title);
 
     // The page comes to the front: shows the working copy and its preset
     // name as they are now, whatever another page did to them.
@@ -90,4 +91,6 @@ protected:
     QLabel* label(int id, const QString& text);
     QLabel* picture(Picture_id id);
     QWidget* control(int id);
+
+    Program_context& context;
 };

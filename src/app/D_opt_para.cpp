@@ -6,7 +6,7 @@
 #include "control_functions.h"
 #include "dialog_pictures.h"
 #include "diagnostics.h"
-#include "program_state.h"
+#include "Program_context.h"
 #include "string_conv.h"
 
 #include <QCheckBox>
@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-D_opt_para::D_opt_para() : D_opt_page(tr("Paragraph"))
+D_opt_para::D_opt_para(Program_context& context) : D_opt_page(context, tr("Paragraph"))
 {
     auto* pictures = new QHBoxLayout;
     pictures->addStretch();
@@ -71,29 +71,31 @@ D_opt_para::D_opt_para() : D_opt_page(tr("Paragraph"))
 void D_opt_para::load_from_prefs()
 {
     trace_location(QM_HERE);
-    remove_line_breaks = g_prefs->get_temp_num(Number_key::para_remove_line_breaks);
-    punct_mark_ends_para = g_prefs->get_temp_num(Number_key::para_punct_mark_ends_para);
-    spaces_between_sents = g_prefs->get_temp_num(Number_key::para_spaces_between_sents) - 1;
-    blank_lines_separate_paras = g_prefs->get_temp_num(Number_key::para_blank_lines_separate_paras);
-    const int max_chars = g_prefs->get_temp_num(Number_key::para_max_chars_on_para_line);
+    remove_line_breaks = context.g_prefs->get_temp_num(Number_key::para_remove_line_breaks);
+    punct_mark_ends_para = context.g_prefs->get_temp_num(Number_key::para_punct_mark_ends_para);
+    spaces_between_sents = context.g_prefs->get_temp_num(Number_key::para_spaces_between_sents) - 1;
+    blank_lines_separate_paras = context.g_prefs->get_temp_num(Number_key::para_blank_lines_separate_paras);
+    const int max_chars = context.g_prefs->get_temp_num(Number_key::para_max_chars_on_para_line);
     max_chars_on_para_line = int_to_string(max_chars);
     unlimited = max_chars == 0 ? 1 : 0;
-    indented_makes_new_para = g_prefs->get_temp_num(Number_key::para_indented_makes_new_para);
-    indent_spaces_for_new_para = int_to_string(g_prefs->get_temp_num(Number_key::para_num_indent_spaces_for_new_para));
+    indented_makes_new_para = context.g_prefs->get_temp_num(Number_key::para_indented_makes_new_para);
+    indent_spaces_for_new_para =
+        int_to_string(context.g_prefs->get_temp_num(Number_key::para_num_indent_spaces_for_new_para));
     trace_location(QM_HERE);
 }
 
 void D_opt_para::store_to_prefs()
 {
     trace_location(QM_HERE);
-    g_prefs->set_temp_num(Number_key::para_remove_line_breaks, remove_line_breaks);
-    g_prefs->set_temp_num(Number_key::para_punct_mark_ends_para, punct_mark_ends_para);
-    g_prefs->set_temp_num(Number_key::para_spaces_between_sents, spaces_between_sents + 1);
-    g_prefs->set_temp_num(Number_key::para_blank_lines_separate_paras, blank_lines_separate_paras);
-    g_prefs->set_temp_num(Number_key::para_max_chars_on_para_line,
-                          unlimited ? 0 : string_to_int(max_chars_on_para_line));
-    g_prefs->set_temp_num(Number_key::para_indented_makes_new_para, indented_makes_new_para);
-    g_prefs->set_temp_num(Number_key::para_num_indent_spaces_for_new_para, string_to_int(indent_spaces_for_new_para));
+    context.g_prefs->set_temp_num(Number_key::para_remove_line_breaks, remove_line_breaks);
+    context.g_prefs->set_temp_num(Number_key::para_punct_mark_ends_para, punct_mark_ends_para);
+    context.g_prefs->set_temp_num(Number_key::para_spaces_between_sents, spaces_between_sents + 1);
+    context.g_prefs->set_temp_num(Number_key::para_blank_lines_separate_paras, blank_lines_separate_paras);
+    context.g_prefs->set_temp_num(Number_key::para_max_chars_on_para_line,
+                                  unlimited ? 0 : string_to_int(max_chars_on_para_line));
+    context.g_prefs->set_temp_num(Number_key::para_indented_makes_new_para, indented_makes_new_para);
+    context.g_prefs->set_temp_num(Number_key::para_num_indent_spaces_for_new_para,
+                                  string_to_int(indent_spaces_for_new_para));
     trace_location(QM_HERE);
 }
 

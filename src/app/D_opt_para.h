@@ -26,7 +26,7 @@ public:
         spaces_between_sents_choice = 1032,
     };
 
-    D_opt_para();
+    explicit D_opt_para(Program_context& context);
 
 protected:
     void load_from_prefs() override;

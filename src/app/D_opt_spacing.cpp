@@ -6,7 +6,7 @@
 #include "control_functions.h"
 #include "dialog_pictures.h"
 #include "diagnostics.h"
-#include "program_state.h"
+#include "Program_context.h"
 #include "string_conv.h"
 
 #include <QCheckBox>
@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-D_opt_spacing::D_opt_spacing() : D_opt_page(tr("Spacing"))
+D_opt_spacing::D_opt_spacing(Program_context& context) : D_opt_page(context, tr("Spacing"))
 {
     auto* indent_row = new QHBoxLayout;
     indent_row->addWidget(check_box(adjust_para_indent_box, tr("Adjust paragraph indentation to")));
@@ -69,28 +69,28 @@ D_opt_spacing::D_opt_spacing() : D_opt_page(tr("Spacing"))
 void D_opt_spacing::load_from_prefs()
 {
     trace_location(QM_HERE);
-    adjust_para_indent = g_prefs->get_temp_num(Number_key::spac_adjust_para_indent);
-    spaces_to_indent = int_to_string(g_prefs->get_temp_num(Number_key::spac_num_spaces_to_indent));
-    adjust_para_spacing = g_prefs->get_temp_num(Number_key::spac_adjust_para_spacing);
-    lines_between_paras = int_to_string(g_prefs->get_temp_num(Number_key::spac_lines_between_paras));
-    remove_extra_spaces = g_prefs->get_temp_num(Number_key::spac_rem_extra_spaces_between_words);
-    clean_up_sent_spacing = g_prefs->get_temp_num(Number_key::spac_clean_up_sent_spacing);
-    spaces_between_sents = g_prefs->get_temp_num(Number_key::spac_num_spaces_between_sents) - 1;
-    tab_stops = int_to_string(g_prefs->get_temp_num(Number_key::spac_tab_stops));
+    adjust_para_indent = context.g_prefs->get_temp_num(Number_key::spac_adjust_para_indent);
+    spaces_to_indent = int_to_string(context.g_prefs->get_temp_num(Number_key::spac_num_spaces_to_indent));
+    adjust_para_spacing = context.g_prefs->get_temp_num(Number_key::spac_adjust_para_spacing);
+    lines_between_paras = int_to_string(context.g_prefs->get_temp_num(Number_key::spac_lines_between_paras));
+    remove_extra_spaces = context.g_prefs->get_temp_num(Number_key::spac_rem_extra_spaces_between_words);
+    clean_up_sent_spacing = context.g_prefs->get_temp_num(Number_key::spac_clean_up_sent_spacing);
+    spaces_between_sents = context.g_prefs->get_temp_num(Number_key::spac_num_spaces_between_sents) - 1;
+    tab_stops = int_to_string(context.g_prefs->get_temp_num(Number_key::spac_tab_stops));
     trace_location(QM_HERE);
 }
 
 void D_opt_spacing::store_to_prefs()
 {
     trace_location(QM_HERE);
-    g_prefs->set_temp_num(Number_key::spac_adjust_para_indent, adjust_para_indent);
-    g_prefs->set_temp_num(Number_key::spac_num_spaces_to_indent, string_to_int(spaces_to_indent));
-    g_prefs->set_temp_num(Number_key::spac_adjust_para_spacing, adjust_para_spacing);
-    g_prefs->set_temp_num(Number_key::spac_lines_between_paras, string_to_int(lines_between_paras));
-    g_prefs->set_temp_num(Number_key::spac_rem_extra_spaces_between_words, remove_extra_spaces);
-    g_prefs->set_temp_num(Number_key::spac_clean_up_sent_spacing, clean_up_sent_spacing);
-    g_prefs->set_temp_num(Number_key::spac_num_spaces_between_sents, spaces_between_sents + 1);
-    g_prefs->set_temp_num(Number_key::spac_tab_stops, string_to_int(tab_stops));
+    context.g_prefs->set_temp_num(Number_key::spac_adjust_para_indent, adjust_para_indent);
+    context.g_prefs->set_temp_num(Number_key::spac_num_spaces_to_indent, string_to_int(spaces_to_indent));
+    context.g_prefs->set_temp_num(Number_key::spac_adjust_para_spacing, adjust_para_spacing);
+    context.g_prefs->set_temp_num(Number_key::spac_lines_between_paras, string_to_int(lines_between_paras));
+    context.g_prefs->set_temp_num(Number_key::spac_rem_extra_spaces_between_words, remove_extra_spaces);
+    context.g_prefs->set_temp_num(Number_key::spac_clean_up_sent_spacing, clean_up_sent_spacing);
+    context.g_prefs->set_temp_num(Number_key::spac_num_spaces_between_sents, spaces_between_sents + 1);
+    context.g_prefs->set_temp_num(Number_key::spac_tab_stops, string_to_int(tab_stops));
     trace_location(QM_HERE);
 }
 

@@ -23,7 +23,7 @@ public:
         tab_stops_field = 1063,
     };
 
-    D_opt_spacing();
+    explicit D_opt_spacing(Program_context& context);
 
 protected:
     void load_from_prefs() override;

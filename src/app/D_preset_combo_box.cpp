@@ -3,13 +3,13 @@
 
 #include "Cleaning_prefs.h"
 #include "diagnostics.h"
-#include "program_state.h"
+#include "Program_context.h"
 #include "setting_keys.h"
 
 #include <QAbstractItemView>
 #include <QSignalBlocker>
 
-D_preset_combo_box::D_preset_combo_box(QWidget* parent) : QComboBox(parent)
+D_preset_combo_box::D_preset_combo_box(Program_context& context, QWidget* parent) : QComboBox(parent), context(context)
 {
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(12);
@@ -21,7 +21,7 @@ void D_preset_combo_box::init(bool include_user, bool include_builtin, bool add_
     trace("D_preset_combo_box::init()\n");
     const QSignalBlocker quiet(this);
     clear();
-    const std::vector<std::string> names = g_prefs->list_presets(include_user, include_builtin);
+    const std::vector<std::string> names = context.g_prefs->list_presets(include_user, include_builtin);
     if (names.empty())
         internal_error(QM_HERE);
     for (const std::string& name : names)
@@ -30,7 +30,7 @@ void D_preset_combo_box::init(bool include_user, bool include_builtin, bool add_
         add_sorted(QString::fromUtf8(no_preset_name.data(), static_cast<int>(no_preset_name.size())));
     // Filling selected the first item; the list starts without a selection.
     setCurrentIndex(-1);
-    select_name(g_temp_preset_name);
+    select_name(context.g_temp_preset_name);
     if (font) {
         setFont(*font);
         view()->setFont(*font);

@@ -8,14 +8,16 @@
 
 #include <string>
 
+class Program_context;
+
 class D_preset_combo_box : public QComboBox {
     Q_OBJECT
 
 public:
-    explicit D_preset_combo_box(QWidget* parent = nullptr);
+    explicit D_preset_combo_box(Program_context& context, QWidget* parent = nullptr);
 
     // Refills the list with the user and/or built-in presets, and "(no
-    // preset)" when add_no_preset is set, then selects g_temp_preset_name.
+    // preset)" when add_no_preset is set, then selects the context's g_temp_preset_name.
     // A font, when given, is used for the box and its drop-down list from now on.
     void init(bool include_user, bool include_builtin, bool add_no_preset, const QFont* font = nullptr);
 
@@ -34,4 +36,7 @@ public:
 signals:
     // The list is about to drop down.
     void dropped_down();
+
+private:
+    Program_context& context;
 };

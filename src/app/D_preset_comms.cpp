@@ -8,7 +8,7 @@
 #include "control_functions.h"
 #include "diagnostics.h"
 #include "dialog_buttons.h"
-#include "program_state.h"
+#include "Program_context.h"
 #include "setting_keys.h"
 #include "mnemonics.h"
 
@@ -32,9 +32,9 @@ constexpr int longest_name = 80;
 
 } // namespace
 
-D_preset_comms::D_preset_comms(QWidget* parent)
-    : QDialog(parent), overwrite_combo(new D_preset_combo_box), remove_combo(new D_preset_combo_box),
-      new_name_field(new QLineEdit)
+D_preset_comms::D_preset_comms(Program_context& context, QWidget* parent)
+    : QDialog(parent), context(context), overwrite_combo(new D_preset_combo_box(context)),
+      remove_combo(new D_preset_combo_box(context)), new_name_field(new QLineEdit)
 {
     setWindowTitle(tr("Preset Commands"));
     overwrite_combo->setObjectName(QString::number(overwrite_preset_choice));
@@ -103,7 +103,7 @@ D_preset_comms::D_preset_comms(QWidget* parent)
     connect(remove_combo, &D_preset_combo_box::dropped_down, this, [this] { choose(3); });
 
     trace_location(QM_HERE);
-    if (!g_prefs->list_presets(true, false).empty()) {
+    if (!context.g_prefs->list_presets(true, false).empty()) {
         for (D_preset_combo_box* combo : {overwrite_combo, remove_combo}) {
             combo->init(true, false, false);
             if (combo->currentIndex() < 0)
@@ -171,7 +171,7 @@ void D_preset_comms::save_to_new_preset()
         report_error(QM_TEXT("D_preset_comms", "No name was given for the new preset.\n"));
         return;
     }
-    const std::vector<std::string> builtin = g_prefs->list_presets(false, true);
+    const std::vector<std::string> builtin = context.g_prefs->list_presets(false, true);
     if (std::find(builtin.begin(), builtin.end(), name) != builtin.end()) {
         report_error(QM_TEXT("D_preset_comms", "The name of the new preset (\"%1\") matches the name of a predefined "
                                                "preset.  Please choose a different name.")
@@ -187,7 +187,7 @@ void D_preset_comms::save_to_new_preset()
                          .arg(name));
         return;
     }
-    for (const std::string& user_preset : g_prefs->list_presets(true, false)) {
+    for (const std::string& user_preset : context.g_prefs->list_presets(true, false)) {
         if (::strcasecmp(user_preset.c_str(), name.c_str()) != 0)
             continue;
         name = user_preset;
@@ -197,16 +197,16 @@ void D_preset_comms::save_to_new_preset()
             return;
         break;
     }
-    g_prefs->copy_temp_to_preset(name);
-    g_temp_preset_name = name;
+    context.g_prefs->copy_temp_to_preset(name);
+    context.g_temp_preset_name = name;
     QDialog::accept();
 }
 
 void D_preset_comms::save_to_existing_preset()
 {
     const std::string name = overwrite_combo->get_selected_name();
-    g_prefs->copy_temp_to_preset(name);
-    g_temp_preset_name = name;
+    context.g_prefs->copy_temp_to_preset(name);
+    context.g_temp_preset_name = name;
     QDialog::accept();
 }
 
@@ -218,9 +218,9 @@ void D_preset_comms::remove_a_preset()
                  .arg(QString::fromStdString(name)),
              true))
         return;
-    g_prefs->remove_preset(name);
-    if (g_temp_preset_name == name)
-        g_temp_preset_name = no_preset_name;
+    context.g_prefs->remove_preset(name);
+    if (context.g_temp_preset_name == name)
+        context.g_temp_preset_name = no_preset_name;
     QDialog::accept();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 class D_preset_combo_box;
+class Program_context;
 class QLineEdit;
 class QRadioButton;
 
@@ -26,7 +27,7 @@ public:
         remove_button = 1025,
     };
 
-    explicit D_preset_comms(QWidget* parent = nullptr);
+    explicit D_preset_comms(Program_context& context, QWidget* parent = nullptr);
 
     // OK: carries out the chosen command and closes, or says what is
     // missing and stays open.
@@ -46,6 +47,7 @@ private:
     void remove_a_preset();
     bool ask(const QString& caption, const QString& question, bool yes_is_default);
 
+    Program_context& context;
     int chosen_command = 0; // 0 none yet, 1 new preset, 2 existing preset, 3 remove
     D_preset_combo_box* overwrite_combo;
     D_preset_combo_box* remove_combo;

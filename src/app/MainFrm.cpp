@@ -8,7 +8,7 @@
 #include "mnemonics.h"
 #include "Profile.h"
 #include "QuillmenderEditView.h"
-#include "program_state.h"
+#include "Auto_clean_paused.h"
 #include "D_preset_combo_box.h"
 #include "ToolbarPresets.h"
 #include "tray_functions.h"
@@ -31,8 +31,6 @@
 
 #include <cstdint>
 #include <span>
-
-CMainFrame* g_main_frame = nullptr;
 
 namespace {
 
@@ -174,9 +172,9 @@ QLabel* indicator_pane(const QString& sized_for)
 
 } // namespace
 
-CMainFrame::CMainFrame(Profile& profile, CQuillmenderEditView* view) : profile(profile), view(view)
+CMainFrame::CMainFrame(Program_context& context, Profile& profile, CQuillmenderEditView* view)
+    : context(context), profile(profile), view(view)
 {
-    g_main_frame = this;
     setCentralWidget(view);
     build_menus();
     build_toolbar();
@@ -194,15 +192,13 @@ CMainFrame::CMainFrame(Profile& profile, CQuillmenderEditView* view) : profile(p
     action(view_status_bar)->setChecked(show_status_bar != 0);
     place_from_settings();
     if (profile.get(Program_setting::sys_tray_icon_at_start) != 0)
-        add_tray_icon();
+        add_tray_icon(*this);
 }
 
 CMainFrame::~CMainFrame()
 {
-    remove_tray_icon();
+    remove_tray_icon(context);
     save_bars();
-    if (g_main_frame == this)
-        g_main_frame = nullptr;
 }
 
 QAction* CMainFrame::action(int id) const
@@ -265,15 +261,15 @@ void CMainFrame::build_menus()
 
 void CMainFrame::build_toolbar()
 {
-    auto* toolbar = new ToolbarPresets([this](int id) { return action(id); }, this);
-    tool_bar = toolbar;
+    tool_bar = new ToolbarPresets(
+        context, [this](int id) { return action(id); }, this);
     addToolBar(Qt::TopToolBarArea, tool_bar);
     // A prompt shown while the pointer was over a command or the selector
     // stays when the command takes the pointer away (a dialog, the
     // selector's list): it goes when the command ends.
     for (const auto& [id, command] : actions)
         connect(command, &QAction::triggered, statusBar(), &QStatusBar::clearMessage, Qt::QueuedConnection);
-    connect(toolbar->preset_combo, &QComboBox::activated, statusBar(), &QStatusBar::clearMessage,
+    connect(tool_bar->preset_combo, &QComboBox::activated, statusBar(), &QStatusBar::clearMessage,
             Qt::QueuedConnection);
 }
 
@@ -403,10 +399,10 @@ void CMainFrame::on_other_font_size()
     int points = view->font_size();
     int result = 0;
     {
-        const Auto_clean_paused paused;
-        g_options_open = 1;
+        const Auto_clean_paused paused(context);
+        context.g_options_open = 1;
         result = dialog.run(points);
-        g_options_open = 0;
+        context.g_options_open = 0;
     }
     if (result == QDialog::Accepted) {
         view->set_font_size(points);
@@ -540,7 +536,7 @@ void CMainFrame::OnTrayMenuAboutToShow(QMenu& menu)
 {
     trace_location(QM_HERE);
     fill_tray_menu(menu, *this, action(options_auto_clean)->isChecked());
-    if (g_options_open) {
+    if (context.g_options_open) {
         // A tray that draws the menu itself shows it anyway: with nothing to choose.
         for (QAction* item : menu.actions())
             item->setEnabled(false);
@@ -577,12 +573,9 @@ void CMainFrame::bring_to_front()
 void CMainFrame::OnPresetCommand(int id)
 {
     trace_location(QM_HERE);
-    const std::vector<std::string> names = g_prefs->list_presets(true, true);
+    const std::vector<std::string> names = context.g_prefs->list_presets(true, true);
     const auto position = std::size_t(id - tray_first_preset);
-    if (position < names.size()) {
-        select_preset(names[position]);
-        if (g_preset_combo)
-            g_preset_combo->select_name(names[position]);
-    }
+    if (position < names.size())
+        context.select_preset(names[position]);
     trace_location(QM_HERE);
 }

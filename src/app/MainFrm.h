@@ -5,6 +5,7 @@
 // A file dropped onto the window or the editor is handed on to be opened.
 #pragma once
 
+#include "ToolbarPresets.h"
 #include "command_ids.h"
 
 #include <QMainWindow>
@@ -17,23 +18,23 @@
 
 class CQuillmenderEditView;
 class Profile;
+class Program_context;
 class QLabel;
 class QMenu;
-class QToolBar;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    // Builds the menus, the bars and the status panes, places the window as
-    // saved and sets g_main_frame.
-    CMainFrame(Profile& profile, CQuillmenderEditView* view);
+    // Builds the menus, the bars and the status panes and places the window as saved.
+    CMainFrame(Program_context& context, Profile& profile, CQuillmenderEditView* view);
     // Saves "Show Toolbar" and "Show Status Bar".
     ~CMainFrame() override;
 
     // The command with that id (its object name is the id), or null.
     QAction* action(int id) const;
-    QToolBar* toolbar() const { return tool_bar; }
+    ToolbarPresets* toolbar() const { return tool_bar; }
+    Program_context& program_context() const { return context; }
 
     // Start-up, once the frame is shown: maximises if it was maximised when
     // closed and applies the saved font size.
@@ -116,10 +117,11 @@ private:
     // Accepts a drop of local files and, for the drop itself, emits file_dropped.
     bool take_file_drop(QEvent* event);
 
+    Program_context& context;
     Profile& profile;
     CQuillmenderEditView* view;
     std::map<int, QAction*> actions;
-    QToolBar* tool_bar = nullptr;
+    ToolbarPresets* tool_bar = nullptr;
     QLabel* auto_pane = nullptr;
     QLabel* caps_pane = nullptr;
     QLabel* num_pane = nullptr;

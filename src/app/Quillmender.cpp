@@ -20,13 +20,14 @@
 #include "Settings_store.h"
 #include "Termination_signals.h"
 #include "Text_printer.h"
+#include "apply_program_options.h"
 #include "command_ids.h"
 #include "config_paths.h"
 #include "diagnostics.h"
 #include "help_pages.h"
 #include "private_files.h"
 #include "program_paths.h"
-#include "program_state.h"
+#include "Auto_clean_paused.h"
 #include "setting_keys.h"
 #include "trace_log_file.h"
 
@@ -74,7 +75,7 @@ CQuillmenderApp::~CQuillmenderApp() { delete frame; }
 
 bool CQuillmenderApp::InitInstance(const QStringList& arguments, bool clean_clipboard)
 {
-    g_program_folder = program_folder();
+    state.g_program_folder = program_folder();
     std::string log_path;
     QString why;
     if (!open_log(log_path, why)) {
@@ -94,13 +95,14 @@ bool CQuillmenderApp::InitInstance(const QStringList& arguments, bool clean_clip
     // read as one change; or, when the file cannot be used, settings in memory.
     settings = std::make_unique<Settings_store>(registry_path());
     profile = std::make_unique<Profile>(settings->registry(), registry_company_key);
-    g_auto_clean_allowed = 1;
+    state.g_auto_clean_allowed = 1;
 
-    g_prefs = settings->take_prefs().release();
-    g_prefs->copy_prefs(g_prefs->current_prefs, g_prefs->temp_prefs);
-    g_current_preset_name = g_prefs->stored_preset_name();
-    if (g_current_preset_name != no_preset_name && !g_prefs->preset_exists(g_current_preset_name))
-        g_current_preset_name = no_preset_name;
+    state.g_prefs = settings->take_prefs();
+    Cleaning_prefs& prefs = *state.g_prefs;
+    prefs.copy_prefs(prefs.current_prefs, prefs.temp_prefs);
+    const std::string& stored_name = prefs.stored_preset_name();
+    state.g_current_preset_name.set(
+        stored_name == no_preset_name || prefs.preset_exists(stored_name) ? stored_name : std::string(no_preset_name));
 
     // A file that cannot be opened ends the program before any window
     // exists, so no window saves settings it never read.
@@ -111,9 +113,9 @@ bool CQuillmenderApp::InitInstance(const QStringList& arguments, bool clean_clip
             return false;
     }
 
-    edit_view = new CQuillmenderEditView(*g_prefs, *profile);
-    frame = new CMainFrame(*profile, edit_view);
-    doc = new CQuillmenderDoc(*edit_view, *profile, frame);
+    edit_view = new CQuillmenderEditView(state, *profile);
+    frame = new CMainFrame(state, *profile, edit_view);
+    doc = new CQuillmenderDoc(state, *edit_view, *profile, frame);
     doc->setParent(frame); // goes with the frame
     connect_commands();
     if (start_file)
@@ -123,12 +125,10 @@ bool CQuillmenderApp::InitInstance(const QStringList& arguments, bool clean_clip
 
     frame->show();
     edit_view->setFocus();
-    g_edit_view = edit_view;
     frame->restore_window_state();
     edit_view->initialize_editor(word_list_folder());
     frame->show_auto_clean(edit_view->auto_clean());
-    edit_view->set_tab_stops(g_prefs->get_temp_num(Number_key::spac_tab_stops));
-    g_preset_combo->select_name(g_current_preset_name);
+    edit_view->set_tab_stops(state.g_prefs->get_temp_num(Number_key::spac_tab_stops));
     show_due_dialogs();
     if (clean_clipboard || profile->get(Program_setting::hide_editor) != 0)
         frame->showMinimized();
@@ -152,7 +152,7 @@ void CQuillmenderApp::show_due_dialogs()
     if (profile->get(Program_setting::show_welcome_screen) != 0) {
         int answer = 0;
         {
-            const Auto_clean_paused paused;
+            const Auto_clean_paused paused(state);
             D_welcome welcome(*profile, frame);
             answer = welcome.exec();
         }
@@ -209,7 +209,7 @@ void CQuillmenderApp::OnFileOpen()
 {
     QString file;
     {
-        const Auto_clean_paused paused;
+        const Auto_clean_paused paused(state);
         file = QFileDialog::getOpenFileName(frame, tr("Open"), QFileInfo(doc->path_name()).path(),
                                             CQuillmenderDoc::file_filter());
     }
@@ -224,12 +224,12 @@ void CQuillmenderApp::OnFilePrint()
     QPrintDialog dialog(&printer, frame);
     bool confirmed = false;
     {
-        const Auto_clean_paused paused;
+        const Auto_clean_paused paused(state);
         confirmed = dialog.exec() == QDialog::Accepted;
     }
     if (!confirmed)
         return;
-    const Text_printer text_printer(edit_view->font(), g_prefs->get_temp_num(Number_key::spac_tab_stops));
+    const Text_printer text_printer(edit_view->font(), state.g_prefs->get_temp_num(Number_key::spac_tab_stops));
     if (!text_printer.print(edit_view->document_text(), printer))
         report_warning(QM_TEXT("CQuillmenderApp", "Unable to print the document."));
 }
@@ -238,7 +238,7 @@ void CQuillmenderApp::OnAppAbout()
 {
     trace_location(QM_HERE);
     {
-        const Auto_clean_paused paused;
+        const Auto_clean_paused paused(state);
         D_about about(frame);
         about.run(tr("About Quillmend"));
     }
@@ -250,10 +250,14 @@ void CQuillmenderApp::OnGettingStarted() { open_help_page("getting-started.html"
 // Clipboard cleaning goes on while the dialog is open; the tray menu waits.
 void CQuillmenderApp::OnProgramOptions()
 {
-    D_Program_Opts options(*profile, frame);
-    g_options_open = 1;
+    D_Program_Opts options(state, *profile, edit_view->clipboard_monitor().clipboard().watching(),
+                           edit_view->hot_key().state(), frame);
+    connect(&options, &D_Program_Opts::options_chosen, this, [this](const Program_options& chosen) {
+        apply_program_options(chosen, *profile, edit_view->hot_key(), *frame);
+    });
+    state.g_options_open = 1;
     options.exec();
-    g_options_open = 0;
+    state.g_options_open = 0;
 }
 
 void CQuillmenderApp::OnHelpOnTheWeb() { QDesktopServices::openUrl(QUrl(QString::fromStdString(support_address()))); }
@@ -261,40 +265,41 @@ void CQuillmenderApp::OnHelpOnTheWeb() { QDesktopServices::openUrl(QUrl(QString:
 void CQuillmenderApp::OnOptCleaning()
 {
     trace("CQuillmenderApp::OnOptCleaning()\n");
-    g_prefs->copy_prefs(g_prefs->current_prefs, g_prefs->temp_prefs);
+    Cleaning_prefs& prefs = *state.g_prefs;
+    prefs.copy_prefs(prefs.current_prefs, prefs.temp_prefs);
     int result = QDialog::Rejected;
     {
         D_opt_prop_sheet sheet(frame);
-        sheet.AddPage(new D_opt_para);
-        sheet.AddPage(new D_opt_spacing);
-        sheet.AddPage(new D_opt_lists);
-        sheet.AddPage(new D_opt_misc);
-        sheet.AddPage(new D_opt_corrections);
+        sheet.AddPage(new D_opt_para(state));
+        sheet.AddPage(new D_opt_spacing(state));
+        sheet.AddPage(new D_opt_lists(state));
+        sheet.AddPage(new D_opt_misc(state));
+        sheet.AddPage(new D_opt_corrections(state));
         sheet.SetTitle(tr("Cleaning Options"));
-        g_temp_preset_name = g_current_preset_name;
-        const Auto_clean_paused paused;
-        g_options_open = 1;
+        state.g_temp_preset_name = state.g_current_preset_name.value();
+        const Auto_clean_paused paused(state);
+        state.g_options_open = 1;
         result = sheet.DoModal();
-        g_options_open = 0;
+        state.g_options_open = 0;
     }
-    // Preset Commands may have created or removed presets.
-    g_preset_combo->init(true, true, true);
     if (result == QDialog::Accepted) {
-        g_prefs->copy_prefs(g_prefs->temp_prefs, g_prefs->current_prefs);
+        prefs.copy_prefs(prefs.temp_prefs, prefs.current_prefs);
         // Stored with the preset's name; a failed store has been reported by the store.
-        g_prefs->write_current_prefs(g_temp_preset_name);
-        g_current_preset_name = g_temp_preset_name;
-        edit_view->set_tab_stops(g_prefs->get_temp_num(Number_key::spac_tab_stops));
+        prefs.write_current_prefs(state.g_temp_preset_name);
+        state.g_current_preset_name.set(state.g_temp_preset_name);
+        edit_view->set_tab_stops(prefs.get_temp_num(Number_key::spac_tab_stops));
     } else {
         // Nothing of the dialog is left in the working copy (printing reads it).
-        g_prefs->copy_prefs(g_prefs->current_prefs, g_prefs->temp_prefs);
+        prefs.copy_prefs(prefs.current_prefs, prefs.temp_prefs);
         // Preset Commands may have removed the preset the current settings came from.
-        if (g_current_preset_name != no_preset_name && !g_prefs->preset_exists(g_current_preset_name)) {
-            g_current_preset_name = no_preset_name;
-            g_prefs->write_current_prefs(g_current_preset_name);
+        const std::string& current = state.g_current_preset_name.value();
+        if (current != no_preset_name && !prefs.preset_exists(current)) {
+            state.g_current_preset_name.set(no_preset_name);
+            prefs.write_current_prefs(no_preset_name);
         }
     }
-    g_preset_combo->select_name(g_current_preset_name);
+    // Preset Commands may have created or removed presets.
+    frame->toolbar()->show_presets();
     trace("exit CQuillmenderApp::OnOptCleaning()\n");
 }
 
@@ -343,7 +348,6 @@ int CQuillmenderApp::ExitInstance()
     frame = nullptr;
     edit_view = nullptr;
     doc = nullptr;
-    g_edit_view = nullptr;
     if (profile)
         if (const int status = profile->write_held())
             report_warning(

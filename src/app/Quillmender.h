@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Instance_link.h"
+#include "Program_context.h"
 
 #include <QObject>
 #include <QStringList>
@@ -38,6 +39,7 @@ public:
     CMainFrame* main_frame() const { return frame; }
     CQuillmenderEditView* view() const { return edit_view; }
     CQuillmenderDoc* document() const { return doc; }
+    Program_context& context() { return state; }
 
 public slots:
     void OnFileNew();
@@ -67,6 +69,8 @@ private:
     void connect_commands();
     void show_due_dialogs();
 
+    // Declared first: the windows, deleted before it, use it until they go.
+    Program_context state;
     std::unique_ptr<Settings_store> settings;
     std::unique_ptr<Profile> profile;
     CMainFrame* frame = nullptr;

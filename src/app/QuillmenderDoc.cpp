@@ -4,15 +4,16 @@
 #include "Profile.h"
 #include "QuillmenderEditView.h"
 #include "diagnostics.h"
-#include "program_state.h"
+#include "Auto_clean_paused.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
-CQuillmenderDoc::CQuillmenderDoc(CQuillmenderEditView& view, Profile& profile, QWidget* window)
-    : view(view), profile(profile), window(window)
+CQuillmenderDoc::CQuillmenderDoc(Program_context& context, CQuillmenderEditView& view, Profile& profile,
+                                 QWidget* window)
+    : context(context), view(view), profile(profile), window(window)
 {
 }
 
@@ -115,7 +116,7 @@ bool CQuillmenderDoc::OnFileSaveAs()
     const std::unique_ptr<QFileDialog> dialog = save_as_dialog(window, proposed);
     bool chosen = false;
     {
-        const Auto_clean_paused paused;
+        const Auto_clean_paused paused(context);
         chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
     }
     return chosen && save_to(dialog->selectedFiles().constFirst());

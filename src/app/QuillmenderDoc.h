@@ -14,6 +14,7 @@
 
 class CQuillmenderEditView;
 class Profile;
+class Program_context;
 class QFileDialog;
 class QWidget;
 
@@ -21,7 +22,7 @@ class CQuillmenderDoc : public QObject {
     Q_OBJECT
 
 public:
-    CQuillmenderDoc(CQuillmenderEditView& view, Profile& profile, QWidget* window);
+    CQuillmenderDoc(Program_context& context, CQuillmenderEditView& view, Profile& profile, QWidget* window);
 
     // The file types the open and save dialogs offer.
     static QString file_filter() { return tr("Text Files (*.txt);;All Files (*)"); }
@@ -52,6 +53,7 @@ private:
     bool save_to(const QString& target);
     void set_path(const QString& new_path);
 
+    Program_context& context;
     CQuillmenderEditView& view;
     Profile& profile;
     QWidget* window;

@@ -5,9 +5,10 @@
 #include "capability_texts.h"
 #include "Profile.h"
 #include "help_pages.h"
+#include "tray_functions.h"
 #include "diagnostics.h"
-#include "line_ends.h"
-#include "program_state.h"
+#include "Auto_clean_paused.h"
+#include "Cleaning_prefs.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
@@ -16,12 +17,7 @@
 
 #include <cerrno>
 
-CQuillmenderEditView* g_edit_view = nullptr;
-
 namespace {
-
-// The editor's text with "\n" for its paragraph separators.
-QString with_line_feeds(QString text) { return text.replace(QChar::ParagraphSeparator, u'\n'); }
 
 // Longer runs without a blank than this make wrapping at word boundaries
 // slow: the layout looks for a boundary up to the end of the line for every
@@ -41,19 +37,10 @@ bool has_long_unbroken_run(const QString& text)
     return false;
 }
 
-// The engine's result with the editor's line ends.
-QString editor_text(const std::string& cleaned)
-{
-    std::string text;
-    text.reserve(cleaned.size());
-    append_with_lf_line_ends(text, cleaned);
-    return QString::fromStdString(text);
-}
-
 } // namespace
 
-CQuillmenderEditView::CQuillmenderEditView(Cleaning_prefs& prefs, Profile& profile, QWidget* parent)
-    : QPlainTextEdit(parent), engine(prefs), profile(profile)
+CQuillmenderEditView::CQuillmenderEditView(Program_context& context, Profile& profile, QWidget* parent)
+    : QPlainTextEdit(parent), cleaner(context.g_prefs->current_prefs), context(context), profile(profile)
 {
     // Lines wrap at the window's edge: there is no horizontal scrolling.
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -82,7 +69,12 @@ void CQuillmenderEditView::set_hot_key(std::unique_ptr<Hot_key> key)
 
 void CQuillmenderEditView::set_clipboard(std::unique_ptr<Clipboard> clipboard)
 {
-    monitor = std::make_unique<Clipboard_monitor>(*this, profile, std::move(clipboard));
+    // A clipboard of the tests' own replaces the monitor; Auto Clean stays as it was.
+    const bool auto_clean_on = monitor && monitor->auto_clean;
+    monitor = std::make_unique<Clipboard_monitor>(cleaner, context, profile, std::move(clipboard));
+    monitor->auto_clean = auto_clean_on;
+    connect(monitor.get(), &Clipboard_monitor::clipboard_cleaned, this, &CQuillmenderEditView::paste_cleaned);
+    connect(monitor.get(), &Clipboard_monitor::text_refused, this, &CQuillmenderEditView::warn_text_refused);
 }
 
 CQuillmenderEditView::~CQuillmenderEditView()
@@ -99,7 +91,7 @@ void CQuillmenderEditView::save_settings()
 {
     if (!profile.set(Program_setting::font_size, font_points))
         report_warning_last_error(QM_TEXT("CQuillmenderEditView", "Unable to save current font size."));
-    if (!profile.set(Program_setting::auto_clean, auto_clean_on ? 1 : 0))
+    if (!profile.set(Program_setting::auto_clean, auto_clean() ? 1 : 0))
         report_warning_last_error(QM_TEXT("CQuillmenderEditView", "Unable to save AutoClean setting."));
 }
 
@@ -107,8 +99,8 @@ void CQuillmenderEditView::initialize_editor(const std::string& word_list_folder
 {
     trace_location(QM_HERE);
     // 0 is off; 1, any other value and no value at all are on.
-    auto_clean_on = profile.get(Program_setting::auto_clean) != 0;
-    engine.load_word_lists(word_list_folder);
+    set_auto_clean(profile.get(Program_setting::auto_clean) != 0);
+    cleaner.engine.load_word_lists(word_list_folder);
     monitor->start();
     console_print("%s.\n", auto_clean_capability(monitor->clipboard().watching()));
     if (profile.get(Program_setting::enable_hot_key) != 0)
@@ -139,7 +131,7 @@ bool CQuillmenderEditView::can_clean_everything() const { return document()->cha
 
 bool CQuillmenderEditView::has_selection() const { return textCursor().hasSelection(); }
 
-QString CQuillmenderEditView::document_text() const { return with_line_feeds(document()->toRawText()); }
+QString CQuillmenderEditView::document_text() const { return Text_cleaner::with_line_feeds(document()->toRawText()); }
 
 void CQuillmenderEditView::fit_wrapping(const QString& text, bool whole_text)
 {
@@ -183,7 +175,7 @@ bool CQuillmenderEditView::replace_ranges(const QList<std::pair<int, int>>& rang
         for (const auto& [start, end] : ranges) {
             cursor.setPosition(start);
             cursor.setPosition(end, QTextCursor::KeepAnchor);
-            removed_bytes += file_bytes(with_line_feeds(cursor.selectedText()));
+            removed_bytes += file_bytes(Text_cleaner::with_line_feeds(cursor.selectedText()));
         }
         fits_limit = fits(removed_bytes, file_bytes(text) * ranges.size());
     }
@@ -207,21 +199,10 @@ bool CQuillmenderEditView::replace_ranges(const QList<std::pair<int, int>>& rang
     return true;
 }
 
-std::optional<QString> CQuillmenderEditView::cleaned_text(const QString& text)
-{
-    const std::optional<std::string> cleaned = engine.clean_text(with_line_feeds(text).toStdString());
-    if (!cleaned) {
-        // The engine gave back the cleaning's memory: the program goes on, the text as it was.
-        report_warning(Message("CQuillmenderEditView", out_of_memory_message));
-        return std::nullopt;
-    }
-    return editor_text(*cleaned);
-}
-
 void CQuillmenderEditView::OnCleanEverything()
 {
     trace_location(QM_HERE);
-    if (const std::optional<QString> cleaned = cleaned_text(document_text()))
+    if (const std::optional<QString> cleaned = cleaner.clean(document_text()))
         replace_whole_text(*cleaned);
     trace_location(QM_HERE);
 }
@@ -232,8 +213,8 @@ void CQuillmenderEditView::OnCleanSelected()
     const QTextCursor selection = textCursor();
     if (selection.hasSelection()) {
         const QString selected = selection.selectedText();
-        console_print("Selected: '%s'\n", with_line_feeds(selected).toStdString().c_str());
-        if (const std::optional<QString> cleaned = cleaned_text(selected))
+        console_print("Selected: '%s'\n", Text_cleaner::with_line_feeds(selected).toStdString().c_str());
+        if (const std::optional<QString> cleaned = cleaner.clean(selected))
             replace_range(selection.selectionStart(), selection.selectionEnd(), *cleaned);
     }
     trace_location(QM_HERE);
@@ -243,7 +224,7 @@ void CQuillmenderEditView::OnEditCopy()
 {
     if (!has_selection())
         return;
-    ignore_next_change = true;
+    monitor->ignore_next_change = true;
     copy();
 }
 
@@ -251,7 +232,7 @@ void CQuillmenderEditView::OnEditCut()
 {
     if (!has_selection())
         return;
-    ignore_next_change = true;
+    monitor->ignore_next_change = true;
     cut();
 }
 
@@ -264,10 +245,10 @@ void CQuillmenderEditView::OnEditSelectAll()
 void CQuillmenderEditView::OnAutoClean()
 {
     trace_location(QM_HERE);
-    auto_clean_on = !auto_clean_on;
-    emit auto_clean_changed(auto_clean_on);
+    set_auto_clean(!auto_clean());
+    emit auto_clean_changed(auto_clean());
     {
-        const Auto_clean_paused paused;
+        const Auto_clean_paused paused(context);
         warn_about_auto_clean();
     }
     trace_location(QM_HERE);
@@ -275,11 +256,23 @@ void CQuillmenderEditView::OnAutoClean()
 
 void CQuillmenderEditView::warn_about_auto_clean()
 {
-    if (!auto_clean_on || profile.get(Program_setting::show_auto_clean_warning) == 0)
+    if (!auto_clean() || profile.get(Program_setting::show_auto_clean_warning) == 0)
         return;
     D_auto_clean_warning warning(profile, window());
     connect(&warning, &D_auto_clean_warning::help_requested, this, [] { open_help_page("auto-clean.html"); });
     warning.exec();
+}
+
+void CQuillmenderEditView::paste_cleaned(const QString& text)
+{
+    if (profile.get(Program_setting::auto_paste_to_editor) != 0)
+        replace_whole_text(text);
+}
+
+void CQuillmenderEditView::warn_text_refused(Clipboard_monitor::Requested_by requester)
+{
+    if (requester == Clipboard_monitor::Requested_by::user || !show_tray_warning(context, text_limit_warning()))
+        report_text_limit();
 }
 
 void CQuillmenderEditView::OnCleanClipboardText()
@@ -302,7 +295,7 @@ QMimeData* CQuillmenderEditView::createMimeDataFromSelection() const
     // Plain text only: with the widget's HTML and ODF formats a word
     // processor would paste the editor's monospace font along.
     auto* data = new QMimeData;
-    data->setText(with_line_feeds(textCursor().selectedText()));
+    data->setText(Text_cleaner::with_line_feeds(textCursor().selectedText()));
     data->setData(clipboard_owner_format, QByteArray("1"));
     return data;
 }

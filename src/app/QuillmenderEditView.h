@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editor: one plain-text edit control that wraps at the window's edge,
-// shows "Courier New" at a chosen size, owns the cleaning engine, and cleans
-// the whole text or the selection as one undoable edit.
+// shows "Courier New" at a chosen size, owns the text-cleaning service, and
+// cleans the whole text or the selection as one undoable edit.
 #pragma once
 
-#include "Cleaning_engine.h"
 #include "Clipboard_monitor.h"
 #include "Hot_key.h"
+#include "Text_cleaner.h"
 #include "diagnostics.h"
 
 #include <QList>
@@ -16,6 +16,7 @@
 #include <utility>
 
 class Profile;
+class Program_context;
 
 class CQuillmenderEditView : public QPlainTextEdit {
     Q_OBJECT
@@ -24,7 +25,7 @@ public:
     // The largest text a document may hold, in bytes of its file.
     static constexpr qsizetype max_text_bytes = 1'048'575;
 
-    CQuillmenderEditView(Cleaning_prefs& prefs, Profile& profile, QWidget* parent = nullptr);
+    CQuillmenderEditView(Program_context& context, Profile& profile, QWidget* parent = nullptr);
     // Saves "Font Size" and "AutoClean".
     ~CQuillmenderEditView() override;
     void save_settings();
@@ -38,10 +39,8 @@ public:
     // Tab stops every `characters` characters of the editor's font.
     void set_tab_stops(int characters);
 
-    bool auto_clean() const { return auto_clean_on; }
-    void set_auto_clean(bool on) { auto_clean_on = on; }
-    // Set by Copy and Cut so the clipboard monitor leaves the program's own copy alone.
-    bool ignore_next_change = false;
+    bool auto_clean() const { return monitor->auto_clean; }
+    void set_auto_clean(bool on) { monitor->auto_clean = on; }
 
     // Enabling rules of the editor's commands.
     bool can_clean_everything() const;
@@ -68,12 +67,6 @@ public:
     // Tests watch a clipboard of their own.
     void set_clipboard(std::unique_ptr<Clipboard> clipboard);
 
-    // text cleaned by the engine with the current settings, "\n" line ends;
-    // nothing (after a warning) when memory ran out.
-    std::optional<QString> cleaned_text(const QString& text);
-    static constexpr const char* out_of_memory_message =
-        QT_TRANSLATE_NOOP("CQuillmenderEditView", "Unable to complete this operation.  There is not enough memory "
-                                                  "to clean this text; it was left as it was.");
     // Replaces the whole text as one undoable edit (false and a warning when it does not fit).
     bool replace_whole_text(const QString& text) { return replace_range(0, document()->characterCount() - 1, text); }
     // Whether text alone fits into the editor.
@@ -84,7 +77,7 @@ public:
     static Message text_limit_warning() { return Message("CQuillmenderEditView", text_limit_message); }
     static void report_text_limit() { report_warning(text_limit_warning()); }
 
-    Cleaning_engine engine;
+    Text_cleaner cleaner;
 
 public slots:
     void OnCleanEverything();
@@ -100,6 +93,13 @@ public slots:
     // The Auto Clean warning, while Auto Clean is on and "Show Auto Clean
     // Warning" is not 0.
     void warn_about_auto_clean();
+    // A clipboard cleaning wrote text back: with "Auto Paste to Editor" on,
+    // it replaces the editor's text as one undoable edit.
+    void paste_cleaned(const QString& text);
+    // The clipboard's text was too long for the editor and left alone. After
+    // a copy elsewhere the warning must not take the focus from the program
+    // the user copied in: the tray shows it where it can.
+    void warn_text_refused(Clipboard_monitor::Requested_by requester);
 
 signals:
     // Auto Clean was switched: the check marks and the "AUTO" pane follow.
@@ -120,10 +120,10 @@ private:
     void fit_wrapping(const QString& text, bool whole_text);
     static qsizetype file_bytes(const QString& text);
 
+    Program_context& context;
     Profile& profile;
     std::unique_ptr<Hot_key> global_key;
     std::unique_ptr<Clipboard_monitor> monitor;
     int font_points = 10;
     int tab_characters = 4;
-    bool auto_clean_on = false;
 };

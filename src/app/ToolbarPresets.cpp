@@ -4,10 +4,8 @@
 #include "D_preset_combo_box.h"
 #include "command_ids.h"
 #include "diagnostics.h"
-#include "program_state.h"
+#include "Program_context.h"
 #include "toolbar_icons.h"
-
-D_preset_combo_box* g_preset_combo = nullptr;
 
 namespace {
 
@@ -36,11 +34,10 @@ constexpr int selector_width = 200;
 
 } // namespace
 
-ToolbarPresets::ToolbarPresets(const std::function<QAction*(int)>& action, QWidget* parent)
-    : QToolBar(tr("Toolbar"), parent), preset_combo(new D_preset_combo_box)
+ToolbarPresets::ToolbarPresets(Program_context& context, const std::function<QAction*(int)>& action, QWidget* parent)
+    : QToolBar(tr("Toolbar"), parent), preset_combo(new D_preset_combo_box(context)), context(context)
 {
     trace_location(QM_HERE);
-    g_preset_combo = preset_combo;
     setObjectName("toolbar");
     setMovable(false);
     setFloatable(false);
@@ -62,20 +59,22 @@ ToolbarPresets::ToolbarPresets(const std::function<QAction*(int)>& action, QWidg
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     preset_combo->init(true, true, true, &font);
+    preset_combo->select_name(context.g_current_preset_name.value());
     connect(preset_combo, &QComboBox::activated, this, &ToolbarPresets::on_preset_chosen);
+    connect(&context.g_current_preset_name, &Preset_name::changed, preset_combo, &D_preset_combo_box::select_name);
     addWidget(preset_combo);
     trace_location(QM_HERE);
 }
 
-ToolbarPresets::~ToolbarPresets()
+void ToolbarPresets::show_presets()
 {
-    if (g_preset_combo == preset_combo)
-        g_preset_combo = nullptr;
+    preset_combo->init(true, true, true);
+    preset_combo->select_name(context.g_current_preset_name.value());
 }
 
 void ToolbarPresets::on_preset_chosen()
 {
     trace_location(QM_HERE);
-    select_preset(preset_combo->get_selected_name());
+    context.select_preset(preset_combo->get_selected_name());
     trace_location(QM_HERE);
 }

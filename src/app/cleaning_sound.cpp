@@ -1,13 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cleaning_sound.h"
 
-#include "Sound_player.h"
-
-#include <utility>
-
 namespace {
-
-std::unique_ptr<Sound_player> sound_player;
 
 // The freedesktop event sound that stands for each system beep.
 struct Cleaning_sound {
@@ -26,19 +20,10 @@ constexpr Cleaning_sound cleaning_sounds[] = {
 
 } // namespace
 
-void play_cleaning_sound(const std::string& name)
+const char* cleaning_sound_event(std::string_view name)
 {
-    for (const Cleaning_sound& sound : cleaning_sounds) {
-        if (name != sound.name)
-            continue;
-        if (!sound_player)
-            sound_player = make_sound_player();
-        sound_player->play(sound.event);
-        return;
-    }
-}
-
-std::unique_ptr<Sound_player> set_sound_player(std::unique_ptr<Sound_player> player)
-{
-    return std::exchange(sound_player, std::move(player));
+    for (const Cleaning_sound& sound : cleaning_sounds)
+        if (name == sound.name)
+            return sound.event;
+    return nullptr;
 }

@@ -2,61 +2,55 @@
 #include "tray_functions.h"
 
 #include "MainFrm.h"
+#include "Program_context.h"
 #include "command_ids.h"
 #include "diagnostics.h"
-#include "program_state.h"
 #include "tray_menu.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
-QSystemTrayIcon* g_tray_icon = nullptr;
-
 bool (*tray_available)() = &QSystemTrayIcon::isSystemTrayAvailable;
 
-void add_tray_icon()
+void add_tray_icon(CMainFrame& frame)
 {
     trace_location(QM_HERE);
-    if (!g_tray_icon) {
-        g_tray_icon = new QSystemTrayIcon(QApplication::windowIcon(), g_main_frame);
-        g_tray_icon->setToolTip(QStringLiteral("Quillmend"));
-        QObject::connect(g_tray_icon, &QObject::destroyed, [] { g_tray_icon = nullptr; });
-        if (g_main_frame) {
-            QObject::connect(g_tray_icon, &QSystemTrayIcon::activated, g_main_frame, &CMainFrame::OnTrayNotify);
-            // The tray shows the menu itself (natively where it can): filled
-            // now for a tray that never says it is about to show it, and
-            // again each time one does.
-            CMainFrame* frame = g_main_frame;
-            QMenu* menu = build_tray_menu(*frame, frame->action(options_auto_clean)->isChecked()).release();
-            menu->setParent(frame, menu->windowFlags());
-            QObject::connect(menu, &QMenu::aboutToShow, frame, [frame, menu] { frame->OnTrayMenuAboutToShow(*menu); });
-            g_tray_icon->setContextMenu(menu);
-        }
+    QPointer<QSystemTrayIcon>& tray_icon = frame.program_context().tray_icon;
+    if (!tray_icon) {
+        tray_icon = new QSystemTrayIcon(QApplication::windowIcon(), &frame);
+        tray_icon->setToolTip(QStringLiteral("Quillmend"));
+        QObject::connect(tray_icon, &QSystemTrayIcon::activated, &frame, &CMainFrame::OnTrayNotify);
+        // The tray shows the menu itself (natively where it can): filled
+        // now for a tray that never says it is about to show it, and
+        // again each time one does.
+        QMenu* menu = build_tray_menu(frame, frame.action(options_auto_clean)->isChecked()).release();
+        menu->setParent(&frame, menu->windowFlags());
+        QObject::connect(menu, &QMenu::aboutToShow, &frame, [&frame, menu] { frame.OnTrayMenuAboutToShow(*menu); });
+        tray_icon->setContextMenu(menu);
     }
-    g_tray_icon->show();
-    if (g_main_frame)
-        g_main_frame->warn_once_without_tray();
+    tray_icon->show();
+    frame.warn_once_without_tray();
     trace_location(QM_HERE);
 }
 
-bool show_tray_warning(const Message& message)
+bool show_tray_warning(const Program_context& context, const Message& message)
 {
-    if (!g_tray_icon || !g_tray_icon->isVisible() || !tray_available() ||
-        !QSystemTrayIcon::supportsMessages())
+    const QSystemTrayIcon* tray_icon = context.tray_icon;
+    if (!tray_icon || !tray_icon->isVisible() || !tray_available() || !QSystemTrayIcon::supportsMessages())
         return false;
     trace(("WARNING: " + message.english() + "\n").c_str());
-    g_tray_icon->showMessage(QStringLiteral("Quillmend"), QString::fromStdString(message.shown()),
-                             QSystemTrayIcon::Warning);
+    context.tray_icon->showMessage(QStringLiteral("Quillmend"), QString::fromStdString(message.shown()),
+                                   QSystemTrayIcon::Warning);
     return true;
 }
 
-void remove_tray_icon()
+void remove_tray_icon(const Program_context& context)
 {
     // Only hidden: the icon may be what runs this now (its own menu's
     // Program Options, in a nested event loop, under the icon's mouse
     // handler), and a deferred deletion would run in that nested loop too.
     // The frame, its parent, deletes it.
-    if (g_tray_icon)
-        g_tray_icon->hide();
+    if (context.tray_icon)
+        context.tray_icon->hide();
 }

@@ -6,7 +6,7 @@
 #include "command_ids.h"
 #include "diagnostics.h"
 #include "mnemonics.h"
-#include "program_state.h"
+#include "Program_context.h"
 
 #include <QCoreApplication>
 #include <QMenu>
@@ -23,7 +23,8 @@ void add_command(QMenu& menu, CMainFrame& frame, Command_id id, const QString& t
 
 void add_presets(QMenu& menu, CMainFrame& frame)
 {
-    const std::vector<std::string> names = g_prefs->list_presets(true, true);
+    const Program_context& context = frame.program_context();
+    const std::vector<std::string> names = context.g_prefs->list_presets(true, true);
     if (names.empty())
         internal_error(QM_HERE);
     QMenu* presets = menu.addMenu(QCoreApplication::translate("tray_menu", "Current Preset"));
@@ -33,7 +34,7 @@ void add_presets(QMenu& menu, CMainFrame& frame)
         QAction* item = presets->addAction(QString::fromStdString(names[i]).replace(u'&', QStringLiteral("&&")));
         item->setObjectName(QString::number(id));
         item->setCheckable(true);
-        item->setChecked(names[i] == g_current_preset_name);
+        item->setChecked(context.g_current_preset_name == names[i]);
         QObject::connect(item, &QAction::triggered, &frame, [&frame, id] { frame.OnPresetCommand(id); });
     }
 }

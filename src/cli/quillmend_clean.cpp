@@ -107,7 +107,7 @@ int run_filter(int argc, char* argv[])
         return finish(out, exit_done);
     }
 
-    Cleaning_engine engine(prefs);
+    Cleaning_engine engine(prefs.current_prefs);
     if (const auto failure = engine.read_word_lists(options.word_list_folder.value_or(word_list_folder()))) {
         report_unreadable(failure->path, failure->error);
         return exit_failed;

@@ -70,6 +70,9 @@ public:
     // so that another copy of the program never finds the one without the
     // other. False, with a warning, when they could not be stored.
     bool write_current_prefs(std::string_view name);
+    // Makes the preset name current: its settings become the current settings
+    // and are stored at once with the name. "(no preset)" only stores the name.
+    void select_preset(std::string_view name);
 
     Settings_record temp_prefs;    // the working copy
     Settings_record current_prefs; // the current settings

@@ -299,6 +299,17 @@ bool Cleaning_prefs::write_current_prefs(std::string_view name)
     return stored;
 }
 
+void Cleaning_prefs::select_preset(std::string_view name)
+{
+    console_print("Setting new preset: %.*s.\n", static_cast<int>(name.size()), name.data());
+    if (name != no_preset_name)
+        copy_prefs(get_preset(name), current_prefs);
+    // The name is stored with the settings, so that another copy of the
+    // program never leaves them out of step. A failed store has been reported
+    // by the store itself.
+    write_current_prefs(name);
+}
+
 bool Cleaning_prefs::write_values(const Settings_record& record, Reg_key key, std::optional<std::string_view> subkey)
 {
     Reg_key target = key;

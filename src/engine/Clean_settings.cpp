@@ -1,25 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Clean_settings.h"
 
-#include "Cleaning_prefs.h"
+#include "Settings_record.h"
+#include "diagnostics.h"
+#include "setting_keys.h"
 
 #include <algorithm>
 #include <string>
 
-Clean_settings Clean_settings::read(const Cleaning_prefs& prefs)
+namespace {
+
+// A setting the record lacks is an internal error: every record holds all of them.
+std::int32_t number_of(const Settings_record& settings, Number_key key)
+{
+    const std::int32_t* value = settings.find_num(key_text(key));
+    if (!value)
+        internal_error(QM_HERE);
+    return *value;
+}
+
+std::string text_of(const Settings_record& settings, Text_key key)
+{
+    const std::string* text = settings.find_text(key_text(key));
+    if (!text)
+        internal_error(QM_HERE);
+    return *text;
+}
+
+} // namespace
+
+Clean_settings Clean_settings::read(const Settings_record& settings)
 {
     // Every number within its range; flags are on unless 0.
     auto num = [&](Number_key key) {
         const Setting_range range = setting_of(key).range;
-        return std::clamp<int>(prefs.get_temp_num(key), range.low, range.high);
+        return std::clamp<int>(number_of(settings, key), range.low, range.high);
     };
-    auto flag = [&](Number_key key) { return prefs.get_temp_num(key) != 0; };
+    auto flag = [&](Number_key key) { return number_of(settings, key) != 0; };
 
     Clean_settings s;
     s.remove_reply_marks = flag(Number_key::misc_remove_reply_marks);
     for (std::size_t pair = 0; pair < find_keys.size(); ++pair) {
-        s.find[pair] = prefs.get_temp_text(find_keys[pair]);
-        s.replace[pair] = prefs.get_temp_text(replace_keys[pair]);
+        s.find[pair] = text_of(settings, find_keys[pair]);
+        s.replace[pair] = text_of(settings, replace_keys[pair]);
     }
     s.case_sensitive = flag(Number_key::misc_case_sensitive);
     s.match_whole_word = flag(Number_key::misc_match_whole_word);
@@ -51,7 +74,7 @@ Clean_settings Clean_settings::read(const Cleaning_prefs& prefs)
     s.id_star = flag(Number_key::list_id_star);
     s.id_o = flag(Number_key::list_id_o);
     s.id_bullet = flag(Number_key::list_id_bullet);
-    s.id_custom = prefs.get_temp_text(Text_key::list_id_custom);
+    s.id_custom = text_of(settings, Text_key::list_id_custom);
     s.list_format = num(Number_key::list_format);
     s.list_adjust_indent = flag(Number_key::list_adjust_indent);
     s.list_indent = num(Number_key::list_num_indent_spaces);

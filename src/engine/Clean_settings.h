@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings a cleaning run reads, taken once from the working copy at the
-// start of the run. Values a hand-edited store could make absurd are clamped
+// The settings a cleaning run reads, taken once from the current settings at
+// the start of the run. Values a hand-edited store could make absurd are clamped
 // here, so no pass divides by zero, loops without end or exhausts memory.
 #pragma once
 
 #include <array>
 #include <string>
 
-class Cleaning_prefs;
+class Settings_record;
 
 struct Clean_settings {
     // Find/replace, reply marks, tabs
@@ -70,5 +70,5 @@ struct Clean_settings {
                remove_page_furniture || keep_headings;
     }
 
-    static Clean_settings read(const Cleaning_prefs& prefs);
+    static Clean_settings read(const Settings_record& settings);
 };

@@ -15,7 +15,7 @@
 #include <unordered_set>
 #include <vector>
 
-class Cleaning_prefs;
+class Settings_record;
 
 // The text as lines without their line ends; passes rewrite, remove and insert lines.
 using Line_list = std::vector<std::string>;
@@ -46,7 +46,8 @@ public:
     // Text of a piece, in bytes: the pipeline cleans a text a piece at a time.
     static constexpr std::size_t piece_bytes = 64 * 1024;
 
-    explicit Cleaning_engine(Cleaning_prefs& prefs);
+    // settings: the current settings, which each run reads and never changes.
+    explicit Cleaning_engine(const Settings_record& settings);
 
     // Cleans text under the current settings; lines come back joined with CRLF.
     // Empty when memory ran out, which ends this cleaning only.
@@ -69,8 +70,7 @@ public:
     // The same, returning the file that could not be read instead of ending.
     std::optional<Word_list_failure> read_word_lists(const std::string& folder);
 
-    // Copies the current settings into the working copy and takes the run's
-    // settings from it. The first step of every run.
+    // Takes the run's settings from the current settings. The first step of every run.
     void read_settings();
 
     // Shared tests (under the settings of the last read_settings).
@@ -181,6 +181,6 @@ private:
     // lines in order.
     void run_pipeline(const std::function<bool(Line_list&)>& next_piece, const std::function<void(Line_list&)>& emit);
 
-    Cleaning_prefs& prefs;
+    const Settings_record& current_settings;
     Clean_settings run_settings;
 };

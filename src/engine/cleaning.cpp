@@ -16,23 +16,18 @@
 // takes time in proportion to the text whatever its shape.
 #include "Cleaning_engine.h"
 
-#include "Cleaning_prefs.h"
 #include "diagnostics.h"
 
 #include <iterator>
 #include <new>
 
-Cleaning_engine::Cleaning_engine(Cleaning_prefs& prefs) : prefs(prefs) {}
+Cleaning_engine::Cleaning_engine(const Settings_record& settings) : current_settings(settings) {}
 
 void Cleaning_engine::read_settings()
 {
-    // The run reads the current settings through the working copy, which is
-    // put back afterwards: a cleaning started while the Cleaning Options
-    // dialog edits that copy (the hot key works then) must not undo the edits.
-    Settings_record working = prefs.temp_prefs;
-    prefs.copy_prefs(prefs.current_prefs, prefs.temp_prefs);
-    run_settings = Clean_settings::read(prefs);
-    prefs.temp_prefs = std::move(working);
+    // Only the current settings: the working copy may be in the middle of an
+    // edit in the Cleaning Options dialog (the hot key works then).
+    run_settings = Clean_settings::read(current_settings);
 }
 
 std::optional<std::string> Cleaning_engine::clean_text(std::string_view text)

@@ -10,7 +10,7 @@
 #include "Sqlite_registry.h"
 #include "config_paths.h"
 #include "diagnostics.h"
-#include "program_state.h"
+#include "Program_context.h"
 #include "scoped_env.h"
 
 #include <QTemporaryDir>
@@ -49,8 +49,6 @@ protected:
     void TearDown() override
     {
         app.ExitInstance();
-        delete g_prefs;
-        g_prefs = nullptr;
         set_report_presenter(previous);
     }
 
@@ -73,6 +71,7 @@ protected:
     // Tests of the start-up itself clear it in their constructor and start the program themselves.
     bool start_at_set_up = true;
     CQuillmenderApp app;
+    Program_context& context = app.context();
     std::vector<std::string> reports;
     Report_presenter previous;
     std::unique_ptr<Sqlite_registry> snapshot;

@@ -102,8 +102,6 @@ TEST_F(AppLifecycle, TerminationSignalsEndTheProgramAsExitDoesWithoutTheQuestion
         std::unique_ptr<Sqlite_registry> registry;
         ASSERT_EQ(Sqlite_registry::open(registry_path(), registry), 0);
         Profile(*registry, "Corvanta").WriteProfileInt("Settings", "AutoClean", 1);
-        delete g_prefs;
-        g_prefs = nullptr;
     }
 }
 

@@ -16,7 +16,7 @@ class App_settings : public App_fixture {};
 // were not.
 TEST_F(App_settings, ThePresetsNameStaysWithTheCurrentSettingsWhenTwoCopiesRun)
 {
-    ASSERT_EQ(g_current_preset_name, "Full Cleaning");
+    ASSERT_EQ(context.g_current_preset_name.value(), "Full Cleaning");
     {
         // The other copy makes "Light Cleaning" current, as its tray menu does.
         std::unique_ptr<Sqlite_registry> other_store;

@@ -26,7 +26,7 @@ protected:
             auto* sheet = qobject_cast<D_opt_prop_sheet*>(modal);
             ASSERT_NE(sheet, nullptr);
             EXPECT_EQ(sheet->windowTitle(), "Cleaning Options");
-            flags_while_open = {g_options_open, g_auto_clean_allowed};
+            flags_while_open = {context.g_options_open, context.g_auto_clean_allowed};
             answer(*sheet);
         });
         app.main_frame()->action(options_cleaning)->trigger();
@@ -37,11 +37,11 @@ protected:
     {
         return qRound(app.view()->tabStopDistance() / app.view()->fontMetrics().horizontalAdvance(u' '));
     }
-    static D_preset_combo_box& selector() { return *g_preset_combo; }
+    D_preset_combo_box& selector() { return *app.main_frame()->toolbar()->preset_combo; }
     // The settings of preset name, without its "preset type".
-    static Settings_record preset(const char* name)
+    Settings_record preset(const char* name)
     {
-        Settings_record settings = g_prefs->get_preset(name);
+        Settings_record settings = context.g_prefs->get_preset(name);
         settings.erase(preset_type_key);
         return settings;
     }
@@ -53,7 +53,7 @@ void press(D_opt_prop_sheet& sheet, int button) { click(&sheet, button); }
 
 TEST_F(Cleaning_options, OkMakesTheEditedSettingsCurrentStoresThemAndSetsTheEditorsTabStops)
 {
-    ASSERT_EQ(g_current_preset_name, "Full Cleaning");
+    ASSERT_EQ(context.g_current_preset_name.value(), "Full Cleaning");
     ASSERT_EQ(editor_tab_stops(), 4);
     run_options([](D_opt_prop_sheet& sheet) {
         sheet.tabs()->setCurrentIndex(spacing);
@@ -61,10 +61,10 @@ TEST_F(Cleaning_options, OkMakesTheEditedSettingsCurrentStoresThemAndSetsTheEdit
         press(sheet, ok_id);
     });
     EXPECT_EQ(flags_while_open, std::make_pair(1, 0));
-    EXPECT_EQ(std::make_pair(g_options_open, g_auto_clean_allowed), std::make_pair(0, 1));
-    EXPECT_EQ(*g_prefs->current_prefs.find_num("spac-tab stops"), 8);
-    EXPECT_EQ(stored().current_prefs, g_prefs->current_prefs);
-    EXPECT_EQ(g_current_preset_name, "(no preset)");
+    EXPECT_EQ(std::make_pair(context.g_options_open, context.g_auto_clean_allowed), std::make_pair(0, 1));
+    EXPECT_EQ(*context.g_prefs->current_prefs.find_num("spac-tab stops"), 8);
+    EXPECT_EQ(stored().current_prefs, context.g_prefs->current_prefs);
+    EXPECT_EQ(context.g_current_preset_name.value(), "(no preset)");
     EXPECT_EQ(editor_tab_stops(), 8);
     EXPECT_EQ(selector().currentText(), "(no preset)");
 }
@@ -77,10 +77,10 @@ TEST_F(Cleaning_options, CancelKeepsTheCurrentSettingsTheirNameTheStoreAndTheTab
         type(page(sheet, spacing), Spacing::tab_stops_field, "8");
         press(sheet, cancel_id);
     });
-    EXPECT_EQ(g_prefs->current_prefs, preset("Full Cleaning"));
-    EXPECT_EQ(g_prefs->temp_prefs, preset("Full Cleaning"));
+    EXPECT_EQ(context.g_prefs->current_prefs, preset("Full Cleaning"));
+    EXPECT_EQ(context.g_prefs->temp_prefs, preset("Full Cleaning"));
     EXPECT_EQ(stored().current_prefs, preset("Full Cleaning"));
-    EXPECT_EQ(g_current_preset_name, "Full Cleaning");
+    EXPECT_EQ(context.g_current_preset_name.value(), "Full Cleaning");
     EXPECT_EQ(editor_tab_stops(), 4);
     EXPECT_EQ(selector().currentText(), "Full Cleaning");
 }
@@ -105,14 +105,14 @@ TEST_F(Cleaning_options, OkKeepsThePresetNameUnlessTheUserChangedASettingEvenBac
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        select_preset("Full Cleaning");
+        context.select_preset("Full Cleaning");
         run_options([&c](D_opt_prop_sheet& sheet) {
             c.actions(sheet);
             press(sheet, ok_id);
         });
-        EXPECT_EQ(g_current_preset_name, c.name_after);
+        EXPECT_EQ(context.g_current_preset_name.value(), c.name_after);
         const char* values = std::string(c.name_after) == "Acrobat PDF" ? "Acrobat PDF" : "Full Cleaning";
-        EXPECT_EQ(g_prefs->current_prefs, preset(values));
+        EXPECT_EQ(context.g_prefs->current_prefs, preset(values));
         EXPECT_EQ(stored().current_prefs, preset(values));
         EXPECT_EQ(selector().currentText(), c.name_after);
     }
@@ -133,9 +133,9 @@ TEST_F(Cleaning_options, PresetSavedInPresetCommandsStaysWhenTheDialogIsCancelle
         press(sheet, cancel_id);
     });
     EXPECT_TRUE(stored().preset_exists("Unjoined"));
-    EXPECT_EQ(*g_prefs->get_preset("Unjoined").find_num("para-remove line breaks"), 0);
-    EXPECT_EQ(g_prefs->current_prefs, preset("Full Cleaning"));
-    EXPECT_EQ(g_current_preset_name, "Full Cleaning");
+    EXPECT_EQ(*context.g_prefs->get_preset("Unjoined").find_num("para-remove line breaks"), 0);
+    EXPECT_EQ(context.g_prefs->current_prefs, preset("Full Cleaning"));
+    EXPECT_EQ(context.g_current_preset_name.value(), "Full Cleaning");
     EXPECT_GE(selector().findText("Unjoined"), 0);
     EXPECT_EQ(selector().currentText(), "Full Cleaning");
 }
@@ -144,8 +144,8 @@ TEST_F(Cleaning_options, PresetSavedInPresetCommandsStaysWhenTheDialogIsCancelle
 // name pointed at no preset, and the next change on a page ended the program.
 TEST_F(Cleaning_options, RemovingTheCurrentPresetAndCancellingLeavesNoPresetAsTheName)
 {
-    g_prefs->copy_temp_to_preset("Mine");
-    select_preset("Mine");
+    context.g_prefs->copy_temp_to_preset("Mine");
+    context.select_preset("Mine");
     run_options([](D_opt_prop_sheet& sheet) {
         QWidget* para = page(sheet, paragraph);
         choose(para, D_opt_page::preset_choice, "Light Cleaning");
@@ -160,7 +160,7 @@ TEST_F(Cleaning_options, RemovingTheCurrentPresetAndCancellingLeavesNoPresetAsTh
         click(para, D_opt_page::preset_commands_button);
         press(sheet, cancel_id);
     });
-    EXPECT_EQ(g_current_preset_name, "(no preset)");
+    EXPECT_EQ(context.g_current_preset_name.value(), "(no preset)");
     EXPECT_EQ(selector().currentText(), "(no preset)");
     run_options([](D_opt_prop_sheet& sheet) {
         EXPECT_EQ(shown(page(sheet, paragraph), D_opt_page::preset_choice), "(no preset)");
@@ -171,8 +171,8 @@ TEST_F(Cleaning_options, RemovingTheCurrentPresetAndCancellingLeavesNoPresetAsTh
 
 TEST_F(Cleaning_options, ToolbarSelectorListsEveryPresetSortedAndShowsTheCurrentOne)
 {
-    g_prefs->copy_temp_to_preset("mail");
-    g_prefs->copy_temp_to_preset("full cleaning");
+    context.g_prefs->copy_temp_to_preset("mail");
+    context.g_prefs->copy_temp_to_preset("full cleaning");
     selector().init(true, true, true);
     EXPECT_EQ(items(app.main_frame()->toolbar(), ToolbarPresets::preset_selector),
               "(no preset)|Acrobat PDF|Full Cleaning|full cleaning|Light Cleaning|mail|PDF Text|Remove Formatting Only|"
@@ -214,22 +214,22 @@ protected:
 
 TEST_F(Cleaning_options_at_start, ToolbarSelectorShowsTheCurrentPresetFromTheStart)
 {
-    EXPECT_EQ(g_current_preset_name, "Light Cleaning");
+    EXPECT_EQ(context.g_current_preset_name.value(), "Light Cleaning");
     EXPECT_EQ(selector().currentText(), "Light Cleaning");
 }
 
 TEST_F(Cleaning_options, ChoosingAUserPresetInTheToolbarMakesItCurrentAndStoredAtOnce)
 {
-    g_prefs->copy_prefs(g_prefs->get_preset("Remove Formatting Only"), g_prefs->temp_prefs);
-    g_prefs->copy_temp_to_preset("Plain");
+    context.g_prefs->copy_prefs(context.g_prefs->get_preset("Remove Formatting Only"), context.g_prefs->temp_prefs);
+    context.g_prefs->copy_temp_to_preset("Plain");
     selector().init(true, true, true);
     app.view()->set_document_text("hello   world.");
     app.view()->OnCleanEverything();
     ASSERT_EQ(app.view()->document_text(), "Hello world.");
 
     choose(app.main_frame()->toolbar(), ToolbarPresets::preset_selector, "Plain");
-    EXPECT_EQ(g_current_preset_name, "Plain");
-    EXPECT_EQ(g_prefs->current_prefs, preset("Remove Formatting Only"));
+    EXPECT_EQ(context.g_current_preset_name.value(), "Plain");
+    EXPECT_EQ(context.g_prefs->current_prefs, preset("Remove Formatting Only"));
     EXPECT_EQ(stored().current_prefs, preset("Remove Formatting Only"));
     app.view()->set_document_text("hello   world.");
     app.view()->OnCleanEverything();
@@ -237,8 +237,8 @@ TEST_F(Cleaning_options, ChoosingAUserPresetInTheToolbarMakesItCurrentAndStoredA
 
     // "(no preset)" only renames.
     choose(app.main_frame()->toolbar(), ToolbarPresets::preset_selector, "(no preset)");
-    EXPECT_EQ(g_current_preset_name, "(no preset)");
-    EXPECT_EQ(g_prefs->current_prefs, preset("Remove Formatting Only"));
+    EXPECT_EQ(context.g_current_preset_name.value(), "(no preset)");
+    EXPECT_EQ(context.g_prefs->current_prefs, preset("Remove Formatting Only"));
     EXPECT_EQ(stored().current_prefs, preset("Remove Formatting Only"));
 }
 

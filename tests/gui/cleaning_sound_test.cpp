@@ -2,6 +2,7 @@
 // The sound after a clipboard cleaning: the chosen name, exactly as stored,
 // gives a freedesktop event sound; anything else is silence.
 #include "Canberra_sound_player.h"
+#include "Program_context.h"
 #include "Recording_sound_player.h"
 #include "cleaning_sound.h"
 
@@ -21,20 +22,19 @@ protected:
     {
         auto recorder = std::make_unique<Recording_sound_player>();
         player = recorder.get();
-        previous = set_sound_player(std::move(recorder));
+        context.sound_player = std::move(recorder);
     }
-    void TearDown() override { set_sound_player(std::move(previous)); }
 
     // The event sounds played for name.
     std::vector<std::string> played_for(const std::string& name)
     {
         player->played.clear();
-        play_cleaning_sound(name);
+        context.play_cleaning_sound(name);
         return player->played;
     }
 
+    Program_context context;
     Recording_sound_player* player = nullptr;
-    std::unique_ptr<Sound_player> previous;
 };
 
 using Events = std::vector<std::string>;

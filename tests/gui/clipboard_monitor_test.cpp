@@ -5,7 +5,7 @@
 #include "Recording_sound_player.h"
 #include "cleaning_sound.h"
 #include "editor_fixture.h"
-#include "program_state.h"
+#include "Program_context.h"
 
 #include <deque>
 #include <functional>
@@ -26,7 +26,7 @@ protected:
         monitor().now_seconds = [this] { return now; };
         monitor().defer = [this](std::function<void()> work) { pending.push_back(std::move(work)); };
         view->set_auto_clean(true);
-        g_auto_clean_allowed = 1;
+        context.g_auto_clean_allowed = 1;
         monitor().start();
     }
     Clipboard_monitor& monitor() { return view->clipboard_monitor(); }
@@ -76,15 +76,15 @@ TEST_F(ClipboardMonitor, ChangesThatAreNotCleaned)
     auto copy_elsewhere = [this] { clipboard->copy_from_other_program(wrapped); };
     const Case cases[] = {
         {"the program's own write", nothing, [this] { clipboard->set_text(wrapped); }, 1},
-        {"a copy in the editor (local copy flag)", [this] { view->ignore_next_change = true; }, copy_elsewhere, 0},
+        {"a copy in the editor (local copy flag)", [this] { monitor().ignore_next_change = true; }, copy_elsewhere, 0},
         {"Auto Clean off", [this] { view->set_auto_clean(false); }, copy_elsewhere, 0},
-        {"one of the program's dialogs open", [] { g_auto_clean_allowed = 0; }, copy_elsewhere, 0},
+        {"one of the program's dialogs open", [this] { context.g_auto_clean_allowed = 0; }, copy_elsewhere, 0},
         {"a password manager's secret", nothing, [this] { clipboard->copy_from_other_program(wrapped, true); }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         now += 10;
-        g_auto_clean_allowed = 1;
+        context.g_auto_clean_allowed = 1;
         view->set_auto_clean(true);
         clipboard->writes = 0;
         c.arrange();
@@ -92,10 +92,10 @@ TEST_F(ClipboardMonitor, ChangesThatAreNotCleaned)
         run_pending();
         EXPECT_EQ(clipboard->text(), wrapped);
         EXPECT_EQ(clipboard->writes, c.writes);
-        EXPECT_FALSE(view->ignore_next_change) << "every notification clears the local copy flag";
+        EXPECT_FALSE(monitor().ignore_next_change) << "every notification clears the local copy flag";
         EXPECT_TRUE(monitor().in_viewer_chain());
     }
-    g_auto_clean_allowed = 1;
+    context.g_auto_clean_allowed = 1;
 }
 
 TEST_F(ClipboardMonitor, SeventhNotificationOfABurstIsDropped)
@@ -105,17 +105,17 @@ TEST_F(ClipboardMonitor, SeventhNotificationOfABurstIsDropped)
         clipboard->copy_from_other_program("x");
     EXPECT_EQ(monitor().message_serial, 1006);
     // Dropped notifications leave the local copy flag as it was.
-    view->ignore_next_change = true;
+    monitor().ignore_next_change = true;
     now += 2; // still the same burst: no more than 2 whole seconds after its start
     view->set_auto_clean(true);
     clipboard->copy_from_other_program(wrapped);
     run_pending();
     EXPECT_EQ(clipboard->text(), wrapped) << "the seventh notification was handled";
-    EXPECT_TRUE(view->ignore_next_change);
+    EXPECT_TRUE(monitor().ignore_next_change);
 
     // More than 2 seconds after the burst's start a new burst begins.
     now += 1;
-    view->ignore_next_change = false;
+    monitor().ignore_next_change = false;
     clipboard->copy_from_other_program(wrapped);
     run_pending();
     EXPECT_EQ(clipboard->text(), cleaned);
@@ -224,7 +224,7 @@ TEST_F(ClipboardMonitor, CleaningSoundPlaysOnlyAfterTextWasWrittenBack)
 {
     auto owned = std::make_unique<Recording_sound_player>();
     Recording_sound_player& player = *owned;
-    auto previous_player = set_sound_player(std::move(owned));
+    context.sound_player = std::move(owned);
     ASSERT_TRUE(profile->WriteProfileString("Settings", "Cleaning Sound", "Question"));
 
     clipboard->copy_from_other_program(wrapped);
@@ -235,7 +235,6 @@ TEST_F(ClipboardMonitor, CleaningSoundPlaysOnlyAfterTextWasWrittenBack)
     clipboard->copy_picture_from_other_program();
     run_pending();
     EXPECT_EQ(player.played.size(), 1u) << "a sound after a cleaning that wrote nothing";
-    set_sound_player(std::move(previous_player));
 }
 
 TEST_F(ClipboardMonitor, ClipboardThatCannotBeOpenedIsReported)

@@ -11,7 +11,7 @@
 #include "Sqlite_registry.h"
 #include "config_paths.h"
 #include "gui_helpers.h"
-#include "program_state.h"
+#include "Program_context.h"
 
 #include <QDropEvent>
 #include <QFile>

@@ -5,6 +5,7 @@
 
 #include "Cleaning_prefs.h"
 #include "Profile.h"
+#include "Program_context.h"
 #include "QuillmenderEditView.h"
 #include "Sqlite_registry.h"
 #include "diagnostics.h"
@@ -30,7 +31,7 @@ protected:
         ASSERT_EQ(Sqlite_registry::open((folder / "registry.db").string(), registry), 0);
         profile = std::make_unique<Profile>(*registry, "Corvanta");
         prefs.copy_prefs(prefs.get_preset("Full Cleaning"), prefs.current_prefs);
-        view = std::make_unique<CQuillmenderEditView>(prefs, *profile);
+        view = std::make_unique<CQuillmenderEditView>(context, *profile);
         previous = set_report_presenter(
             [this](Report_level, const std::string&, const std::string& message) { warnings.push_back(message); });
     }
@@ -51,7 +52,8 @@ protected:
     std::filesystem::path folder;
     std::unique_ptr<Sqlite_registry> registry;
     std::unique_ptr<Profile> profile;
-    Cleaning_prefs prefs;
+    Program_context context{std::make_unique<Cleaning_prefs>()};
+    Cleaning_prefs& prefs = *context.g_prefs;
     std::unique_ptr<CQuillmenderEditView> view;
     std::vector<std::string> warnings;
     Report_presenter previous;

@@ -2,7 +2,7 @@
 #include "QuillmenderDoc.h"
 #include "editor_fixture.h"
 #include "gui_helpers.h"
-#include "program_state.h"
+#include "Program_context.h"
 
 #include <QFile>
 #include <QAbstractButton>
@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         Editor_fixture::SetUp();
-        view->engine.misspellings.add("teh", "the");
+        view->cleaner.engine.misspellings.add("teh", "the");
     }
 };
 
@@ -81,10 +81,10 @@ TEST_F(Editor_test, CopyWithoutSelectionLeavesTheLocalCopyFlagAlone)
     view->set_document_text("text");
     select(2, 2);
     view->OnEditCopy();
-    EXPECT_FALSE(view->ignore_next_change);
+    EXPECT_FALSE(view->clipboard_monitor().ignore_next_change);
     select(0, 4);
     view->OnEditCopy();
-    EXPECT_TRUE(view->ignore_next_change);
+    EXPECT_TRUE(view->clipboard_monitor().ignore_next_change);
 }
 
 // Regression: Copy and Cut also offered text/html, text/markdown and ODF, so
@@ -143,7 +143,7 @@ TEST_F(Editor_test, RunningOutOfMemoryWarnsAndLeavesTheTextAsItWas)
             limit.rlim_cur = pages * std::size_t(sysconf(_SC_PAGESIZE)) + (512 << 20);
             setrlimit(RLIMIT_AS, &limit);
             view->OnCleanEverything();
-            const bool warned = warnings == std::vector<std::string>{CQuillmenderEditView::out_of_memory_message};
+            const bool warned = warnings == std::vector<std::string>{Text_cleaner::out_of_memory_message};
             std::exit(warned && view->document_text() == text ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
@@ -234,7 +234,7 @@ TEST_F(Editor_test, FontSizeAndAutoCleanAreSavedWhenTheViewCloses)
 TEST_F(Editor_test, UnsavedDocumentQuestionFollowsTheSetting)
 {
     QWidget window;
-    CQuillmenderDoc doc(*view, *profile, &window);
+    CQuillmenderDoc doc(context, *view, *profile, &window);
     view->set_document_text("draft");
     view->document()->setModified(true);
 
@@ -261,7 +261,7 @@ TEST_F(Editor_test, UnsavedDocumentQuestionFollowsTheSetting)
 TEST_F(Editor_test, SavingAndReopeningKeepsTheTextAndItsFileBytes)
 {
     QWidget window;
-    CQuillmenderDoc doc(*view, *profile, &window);
+    CQuillmenderDoc doc(context, *view, *profile, &window);
     const QString path = QString::fromStdString((folder / "note.txt").string());
     {
         QFile file(path);
@@ -282,7 +282,7 @@ TEST_F(Editor_test, SavingAndReopeningKeepsTheTextAndItsFileBytes)
 TEST_F(Editor_test, FileWithCharactersTheEditorCannotKeepIsOpenedOnlyWhenTheUserAgrees)
 {
     QWidget window;
-    CQuillmenderDoc doc(*view, *profile, &window);
+    CQuillmenderDoc doc(context, *view, *profile, &window);
     for (const char* character : {"\u2029", "\ufdd0", "\ufdd1"}) {
         const QString path = QString::fromStdString((folder / "marked.txt").string());
         {

@@ -8,7 +8,7 @@
 #include "Profile.h"
 #include "QuillmenderEditView.h"
 #include "Sqlite_registry.h"
-#include "program_state.h"
+#include "Program_context.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -22,13 +22,11 @@ protected:
         ASSERT_TRUE(folder.isValid());
         ASSERT_EQ(Sqlite_registry::open((folder.path() + "/registry.db").toStdString(), registry), 0);
         profile = std::make_unique<Profile>(*registry, "Corvanta");
-        g_prefs = &prefs; // the toolbar's preset selector lists its presets
     }
-    void TearDown() override { g_prefs = nullptr; }
 
     std::unique_ptr<CMainFrame> make_frame()
     {
-        return std::make_unique<CMainFrame>(*profile, new CQuillmenderEditView(prefs, *profile));
+        return std::make_unique<CMainFrame>(context, *profile, new CQuillmenderEditView(context, *profile));
     }
 
     int setting(const char* entry) const { return profile->GetProfileInt("Settings", entry, -12345); }
@@ -37,5 +35,6 @@ protected:
     QTemporaryDir folder;
     std::unique_ptr<Sqlite_registry> registry;
     std::unique_ptr<Profile> profile;
-    Cleaning_prefs prefs;
+    // Built-in presets only; a test may put a store's in their place before it makes a frame.
+    Program_context context{std::make_unique<Cleaning_prefs>()};
 };

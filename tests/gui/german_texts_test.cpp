@@ -153,7 +153,7 @@ TEST_F(German_texts, DialogsAndMessageBoxesAreGerman)
 // The reports of core (Message) are shown translated, the preset's name in its place.
 TEST_F(German_texts, ReportsAreShownInGerman)
 {
-    D_preset_comms dialog;
+    D_preset_comms dialog(context);
     dialog.show();
     click(&dialog, ok_id);
     click(&dialog, D_preset_comms::new_preset_button);

@@ -92,7 +92,7 @@ TEST_F(KeyboardAccess, EveryDialogHasAMnemonicPerControlAndANamePerField)
 {
     const Tab_order_warnings warnings;
     {
-        D_preset_comms preset_commands(app.main_frame());
+        D_preset_comms preset_commands(context, app.main_frame());
         expect_keyboard_access(preset_commands);
     }
     for (int command : {options_cleaning, options_program, help_about, view_font_size_other}) {

@@ -7,7 +7,7 @@
 #include "D_preset_combo_box.h"
 #include "ToolbarPresets.h"
 #include "command_ids.h"
-#include "program_state.h"
+#include "Program_context.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -101,7 +101,6 @@ TEST_F(MainFrame, CommandsCarryTheirIdsPromptsAndTooltips)
     }
     EXPECT_EQ(frame->action(help_current_task)->shortcut(), QKeySequence("F1"));
     EXPECT_EQ(frame->action(12345), nullptr);
-    EXPECT_EQ(g_main_frame, frame.get());
 }
 
 // Lets a test see a menu item as the style draws it.
@@ -143,10 +142,11 @@ TEST_F(MainFrame, PromptsGoWhenTheCommandOrTheChoiceEnds)
     set("Show Auto Clean Warning", 0);
     const auto frame = make_frame();
     frame->show();
-    QStatusTipEvent selector_prompt(g_preset_combo->statusTip());
-    QApplication::sendEvent(g_preset_combo, &selector_prompt); // as the pointer entering it does
+    D_preset_combo_box* selector = frame->toolbar()->preset_combo;
+    QStatusTipEvent selector_prompt(selector->statusTip());
+    QApplication::sendEvent(selector, &selector_prompt); // as the pointer entering it does
     ASSERT_EQ(frame->statusBar()->currentMessage(), "Change the preset used when cleaning text");
-    emit g_preset_combo->activated(1);
+    emit selector->activated(1);
     QCoreApplication::processEvents();
     EXPECT_EQ(frame->statusBar()->currentMessage(), "");
 
@@ -292,12 +292,12 @@ TEST_F(MainFrame, OtherFontSizeAsksAndChecksOtherEvenForAFixedSize)
     const auto frame = make_frame();
     frame->restore_window_state();
     auto* view = static_cast<CQuillmenderEditView*>(frame->centralWidget());
-    g_auto_clean_allowed = 1;
+    context.g_auto_clean_allowed = 1;
     int options_open_while_asked = -1;
     int auto_clean_allowed_while_asked = -1;
     when_modal_opens([&](QWidget* dialog) {
-        options_open_while_asked = g_options_open;
-        auto_clean_allowed_while_asked = g_auto_clean_allowed;
+        options_open_while_asked = context.g_options_open;
+        auto_clean_allowed_while_asked = context.g_auto_clean_allowed;
         auto* field = by_id<QLineEdit>(*dialog, D_font_size::font_size_field);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->text(), "10");
@@ -307,8 +307,8 @@ TEST_F(MainFrame, OtherFontSizeAsksAndChecksOtherEvenForAFixedSize)
     frame->action(view_font_size_other)->trigger();
     EXPECT_EQ(options_open_while_asked, 1);
     EXPECT_EQ(auto_clean_allowed_while_asked, 0);
-    EXPECT_EQ(g_options_open, 0);
-    EXPECT_EQ(g_auto_clean_allowed, 1);
+    EXPECT_EQ(context.g_options_open, 0);
+    EXPECT_EQ(context.g_auto_clean_allowed, 1);
     EXPECT_EQ(view->font_size(), 24);
     EXPECT_EQ(checked_font_item(*frame), view_font_size_other);
 
@@ -425,6 +425,7 @@ TEST_F(MainFrame, EditCommandsFollowTheEditorsTextAndSelection)
 
 TEST_F(MainFrame, KeysReachTheirCommands)
 {
+    Cleaning_prefs& prefs = *context.g_prefs;
     prefs.copy_prefs(prefs.get_preset("Full Cleaning"), prefs.current_prefs);
     const auto frame = make_frame();
     auto* view = static_cast<CQuillmenderEditView*>(frame->centralWidget());

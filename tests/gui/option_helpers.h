@@ -33,14 +33,14 @@ using Misc = D_opt_misc;
 using Corrections = D_opt_corrections;
 
 // The Cleaning Options dialog with its five pages, not yet shown.
-inline std::unique_ptr<D_opt_prop_sheet> make_sheet()
+inline std::unique_ptr<D_opt_prop_sheet> make_sheet(Program_context& context)
 {
     auto sheet = std::make_unique<D_opt_prop_sheet>();
-    sheet->AddPage(new D_opt_para);
-    sheet->AddPage(new D_opt_spacing);
-    sheet->AddPage(new D_opt_lists);
-    sheet->AddPage(new D_opt_misc);
-    sheet->AddPage(new D_opt_corrections);
+    sheet->AddPage(new D_opt_para(context));
+    sheet->AddPage(new D_opt_spacing(context));
+    sheet->AddPage(new D_opt_lists(context));
+    sheet->AddPage(new D_opt_misc(context));
+    sheet->AddPage(new D_opt_corrections(context));
     sheet->SetTitle("Cleaning Options");
     return sheet;
 }

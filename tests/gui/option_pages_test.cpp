@@ -25,13 +25,14 @@ protected:
     {
         for (const auto& [key, value] : record) {
             if (const int* number = std::get_if<int>(&value))
-                g_prefs->set_temp_num(find_number_key(key).value(), *number);
+                context.g_prefs->set_temp_num(find_number_key(key).value(), *number);
             else
-                g_prefs->set_temp_text(find_text_key(key).value(), std::get<std::string>(value));
+                context.g_prefs->set_temp_text(find_text_key(key).value(), std::get<std::string>(value));
         }
     }
-    // The working copy of prefs, all 51 settings.
-    static Record temp(const Cleaning_prefs& prefs = *g_prefs)
+    // The working copy of prefs (the program's unless given), all 51 settings.
+    Record temp() const { return temp(*context.g_prefs); }
+    static Record temp(const Cleaning_prefs& prefs)
     {
         Record record;
         for (const Number_setting& setting : number_settings)
@@ -43,10 +44,10 @@ protected:
     // A shown sheet over the working copy start (Full Cleaning unless changed), named "Full Cleaning".
     std::unique_ptr<D_opt_prop_sheet> open_sheet(const Record& start = {})
     {
-        g_prefs->copy_prefs(g_prefs->get_preset("Full Cleaning"), g_prefs->temp_prefs);
+        context.g_prefs->copy_prefs(context.g_prefs->get_preset("Full Cleaning"), context.g_prefs->temp_prefs);
         set_temp(start);
-        g_temp_preset_name = "Full Cleaning";
-        auto sheet = make_sheet();
+        context.g_temp_preset_name = "Full Cleaning";
+        auto sheet = make_sheet(context);
         sheet->show();
         QApplication::setActiveWindow(sheet.get());
         return sheet;
@@ -159,7 +160,7 @@ TEST_F(Option_pages, ZeroLineLengthShowsAsUnlimitedAndAnEmptyCustomSymbolAsUntic
     click(page(*sheet, paragraph), Para::unlimited_box);
     type(page(*sheet, paragraph), Para::max_chars_field, "80");
     go_to(*sheet, spacing);
-    EXPECT_EQ(g_prefs->get_temp_num(Number_key::para_max_chars_on_para_line), 80);
+    EXPECT_EQ(context.g_prefs->get_temp_num(Number_key::para_max_chars_on_para_line), 80);
 }
 
 TEST_F(Option_pages, UserChangesOnEveryPageAreStoredWithTheirConversions)
@@ -512,10 +513,10 @@ TEST_F(Option_pages, EveryUserChangeButNoValueTheProgramShowsRenamesTheWorkingCo
         go_to(*sheet, c.page);
         QWidget* on = page(*sheet, c.page);
         EXPECT_EQ(shown(on, D_opt_page::preset_choice), "Full Cleaning");
-        EXPECT_EQ(g_temp_preset_name, "Full Cleaning");
+        EXPECT_EQ(context.g_temp_preset_name, "Full Cleaning");
         c.change(on);
         EXPECT_EQ(shown(on, D_opt_page::preset_choice), "(no preset)");
-        EXPECT_EQ(g_temp_preset_name, "(no preset)");
+        EXPECT_EQ(context.g_temp_preset_name, "(no preset)");
     }
 }
 
@@ -526,7 +527,7 @@ TEST_F(Option_pages, PresetChosenOnOnePageIsShownWithItsValuesOnTheNext)
     EXPECT_EQ(items(page(*sheet, spacing), D_opt_page::preset_choice),
               "(no preset)|Acrobat PDF|Full Cleaning|Light Cleaning|PDF Text|Remove Formatting Only|Web Text");
     choose(page(*sheet, spacing), D_opt_page::preset_choice, "Light Cleaning");
-    EXPECT_EQ(g_temp_preset_name, "Light Cleaning");
+    EXPECT_EQ(context.g_temp_preset_name, "Light Cleaning");
     EXPECT_EQ(shown(page(*sheet, spacing), Spacing::adjust_para_spacing_box), "[ ]");
 
     go_to(*sheet, lists);
@@ -539,7 +540,7 @@ TEST_F(Option_pages, PresetChosenOnOnePageIsShownWithItsValuesOnTheNext)
 
     // "(no preset)" only renames: the values stay.
     choose(page(*sheet, lists), D_opt_page::preset_choice, "(no preset)");
-    EXPECT_EQ(g_temp_preset_name, "(no preset)");
+    EXPECT_EQ(context.g_temp_preset_name, "(no preset)");
     go_to(*sheet, corrections);
     EXPECT_EQ(temp(), light);
 }

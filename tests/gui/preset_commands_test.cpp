@@ -16,10 +16,10 @@ using Commands = D_preset_comms;
 class Preset_commands : public App_fixture {
 protected:
     // Saves the working copy, changed so it is told apart, as the user preset name.
-    static void add_user_preset(const std::string& name, int tab_stops)
+    void add_user_preset(const std::string& name, int tab_stops)
     {
-        g_prefs->set_temp_num(Number_key::spac_tab_stops, tab_stops);
-        g_prefs->copy_temp_to_preset(name);
+        context.g_prefs->set_temp_num(Number_key::spac_tab_stops, tab_stops);
+        context.g_prefs->copy_temp_to_preset(name);
     }
     static int preset_tab_stops(const Cleaning_prefs& prefs, const std::string& name)
     {
@@ -43,7 +43,7 @@ void answer_question(QMessageBox::StandardButton button, QString* asked, QString
 
 TEST_F(Preset_commands, WithoutUserPresetsOnlyANewPresetCanBeSavedAndACommandMustBeChosen)
 {
-    D_preset_comms dialog;
+    D_preset_comms dialog(context);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), "Preset Commands");
     for (int id : {Commands::overwrite_preset_choice, Commands::remove_preset_choice})
@@ -64,7 +64,7 @@ TEST_F(Preset_commands, WithoutUserPresetsOnlyANewPresetCanBeSavedAndACommandMus
 TEST_F(Preset_commands, UsingAFieldChoosesItsCommandAndDisablesTheOtherFields)
 {
     add_user_preset("Mine", 8);
-    D_preset_comms dialog;
+    D_preset_comms dialog(context);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     control(&dialog, Commands::new_preset_name_field)->setFocus();
@@ -116,9 +116,9 @@ TEST_F(Preset_commands, NewPresetNameIsRefusedWhenEmptyBuiltInOrWithABackslashAn
     for (const New_name_case& c : cases) {
         SCOPED_TRACE(c.what);
         reports.clear();
-        g_temp_preset_name = "(no preset)";
-        g_prefs->set_temp_num(Number_key::spac_tab_stops, 7);
-        D_preset_comms dialog;
+        context.g_temp_preset_name = "(no preset)";
+        context.g_prefs->set_temp_num(Number_key::spac_tab_stops, 7);
+        D_preset_comms dialog(context);
         dialog.show();
         click(&dialog, Commands::new_preset_button);
         QTest::keyClicks(control(&dialog, Commands::new_preset_name_field), c.typed);
@@ -126,24 +126,24 @@ TEST_F(Preset_commands, NewPresetNameIsRefusedWhenEmptyBuiltInOrWithABackslashAn
         if (*c.refusal) {
             EXPECT_TRUE(dialog.isVisible());
             EXPECT_EQ(reports, std::vector<std::string>{c.refusal});
-            EXPECT_EQ(g_temp_preset_name, "(no preset)");
+            EXPECT_EQ(context.g_temp_preset_name, "(no preset)");
             continue;
         }
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_TRUE(reports.empty());
-        EXPECT_EQ(g_temp_preset_name, c.saved_as);
-        EXPECT_EQ(preset_tab_stops(*g_prefs, c.saved_as), 7);
+        EXPECT_EQ(context.g_temp_preset_name, c.saved_as);
+        EXPECT_EQ(preset_tab_stops(*context.g_prefs, c.saved_as), 7);
         EXPECT_EQ(preset_tab_stops(stored(), c.saved_as), 7) << "after a restart";
     }
-    EXPECT_EQ(g_prefs->list_presets(true, false).size(), 3u);
+    EXPECT_EQ(context.g_prefs->list_presets(true, false).size(), 3u);
 }
 
 TEST_F(Preset_commands, NameDifferingOnlyInCaseIsTheStoredPresetAndIsOverwrittenOnlyAfterYes)
 {
     add_user_preset("My Mail", 8);
-    g_prefs->set_temp_num(Number_key::spac_tab_stops, 2);
+    context.g_prefs->set_temp_num(Number_key::spac_tab_stops, 2);
     for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
-        D_preset_comms dialog;
+        D_preset_comms dialog(context);
         dialog.show();
         click(&dialog, Commands::new_preset_button);
         QTest::keyClicks(control(&dialog, Commands::new_preset_name_field), "MY MAIL");
@@ -156,10 +156,10 @@ TEST_F(Preset_commands, NameDifferingOnlyInCaseIsTheStoredPresetAndIsOverwritten
         if (answer == QMessageBox::No) {
             EXPECT_TRUE(dialog.isVisible());
             EXPECT_EQ(shown(&dialog, Commands::new_preset_name_field), "MY MAIL");
-            EXPECT_EQ(preset_tab_stops(*g_prefs, "My Mail"), 8);
+            EXPECT_EQ(preset_tab_stops(*context.g_prefs, "My Mail"), 8);
         } else {
             EXPECT_EQ(dialog.result(), QDialog::Accepted);
-            EXPECT_EQ(g_temp_preset_name, "My Mail");
+            EXPECT_EQ(context.g_temp_preset_name, "My Mail");
             EXPECT_EQ(preset_tab_stops(stored(), "My Mail"), 2);
         }
     }
@@ -170,9 +170,9 @@ TEST_F(Preset_commands, SavingToAnExistingPresetOverwritesItWithoutAsking)
 {
     add_user_preset("Alpha", 8);
     add_user_preset("Beta", 8);
-    g_temp_preset_name = "Beta";
-    g_prefs->set_temp_num(Number_key::spac_tab_stops, 3);
-    D_preset_comms dialog;
+    context.g_temp_preset_name = "Beta";
+    context.g_prefs->set_temp_num(Number_key::spac_tab_stops, 3);
+    D_preset_comms dialog(context);
     dialog.show();
     EXPECT_EQ(items(&dialog, Commands::overwrite_preset_choice), "Alpha|Beta");
     EXPECT_EQ(shown(&dialog, Commands::overwrite_preset_choice), "Beta");
@@ -180,7 +180,7 @@ TEST_F(Preset_commands, SavingToAnExistingPresetOverwritesItWithoutAsking)
     choose(&dialog, Commands::overwrite_preset_choice, "Alpha");
     click(&dialog, ok_id);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(g_temp_preset_name, "Alpha");
+    EXPECT_EQ(context.g_temp_preset_name, "Alpha");
     EXPECT_EQ(preset_tab_stops(stored(), "Alpha"), 3);
     EXPECT_EQ(preset_tab_stops(stored(), "Beta"), 8);
 }
@@ -200,8 +200,8 @@ TEST_F(Preset_commands, RemovingAPresetAsksFirstAndRenamesTheWorkingCopyOnlyWhen
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.removed);
-        g_temp_preset_name = "Beta";
-        D_preset_comms dialog;
+        context.g_temp_preset_name = "Beta";
+        D_preset_comms dialog(context);
         dialog.show();
         click(&dialog, Commands::remove_button);
         choose(&dialog, Commands::remove_preset_choice, c.removed);
@@ -214,18 +214,18 @@ TEST_F(Preset_commands, RemovingAPresetAsksFirstAndRenamesTheWorkingCopyOnlyWhen
                              .arg(c.removed));
         EXPECT_EQ(caption, "Are you sure?");
         EXPECT_EQ(dialog.isVisible(), c.answer == QMessageBox::No);
-        EXPECT_EQ(g_prefs->preset_exists(c.removed), c.answer == QMessageBox::No);
+        EXPECT_EQ(context.g_prefs->preset_exists(c.removed), c.answer == QMessageBox::No);
         EXPECT_EQ(stored().preset_exists(c.removed), c.answer == QMessageBox::No);
-        EXPECT_EQ(g_temp_preset_name, c.temp_name_after);
+        EXPECT_EQ(context.g_temp_preset_name, c.temp_name_after);
     }
 }
 
 TEST_F(Preset_commands, RemovingThePresetThePagesShowLeavesThemOnNoPresetWithTheirValues)
 {
     add_user_preset("Mine", 6);
-    g_prefs->copy_prefs(g_prefs->get_preset("Mine"), g_prefs->temp_prefs);
-    g_temp_preset_name = "Mine";
-    const auto sheet = make_sheet();
+    context.g_prefs->copy_prefs(context.g_prefs->get_preset("Mine"), context.g_prefs->temp_prefs);
+    context.g_temp_preset_name = "Mine";
+    const auto sheet = make_sheet(context);
     sheet->show();
     sheet->tabs()->setCurrentIndex(spacing);
     QWidget* page = sheet->tabs()->currentWidget();
@@ -244,14 +244,14 @@ TEST_F(Preset_commands, RemovingThePresetThePagesShowLeavesThemOnNoPresetWithThe
     EXPECT_EQ(shown(page, Spacing::tab_stops_field), "6");
     sheet->tabs()->setCurrentIndex(lists);
     EXPECT_EQ(shown(sheet->tabs()->currentWidget(), D_opt_page::preset_choice), "(no preset)");
-    EXPECT_FALSE(g_prefs->preset_exists("Mine"));
+    EXPECT_FALSE(context.g_prefs->preset_exists("Mine"));
 }
 
 TEST_F(Preset_commands, NewPresetSavesWhatThePageShowsAndThePageShowsItsName)
 {
-    g_prefs->copy_prefs(g_prefs->get_preset("Full Cleaning"), g_prefs->temp_prefs);
-    g_temp_preset_name = "Full Cleaning";
-    const auto sheet = make_sheet();
+    context.g_prefs->copy_prefs(context.g_prefs->get_preset("Full Cleaning"), context.g_prefs->temp_prefs);
+    context.g_temp_preset_name = "Full Cleaning";
+    const auto sheet = make_sheet(context);
     sheet->show();
     sheet->tabs()->setCurrentIndex(spacing);
     QWidget* page = sheet->tabs()->currentWidget();
@@ -263,7 +263,7 @@ TEST_F(Preset_commands, NewPresetSavesWhatThePageShowsAndThePageShowsItsName)
     });
     click(page, D_opt_page::preset_commands_button);
     EXPECT_EQ(shown(page, D_opt_page::preset_choice), "Five");
-    EXPECT_EQ(g_temp_preset_name, "Five");
+    EXPECT_EQ(context.g_temp_preset_name, "Five");
     EXPECT_EQ(preset_tab_stops(stored(), "Five"), 5);
 }
 

@@ -11,6 +11,7 @@
 #include "QuillmenderEditView.h"
 #include "Recording_sound_player.h"
 #include "Sqlite_registry.h"
+#include "apply_program_options.h"
 #include "program_paths.h"
 #include "cleaning_sound.h"
 #include "command_ids.h"
@@ -18,7 +19,7 @@
 #include "diagnostics.h"
 #include "dialog_buttons.h"
 #include "gui_helpers.h"
-#include "program_state.h"
+#include "Program_context.h"
 #include "scoped_env.h"
 #include "tray_functions.h"
 
@@ -108,26 +109,21 @@ protected:
             });
         auto recorder = std::make_unique<Recording_sound_player>();
         sounds = recorder.get();
-        previous_player = set_sound_player(std::move(recorder));
+        context.sound_player = std::move(recorder);
 
-        auto* view = new CQuillmenderEditView(prefs, *profile);
+        view = new CQuillmenderEditView(context, *profile);
         auto key = std::make_unique<Recording_hot_key>();
         hot_key = key.get();
         view->set_hot_key(std::move(key));
-        g_prefs = &prefs; // the toolbar's preset selector lists its presets
-        frame = std::make_unique<CMainFrame>(*profile, view);
-        g_edit_view = view;
+        frame = std::make_unique<CMainFrame>(context, *profile, view);
         // Whatever the new frame did with the tray is not what these tests are about.
-        remove_tray_icon();
+        remove_tray_icon(context);
         warnings.clear();
     }
     void TearDown() override
     {
-        remove_tray_icon();
-        g_edit_view = nullptr;
+        remove_tray_icon(context);
         frame.reset();
-        g_prefs = nullptr;
-        set_sound_player(std::move(previous_player));
         set_report_presenter(previous_presenter);
         fs::remove_all(folder);
     }
@@ -150,9 +146,14 @@ protected:
                 profile->GetProfileString("Settings", "Cleaning Sound", "<missing>")};
     }
 
-    std::unique_ptr<D_Program_Opts> open_dialog() const
+    std::unique_ptr<D_Program_Opts> open_dialog()
     {
-        auto dialog = std::make_unique<D_Program_Opts>(*profile);
+        auto dialog = std::make_unique<D_Program_Opts>(
+            context, *profile, view->clipboard_monitor().clipboard().watching(), view->hot_key().state());
+        // OK is carried out as the program does it.
+        QObject::connect(dialog.get(), &D_Program_Opts::options_chosen, [this](const Program_options& chosen) {
+            apply_program_options(chosen, *profile, view->hot_key(), *frame);
+        });
         dialog->show();
         return dialog;
     }
@@ -189,13 +190,13 @@ protected:
     Scoped_env data_dirs{"XDG_DATA_DIRS", system_data.string()};
     std::unique_ptr<Sqlite_registry> registry;
     std::unique_ptr<Profile> profile;
-    Cleaning_prefs prefs;
+    Program_context context{std::make_unique<Cleaning_prefs>()};
     std::unique_ptr<CMainFrame> frame;
+    CQuillmenderEditView* view = nullptr;
     Recording_hot_key* hot_key = nullptr;
     Recording_sound_player* sounds = nullptr;
     std::vector<std::string> warnings;
     Report_presenter previous_presenter;
-    std::unique_ptr<Sound_player> previous_player;
 };
 
 TEST_F(ProgramOptions, ShowsTheSevenSettingsUnderTheirTextsAndIds)
@@ -281,7 +282,7 @@ TEST_F(ProgramOptions, OkWithoutChangesRewritesTheSevenValuesAndDoesNothingElse)
     EXPECT_EQ(stored(), shown);
     EXPECT_TRUE(hot_key->calls.empty());
     EXPECT_FALSE(fs::exists(autostart_entry()));
-    EXPECT_FALSE(g_tray_icon && g_tray_icon->isVisible());
+    EXPECT_FALSE(context.tray_icon && context.tray_icon->isVisible());
     EXPECT_FALSE(frame->isVisible());
     EXPECT_TRUE(sounds->played.empty());
     EXPECT_TRUE(warnings.empty());
@@ -468,7 +469,7 @@ TEST_F(ProgramOptions, TrayIconIsAddedOrRemovedWhenTheSettingChanges)
     auto dialog = open_dialog();
     set_box(*dialog, Options::tray_icon_box, 1);
     press(*dialog, ok_id);
-    EXPECT_TRUE(g_tray_icon && g_tray_icon->isVisible());
+    EXPECT_TRUE(context.tray_icon && context.tray_icon->isVisible());
     // Offscreen there is no tray to show it in.
     EXPECT_EQ(warnings, std::vector<std::string>{"Can't place icon in system tray."});
     EXPECT_EQ(stored().tray_icon, 1);
@@ -478,7 +479,7 @@ TEST_F(ProgramOptions, TrayIconIsAddedOrRemovedWhenTheSettingChanges)
     dialog = open_dialog();
     set_box(*dialog, Options::tray_icon_box, 0);
     press(*dialog, ok_id);
-    EXPECT_FALSE(g_tray_icon && g_tray_icon->isVisible());
+    EXPECT_FALSE(context.tray_icon && context.tray_icon->isVisible());
     EXPECT_TRUE(frame->isVisible());
     EXPECT_EQ(stored().tray_icon, 0);
 }
@@ -516,7 +517,7 @@ TEST_F(ProgramOptions, CancelAfterPlayAndChangesChangesNothing)
     EXPECT_EQ(stored(), before);
     EXPECT_TRUE(hot_key->calls.empty());
     EXPECT_FALSE(fs::exists(autostart_entry()));
-    EXPECT_FALSE(g_tray_icon && g_tray_icon->isVisible());
+    EXPECT_FALSE(context.tray_icon && context.tray_icon->isVisible());
     EXPECT_EQ(sounds->played, std::vector<std::string>{"dialog-warning"});
     EXPECT_TRUE(warnings.empty());
 }
@@ -530,8 +531,8 @@ TEST_F(ProgramOptionsCommand, RunsTheDialogWithTheTrayMenuHeldOffAndAutoCleanAll
     int auto_clean_allowed = -1;
     QString title;
     when_modal_opens([&](QWidget* modal) {
-        options_open = g_options_open;
-        auto_clean_allowed = g_auto_clean_allowed;
+        options_open = context.g_options_open;
+        auto_clean_allowed = context.g_auto_clean_allowed;
         title = modal->windowTitle();
         by_id<QPushButton>(*modal, cancel_id)->click();
     });
@@ -539,7 +540,7 @@ TEST_F(ProgramOptionsCommand, RunsTheDialogWithTheTrayMenuHeldOffAndAutoCleanAll
     EXPECT_EQ(title, "Program Options");
     EXPECT_EQ(options_open, 1);
     EXPECT_EQ(auto_clean_allowed, 1);
-    EXPECT_EQ(g_options_open, 0);
+    EXPECT_EQ(context.g_options_open, 0);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "command_ids.h"
 #include "frame_fixture.h"
 #include "gui_helpers.h"
-#include "program_state.h"
+#include "Program_context.h"
 #include "setting_keys.h"
 #include "tray_functions.h"
 #include "tray_menu.h"
@@ -22,8 +22,7 @@ protected:
     void SetUp() override
     {
         Frame_fixture::SetUp();
-        store_prefs = std::make_unique<Cleaning_prefs>(*registry, "Corvanta");
-        g_prefs = store_prefs.get();
+        context.g_prefs = std::make_unique<Cleaning_prefs>(*registry, "Corvanta");
         previous = set_report_presenter(
             [this](Report_level, const std::string&, const std::string& message) { reports.push_back(message); });
     }
@@ -31,9 +30,7 @@ protected:
     {
         tray_available = &QSystemTrayIcon::isSystemTrayAvailable;
         set_report_presenter(previous);
-        Frame_fixture::TearDown();
     }
-    std::unique_ptr<Cleaning_prefs> store_prefs;
     std::vector<std::string> reports;
     Report_presenter previous;
 };
@@ -57,7 +54,7 @@ bool shows_auto(CMainFrame& frame)
 
 TEST_F(Tray, MenuListsItsItemsAndEveryPresetWithTheCurrentOneChecked)
 {
-    g_current_preset_name = "Light Cleaning";
+    context.g_current_preset_name.set("Light Cleaning");
     const auto frame = make_frame();
     const auto menu = build_tray_menu(*frame, true);
     EXPECT_EQ(item_texts(*menu), (QStringList{"Open/Restore Editor", "-", "Cleaning Options...", "Program Options...",
@@ -72,13 +69,13 @@ TEST_F(Tray, MenuListsItsItemsAndEveryPresetWithTheCurrentOneChecked)
             checked << item->text();
     }
     QStringList expected;
-    for (const std::string& name : g_prefs->list_presets(true, true))
+    for (const std::string& name : context.g_prefs->list_presets(true, true))
         expected << QString::fromStdString(name);
     EXPECT_EQ(names, expected);
     EXPECT_EQ(checked, QStringList{"Light Cleaning"});
     EXPECT_TRUE(by_id<QAction>(*menu, options_auto_clean)->isChecked());
 
-    g_current_preset_name = no_preset_name;
+    context.g_current_preset_name.set(no_preset_name);
     const auto menu_without = build_tray_menu(*frame, false);
     for (const QAction* item : menu_without->findChild<QMenu*>()->actions())
         EXPECT_FALSE(item->isChecked()) << item->text().toStdString();
@@ -86,19 +83,20 @@ TEST_F(Tray, MenuListsItsItemsAndEveryPresetWithTheCurrentOneChecked)
 
 TEST_F(Tray, ChoosingAPresetMakesItCurrentAndStoresIt)
 {
-    g_current_preset_name = "Light Cleaning";
-    g_prefs->copy_prefs(g_prefs->get_preset("Light Cleaning"), g_prefs->current_prefs);
+    context.g_current_preset_name.set("Light Cleaning");
+    context.g_prefs->copy_prefs(context.g_prefs->get_preset("Light Cleaning"), context.g_prefs->current_prefs);
     const auto frame = make_frame();
-    g_preset_combo->select_name("Light Cleaning");
+    frame->toolbar()->preset_combo->select_name("Light Cleaning");
     const auto menu = build_tray_menu(*frame, true);
-    const std::vector<std::string> names = g_prefs->list_presets(true, true);
+    const std::vector<std::string> names = context.g_prefs->list_presets(true, true);
     const auto full = std::find(names.begin(), names.end(), "Full Cleaning");
     ASSERT_NE(full, names.end());
     const int id = tray_first_preset + int(full - names.begin());
     by_id<QAction>(*menu, id)->trigger();
 
-    EXPECT_EQ(g_current_preset_name, "Full Cleaning");
-    EXPECT_EQ(g_preset_combo->get_selected_name(), "Full Cleaning") << "the toolbar's selector did not follow";
+    EXPECT_EQ(context.g_current_preset_name.value(), "Full Cleaning");
+    EXPECT_EQ(frame->toolbar()->preset_combo->get_selected_name(), "Full Cleaning")
+        << "the toolbar's selector did not follow";
     Cleaning_prefs reread(*registry, "Corvanta");
     Settings_record expected;
     reread.copy_prefs(reread.get_preset("Full Cleaning"), expected);
@@ -112,10 +110,10 @@ TEST_F(Tray, TheIconCarriesTheTrayMenuFilledAnewEachTimeItIsAboutToShow)
 {
     tray_available = with_tray;
     set("Sys Tray Icon", 1);
-    g_current_preset_name = "Light Cleaning";
+    context.g_current_preset_name.set("Light Cleaning");
     const auto frame = make_frame();
-    ASSERT_NE(g_tray_icon, nullptr);
-    QMenu* menu = g_tray_icon->contextMenu();
+    ASSERT_NE(context.tray_icon, nullptr);
+    QMenu* menu = context.tray_icon->contextMenu();
     ASSERT_NE(menu, nullptr);
     auto checked_preset = [menu] {
         const QList<QMenu*> presets = menu->findChildren<QMenu*>();
@@ -127,7 +125,7 @@ TEST_F(Tray, TheIconCarriesTheTrayMenuFilledAnewEachTimeItIsAboutToShow)
     };
     EXPECT_EQ(checked_preset(), "Light Cleaning");
 
-    g_current_preset_name = "Full Cleaning";
+    context.g_current_preset_name.set("Full Cleaning");
     emit menu->aboutToShow();
     EXPECT_EQ(checked_preset(), "Full Cleaning");
     EXPECT_EQ(item_texts(*menu).size(), 12);
@@ -145,11 +143,11 @@ TEST_F(Tray, MenuAboutToShowWhileAnOptionsDialogIsOpenShowsTheWindowAndOffersNot
     tray_available = with_tray;
     set("Sys Tray Icon", 1);
     const auto frame = make_frame();
-    QMenu* menu = g_tray_icon->contextMenu();
+    QMenu* menu = context.tray_icon->contextMenu();
     menu->popup(QPoint(10, 10));
-    g_options_open = 1;
+    context.g_options_open = 1;
     emit menu->aboutToShow();
-    g_options_open = 0;
+    context.g_options_open = 0;
     QTest::qWait(20);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_FALSE(menu->isVisible());
@@ -190,7 +188,7 @@ TEST_F(Tray, WithoutATrayTheWarningComesOnceAndNeverAgain)
     EXPECT_EQ(reports, std::vector<std::string>{"Can't place icon in system tray."});
     EXPECT_EQ(setting("Tray Warning Shown"), 1);
     const auto frame = make_frame();
-    add_tray_icon(); // as Program Options does when the icon is switched on
+    add_tray_icon(*frame); // as Program Options does when the icon is switched on
     EXPECT_EQ(reports.size(), 1u);
 }
 
@@ -203,7 +201,7 @@ TEST_F(Tray, AutoCleanCommandWarnsWhenSwitchedOnAndShowsTheSwitch)
     int allowed_while_open = -1;
     QString title;
     when_modal_opens([&](QWidget* dialog) {
-        allowed_while_open = g_auto_clean_allowed;
+        allowed_while_open = context.g_auto_clean_allowed;
         title = dialog->windowTitle();
         dialog->close();
     });
@@ -211,7 +209,7 @@ TEST_F(Tray, AutoCleanCommandWarnsWhenSwitchedOnAndShowsTheSwitch)
     EXPECT_TRUE(view->auto_clean());
     EXPECT_EQ(title, "Auto Clean is Enabled");
     EXPECT_EQ(allowed_while_open, 0);
-    EXPECT_EQ(g_auto_clean_allowed, 1);
+    EXPECT_EQ(context.g_auto_clean_allowed, 1);
     EXPECT_TRUE(frame->action(options_auto_clean)->isChecked());
     EXPECT_TRUE(shows_auto(*frame));
 

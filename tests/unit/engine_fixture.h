@@ -109,5 +109,5 @@ protected:
     }
 
     Cleaning_prefs prefs;
-    Cleaning_engine engine{prefs};
+    Cleaning_engine engine{prefs.current_prefs};
 };

@@ -3,7 +3,6 @@
 #include "Profile.h"
 #include "Sqlite_registry.h"
 #include "diagnostics.h"
-#include "program_state.h"
 #include "setting_keys.h"
 #include "store_holder.h"
 
@@ -384,16 +383,16 @@ TEST_F(Preset_store_test, RemovingAPresetWhoseSubkeyIsGoneWarnsAndForgetsIt)
 
 TEST_F(Preset_store_test, SelectingAPresetStoresItAsTheCurrentSettings)
 {
-    g_prefs = &load();
-    select_preset("Light Cleaning");
-    EXPECT_EQ(g_current_preset_name, "Light Cleaning");
-    select_preset(no_preset_name);
-    EXPECT_EQ(g_current_preset_name, "(no preset)");
-    EXPECT_EQ(*g_prefs->current_prefs.find_num("para-remove line breaks"), 0); // kept
-    g_prefs = nullptr;
+    Cleaning_prefs& selecting = load();
+    selecting.select_preset("Light Cleaning");
+    reopen_registry();
+    EXPECT_EQ(load().stored_preset_name(), "Light Cleaning");
+    load().select_preset(no_preset_name);
+    EXPECT_EQ(*prefs->current_prefs.find_num("para-remove line breaks"), 0); // kept
 
     reopen_registry();
     Cleaning_prefs& p = load();
+    EXPECT_EQ(p.stored_preset_name(), "(no preset)");
     Settings_record expected;
     p.copy_prefs(p.get_preset("Light Cleaning"), expected);
     EXPECT_EQ(p.current_prefs, expected);

@@ -1,0 +1,345 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Quality benchmark: how well quillmend-clean's presets, GNU fmt and par
+restore real documents damaged the way users meet them.
+
+The documents are files that Debian packages install (licences, READMEs,
+FAQs, manual pages); they are read where they are installed, never copied
+into the project, and one that is missing is skipped with a note.
+
+Ground truth, made mechanically from each document:
+  plain text   its blank-line-separated blocks, each one paragraph: the
+               words of its lines (split at ASCII white space) joined with
+               single spaces; lines made only of "-", "=", "*", "_" or "~"
+               (underlines, rules) are dropped.
+  manual page  groff's terminal rendering without line breaking:
+               groff -k -t -man -Tutf8 -P-cbou -rLL=10000n -rcR=1; with so
+               long a line no paragraph is broken, so none is hyphenated or
+               justified. Each non-blank output line is one paragraph (its
+               words joined with single spaces); the first and last lines,
+               the page header and footer, are dropped.
+
+Damage, made with the real tools from the ground truth:
+  pdf, pdf-layout, pdf-raw
+               the document typeset to PDF by groff -Tpdf (a manual page
+               from its own source with -man; plain text with -ms, one
+               filled paragraph per ground-truth paragraph, the document's
+               name as running header and "Page N of M" as footer), then
+               pdftotext, pdftotext -layout and pdftotext -raw.
+  mail         the paragraphs filled by fmt -w 72, every line quoted with
+               "> " (">" when empty), under the attribution line
+               "On Tue, 3 Oct 2023, Sam Porter wrote:" and over the sign-off
+               "Cheers," / "Sam". The truth adds the attribution as a
+               paragraph of its own and the sign-off as one more.
+  web          the paragraphs broken into lines of 72 to 88 columns, words
+               separated now and then by runs of spaces, no-break spaces
+               (U+00A0) or a zero-width space (U+200B), lines indented or
+               ended by stray spaces, paragraphs by one or more blank lines
+               (a fixed seed per document, so every run is the same).
+
+Cleaners: the damaged text itself ("none"), every built-in preset that
+quillmend-clean --list-presets names (run with an empty settings folder so
+that no user preset or setting counts), fmt -w 2500 (its widest) and
+par 9999, which join the lines of each paragraph.
+
+Scores are those of scoring.py, summed over the documents of each damage:
+paragraph F1 (exact match), word error rate, and the artefacts left (each
+count less the same count in the ground truth): split words, page lines
+(form feeds, page-number lines and running header and footer pieces, also
+when glued into a paragraph), lone list markers, no-break spaces, zero-width
+characters and soft hyphens, lines starting with ">", and for mail the
+attribution and sign-off lines that no longer stand on a line of their own.
+"""
+import argparse
+import gzip
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+import time
+from collections import Counter
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import scoring  # noqa: E402
+
+DOCUMENTS = [  # name, kind, installed file, Debian package
+    ("GPL-2", "text", "/usr/share/common-licenses/GPL-2", "base-files"),
+    ("Apache-2.0", "text", "/usr/share/common-licenses/Apache-2.0", "base-files"),
+    ("base-files README", "text", "/usr/share/doc/base-files/README", "base-files"),
+    ("man-db FAQ", "text", "/usr/share/doc/man-db/FAQ", "man-db"),
+    ("XZ Utils FAQ", "text", "/usr/share/doc/xz-utils/faq.txt.gz", "xz-utils"),
+    ("shadow(5)", "man", "/usr/share/man/man5/shadow.5.gz", "passwd"),
+    ("cp(1)", "man", "/usr/share/man/man1/cp.1.gz", "coreutils"),
+    ("kernel_lockdown(7)", "man", "/usr/share/man/man7/kernel_lockdown.7.gz", "manpages"),
+]
+DAMAGES = ["pdf", "pdf-layout", "pdf-raw", "mail", "web"]
+PDFTOTEXT_MODE = {"pdf": [], "pdf-layout": ["-layout"], "pdf-raw": ["-raw"]}
+ATTRIBUTION = "On Tue, 3 Oct 2023, Sam Porter wrote:"
+SIGN_OFF = ["Cheers,", "Sam"]
+RULE_LINE = re.compile(r"[-=*_~]{3,}")
+COLUMNS = ["damage", "cleaner", "para F1", "WER", "split", "page", "marker", "nbsp", "zw", "reply", "mail"]
+
+
+def run(command, stdin=b"", env=None):
+    return subprocess.run(command, input=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env,
+                          check=True).stdout
+
+
+def read_source(path):
+    data = gzip.open(path).read() if path.endswith(".gz") else open(path, "rb").read()
+    try:
+        return data.decode("utf-8")
+    except UnicodeDecodeError:
+        return data.decode("latin-1")
+
+
+def text_truth(source):
+    result, block = [], []
+    for line in source.split("\n"):
+        if RULE_LINE.fullmatch(line.strip()):
+            continue
+        line_words = scoring.words(line)
+        if line_words:
+            block.extend(line_words)
+        elif block:
+            result.append(" ".join(block))
+            block = []
+    if block:
+        result.append(" ".join(block))
+    return result
+
+
+def man_truth(source):
+    rendered = run(["groff", "-k", "-t", "-man", "-Tutf8", "-P-cbou", "-rLL=10000n", "-rcR=1"],
+                   source.encode()).decode()
+    lines = [" ".join(scoring.words(line)) for line in rendered.split("\n") if scoring.words(line)]
+    return lines[1:-1]
+
+
+def troff_escaped(paragraph):
+    text = paragraph.replace("\\", "\\e").replace("'", "\\[aq]").replace("`", "\\[ga]")
+    return "\\&" + text if text.startswith(".") else text
+
+
+def ms_source(name, paragraphs, pages):
+    head = [".ds LH " + name, ".ds CH", ".ds RH", ".ds LF", ".ds CF Page %% of %d" % pages, ".ds RF"]
+    body = []
+    for paragraph in paragraphs:
+        body += [".LP", troff_escaped(paragraph)]
+    return "\n".join(head + body) + "\n"
+
+
+def page_count(pdf):
+    info = run(["pdfinfo", "-"], pdf).decode()
+    return int(re.search(r"^Pages:\s+(\d+)", info, re.MULTILINE).group(1))
+
+
+def render_pdf(document):
+    """The document as a PDF, and the header and footer lines set on its pages."""
+    name, kind, source = document["name"], document["kind"], document["source"]
+    if kind == "man":
+        return run(["groff", "-k", "-t", "-man", "-Tpdf"], source.encode()), []
+    pages = page_count(run(["groff", "-k", "-ms", "-Tpdf"], ms_source(name, document["truth"], 1).encode()))
+    pdf = run(["groff", "-k", "-ms", "-Tpdf"], ms_source(name, document["truth"], pages).encode())
+    return pdf, [name, "Page 1 of %d" % pages]
+
+
+def running_lines(damaged):
+    """Header and footer pieces: lines among the first and last three of a
+    page that come back, digits aside, on at least two pages and hold a
+    letter (bare page numbers are counted as page-number lines)."""
+    pages = damaged.split("\f")
+    seen, example = Counter(), {}
+    for page in pages:
+        lines = [line.strip() for line in page.split("\n") if line.strip()]
+        keys = {}
+        for line in lines[:3] + lines[-3:]:
+            keys[re.sub(r"\d+", "#", " ".join(line.split()))] = line
+        for key, line in keys.items():
+            seen[key] += 1
+            example.setdefault(key, line)
+    return [example[key] for key, count in seen.items() if count >= 2 and re.search(r"[^\W\d_]", key)]
+
+
+def mail_damage(paragraphs):
+    filled = run(["fmt", "-w", "72"], "\n\n".join(paragraphs).encode() + b"\n").decode()
+    quoted = ["> " + line if line else ">" for line in filled.rstrip("\n").split("\n")]
+    return "\n".join([ATTRIBUTION] + quoted + [""] + SIGN_OFF) + "\n"
+
+
+def web_damage(paragraphs, generator):
+    def separator():
+        chance = generator.random()
+        if chance < 0.06:
+            return "\u00a0"
+        if chance < 0.07:
+            return "\u00a0 "
+        if chance < 0.09:
+            return " " * generator.randint(2, 3)
+        if chance < 0.1:
+            return " \u200b"
+        return " "
+
+    def finished(line):
+        indent = " " * generator.randint(1, 3) if generator.random() < 0.15 else ""
+        trail = " " * generator.randint(1, 2) if generator.random() < 0.3 else ""
+        return indent + line + trail
+
+    out = []
+    for paragraph in paragraphs:
+        width, line = generator.randint(72, 88), ""
+        for word in paragraph.split(" "):
+            if line and len(line) + 1 + len(word) > width:
+                out.append(finished(line))
+                width, line = generator.randint(72, 88), word
+            else:
+                line = line + separator() + word if line else word
+        out.append(finished(line))
+        chance = generator.random()
+        out += [""] if chance < 0.65 else ["", ""] if chance < 0.9 else [" " * generator.randint(1, 4)]
+    return "\n".join(out) + "\n"
+
+
+def damaged_texts(document):
+    """{damage: (damaged text, truth paragraphs, header and footer lines)}."""
+    truth = document["truth"]
+    result = {}
+    pdf, set_lines = render_pdf(document)
+    for damage, mode in PDFTOTEXT_MODE.items():
+        text = run(["pdftotext", "-enc", "UTF-8"] + mode + ["-", "-"], pdf).decode()
+        result[damage] = (text, truth, set_lines + running_lines(text))
+    result["mail"] = (mail_damage(truth), [ATTRIBUTION] + truth + [" ".join(SIGN_OFF)], [])
+    result["web"] = (web_damage(truth, random.Random("web " + document["name"])), truth, [])
+    return result
+
+
+def cleaners(program, settings):
+    """(name, command, environment): each command cleans its standard input;
+    quillmend-clean reads its settings from the empty folder settings."""
+    env = dict(os.environ, XDG_CONFIG_HOME=settings)
+    env.pop("PARINIT", None)
+    presets = run([program, "--list-presets"], env=env).decode().splitlines()
+    result = [("none", None, env)]
+    result += [(preset, [program, "-p", preset], env) for preset in presets]
+    result += [("fmt -w 2500", ["fmt", "-w", "2500"], env), ("par 9999", ["par", "9999"], env)]
+    return result
+
+
+def artefacts(text, document_words, furniture, damage):
+    counts = [
+        scoring.split_words(text, document_words),
+        scoring.page_lines(text, furniture),
+        scoring.lone_markers(text),
+        scoring.no_break_spaces(text),
+        scoring.zero_width(text),
+        scoring.reply_marks(text),
+    ]
+    if damage == "mail":
+        counts.append(scoring.missing_lines(text, [ATTRIBUTION] + SIGN_OFF))
+    return counts
+
+
+def score(truth, furniture, cleaned, damage):
+    reference_text = "\n\n".join(truth) + "\n"
+    vocabulary = scoring.vocabulary(reference_text)
+    patterns = [scoring.furniture_pattern(line) for line in set(furniture)]
+    found, in_reference, in_hypothesis = scoring.paragraph_matches(truth, scoring.paragraphs(cleaned))
+    reference_words = scoring.words(reference_text)
+    distance = scoring.edit_distance(reference_words, scoring.words(cleaned))
+    left = artefacts(cleaned, vocabulary, patterns, damage)
+    baseline = artefacts(reference_text, vocabulary, patterns, damage)
+    if damage == "mail":
+        baseline[-1] = 0
+    return [found, in_reference, in_hypothesis, distance, len(reference_words)] + [
+        max(0, a - b) for a, b in zip(left, baseline)]
+
+
+def slug(name):
+    return re.sub(r"[^A-Za-z0-9.]+", "-", name).strip("-")
+
+
+def table_rows(totals, cleaner_names):
+    rows = []
+    for damage in DAMAGES:
+        for cleaner in cleaner_names:
+            t = totals[damage, cleaner]
+            row = [damage, cleaner, "%.3f" % scoring.f1(t[0], t[1], t[2]), "%.3f" % (t[3] / t[4])]
+            row += [str(n) for n in t[5:]]
+            if damage != "mail":
+                row.append("-")
+            rows.append(row)
+    return rows
+
+
+def plain_table(rows):
+    widths = [max(len(row[i]) for row in [COLUMNS] + rows) for i in range(len(COLUMNS))]
+    lines = []
+    for row in [COLUMNS] + rows:
+        cells = [cell.ljust(widths[i]) if i < 2 else cell.rjust(widths[i]) for i, cell in enumerate(row)]
+        lines.append("  ".join(cells).rstrip())
+    return "\n".join(lines)
+
+
+def markdown_table(rows):
+    lines = ["| " + " | ".join(COLUMNS) + " |", "|" + "|".join(["---"] * 2 + ["---:"] * (len(COLUMNS) - 2)) + "|"]
+    lines += ["| " + " | ".join(row) + " |" for row in rows]
+    return "\n".join(lines)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("program", help="quillmend-clean to measure")
+    parser.add_argument("out", help="folder for the table (quality.md) and the texts (quality/)")
+    args = parser.parse_args()
+    started = time.monotonic()
+    texts = os.path.join(args.out, "quality")
+    os.makedirs(texts, exist_ok=True)
+
+    documents, notes = [], []
+    for name, kind, path, package in DOCUMENTS:
+        if not os.path.exists(path):
+            notes.append("skipped %s: %s is missing (Debian package %s)" % (name, path, package))
+            continue
+        source = read_source(path)
+        truth = man_truth(source) if kind == "man" else text_truth(source)
+        documents.append({"name": name, "kind": kind, "path": path, "source": source, "truth": truth})
+        notes.append("%s: %s (%s), %d paragraphs, %d words" % (
+            name, path, package, len(truth), sum(len(p.split(" ")) for p in truth)))
+
+    settings = tempfile.TemporaryDirectory(prefix="quality-settings-")
+    tools = cleaners(args.program, settings.name)
+    totals = {}
+    for document in documents:
+        for damage, (damaged, truth, furniture) in damaged_texts(document).items():
+            folder = os.path.join(texts, damage)
+            os.makedirs(folder, exist_ok=True)
+            base = os.path.join(folder, slug(document["name"]))
+            with open(base + ".truth.txt", "w") as out:
+                out.write("\n\n".join(truth) + "\n")
+            for cleaner, command, env in tools:
+                cleaned = damaged if command is None else run(command, damaged.encode(), env).decode(
+                    "utf-8", "replace")
+                with open("%s.%s.txt" % (base, slug(cleaner)), "w") as out:
+                    out.write(cleaned)
+                counts = score(truth, furniture, cleaned, damage)
+                previous = totals.get((damage, cleaner), [0] * len(counts))
+                totals[damage, cleaner] = [a + b for a, b in zip(previous, counts)]
+
+    settings.cleanup()
+    rows = table_rows(totals, [name for name, _, _ in tools])
+    load = open("/proc/loadavg").read().split()[0]
+    header = ["Quality benchmark: %d documents, %.0f s, load average %s on %d cores" % (
+        len(documents), time.monotonic() - started, load, os.cpu_count())]
+    header += ["  " + note for note in notes]
+    print("\n".join(header))
+    print()
+    print(plain_table(rows))
+    with open(os.path.join(args.out, "quality.md"), "w") as out:
+        out.write("\n".join(["- " + line.strip() for line in header]) + "\n\n" + markdown_table(rows) + "\n")
+    print("\nTable: %s; damaged and cleaned texts: %s/" % (os.path.join(args.out, "quality.md"), texts))
+
+
+if __name__ == "__main__":
+    main()

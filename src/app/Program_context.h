@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The desktop program's state, owned by the application object: the preset
+// store with the current settings and their preset's name, the flags that
+// the program's modal dialogs raise, the sound player and the tray icon. Windows, dialogs and pages get it
+// through their constructors.
+#pragma once
+
+#include "Preset_name.h"
+
+#include <QPointer>
+#include <QSystemTrayIcon>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class Cleaning_prefs;
+class Sound_player;
+
+class Program_context {
+public:
+    Program_context();
+    explicit Program_context(std::unique_ptr<Cleaning_prefs> prefs);
+    ~Program_context();
+    Program_context(const Program_context&) = delete;
+    Program_context& operator=(const Program_context&) = delete;
+
+    // Makes the preset name current: its settings become the current settings
+    // and are stored at once. "(no preset)" only renames.
+    void select_preset(std::string_view name);
+    // Plays the cleaning sound of that name ("Cleaning Sound"); "(none)" and
+    // any text that names no sound play nothing.
+    void play_cleaning_sound(std::string_view name);
+
+    std::unique_ptr<Cleaning_prefs> g_prefs;
+    // The preset the current settings came from, or "(no preset)" after hand edits.
+    Preset_name g_current_preset_name;
+    // The same for the working copy while the Cleaning Options dialog is open.
+    std::string g_temp_preset_name;
+    // 0 while one of the program's own modal dialogs is open: no Auto Clean then.
+    int g_auto_clean_allowed = 0;
+    // 1 while an options dialog is open: the tray icon then refuses its menu.
+    int g_options_open = 0;
+    // The folder of the executable, without a trailing separator.
+    std::string g_program_folder;
+    // Made at the first sound (the desktop's sound theme); tests put a recorder here.
+    std::unique_ptr<Sound_player> sound_player;
+    // The tray icon once it was first added (tray_functions.h), else none;
+    // the main frame, its parent, deletes it.
+    QPointer<QSystemTrayIcon> tray_icon;
+};

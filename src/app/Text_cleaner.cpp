@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Text_cleaner.h"
+
+#include "diagnostics.h"
+#include "line_ends.h"
+
+#include <new>
+#include <string>
+#include <string_view>
+
+QString Text_cleaner::with_line_feeds(QString text) { return text.replace(QChar::ParagraphSeparator, u'\n'); }
+
+std::optional<QString> Text_cleaner::clean(const QString& text)
+{
+    const std::string input = with_line_feeds(text).toStdString();
+    // The lines go straight into the result with the editor's line ends, as
+    // the filter writes them: no text joined with the engine's CR LF first.
+    // Running out of memory ends this cleaning only: its memory is given back
+    // as the failure unwinds, and the caller keeps its text.
+    try {
+        std::string cleaned;
+        cleaned.reserve(input.size() + input.size() / 8 + 16);
+        bool given = false;
+        bool first = true;
+        engine.clean_text(
+            [&] {
+                const bool now = !given;
+                given = true;
+                return now ? std::string_view(input) : std::string_view();
+            },
+            [&](const Line_list& lines) {
+                for (const std::string& line : lines) {
+                    if (!first)
+                        cleaned += '\n';
+                    append_with_lf_line_ends(cleaned, line); // wrapping breaks lines with CR LF
+                    first = false;
+                }
+            });
+        return QString::fromStdString(cleaned);
+    } catch (const std::bad_alloc&) {
+        // The program goes on, the text as it was.
+        report_warning(Message("CQuillmenderEditView", out_of_memory_message));
+        return std::nullopt;
+    }
+}

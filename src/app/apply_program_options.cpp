@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "apply_program_options.h"
+
+#include "Hot_key.h"
+#include "MainFrm.h"
+#include "Profile.h"
+#include "Program_context.h"
+#include "Program_options.h"
+#include "autostart_entry.h"
+#include "diagnostics.h"
+#include "program_paths.h"
+#include "tray_functions.h"
+
+namespace {
+
+void create_startup_shortcut()
+{
+    trace_location(QM_HERE);
+    // Without a desktop entry of the program's, the entry is one of its own.
+    const std::string source = find_desktop_entry();
+    std::string desktop_entry;
+    const std::string folder = make_autostart_folder();
+    if (folder.empty()) {
+        trace_location(QM_HERE);
+        report_warning(QM_TEXT("D_Program_Opts", "Unable to get startup folderlocation."));
+        return;
+    }
+    if ((!source.empty() && !read_entry_file(source, desktop_entry)) ||
+        !write_autostart_entry(autostart_entry_text(desktop_entry, program_file()), folder)) {
+        report_warning(QM_TEXT("D_Program_Opts", "Unable to create the shortcut in the startup folder."));
+        return;
+    }
+    trace_location(QM_HERE);
+}
+
+void delete_startup_shortcut()
+{
+    trace_location(QM_HERE);
+    if (const int code = remove_autostart_entry())
+        report_warning_code(QM_TEXT("D_Program_Opts", "Unable to delete the shortcut in the startup folder."), code);
+    trace_location(QM_HERE);
+}
+
+} // namespace
+
+void apply_program_options(const Program_options& chosen, Profile& profile, Hot_key& hot_key, CMainFrame& frame)
+{
+    trace_location(QM_HERE);
+    const bool had_hot_key = profile.get(Program_setting::enable_hot_key) != 0;
+    const bool had_startup = profile.get(Program_setting::run_at_startup) != 0;
+    const bool had_tray_icon = profile.get(Program_setting::sys_tray_icon) != 0;
+
+    profile.set(Program_setting::unsaved_doc_warning, chosen.unsaved_warning);
+    profile.set(Program_setting::enable_hot_key, chosen.enable_hot_key);
+    profile.set(Program_setting::run_at_startup, chosen.run_at_startup);
+    profile.set(Program_setting::sys_tray_icon, chosen.tray_icon);
+    profile.set(Program_setting::hide_editor, chosen.hide_editor);
+    profile.set(Program_setting::auto_paste_to_editor, chosen.auto_paste);
+    profile.set(Program_setting::cleaning_sound, chosen.cleaning_sound);
+
+    if (had_hot_key && !chosen.enable_hot_key) {
+        hot_key.unregister_key();
+        console_print("Hotkey un-registered.\n");
+    } else if (!had_hot_key && chosen.enable_hot_key) {
+        hot_key.register_key(); // the view reports the outcome
+    }
+
+    if (!had_startup && chosen.run_at_startup)
+        create_startup_shortcut();
+    else if (had_startup && !chosen.run_at_startup)
+        delete_startup_shortcut();
+
+    if (!had_tray_icon && chosen.tray_icon) {
+        add_tray_icon(frame);
+    } else if (had_tray_icon && !chosen.tray_icon) {
+        remove_tray_icon(frame.program_context());
+        // A window hidden in the tray could not be brought back otherwise.
+        frame.show();
+        frame.update();
+    }
+}
