@@ -41,7 +41,7 @@ TEST(Builtin_presets, CleanThePinnedCorpusAsTheyAlwaysHave)
 {
     const fs::path folder = QUILLMEND_PINNED_DIR;
     Cleaning_prefs prefs;
-    Cleaning_engine engine(prefs);
+    Cleaning_engine engine(prefs.current_prefs);
     ASSERT_FALSE(engine.read_word_lists(QUILLMEND_DATA_DIR));
     for (const char* preset : {"Full Cleaning", "Light Cleaning", "Remove Formatting Only", "Acrobat PDF"}) {
         std::string slug = preset;
