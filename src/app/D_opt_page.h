@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the five pages of the Cleaning Options dialog share: each edits a
+// What the pages of the Cleaning Options dialog share: each edits a
 // group of settings of the working copy (context.g_prefs->temp_prefs), shows the
 // working copy's preset in its "Current Preset:" box with the "Presets..."
 // button below its own controls, renames the working copy
@@ -43,6 +43,9 @@ public:
     // reason shown and the focus on the field, when a value is refused;
     // otherwise the page's values are stored in the working copy.
     bool OnKillActive();
+
+    // The help page (in the help folder) that F1 opens while the page is in front.
+    virtual const char* help_page() const { return "cleaning-options.html"; }
 
     // At least the page size of the program's option pages, and whatever its controls need.
     QSize minimumSizeHint() const override;

@@ -3,10 +3,12 @@
 
 #include "D_opt_page.h"
 #include "dialog_buttons.h"
+#include "help_pages.h"
 #include "mnemonics.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -20,6 +22,9 @@ D_opt_prop_sheet::D_opt_prop_sheet(QWidget* parent) : QDialog(parent), tab_widge
     connect(buttons, &QDialogButtonBox::accepted, this, &D_opt_prop_sheet::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &D_opt_prop_sheet::reject);
     connect(tab_widget, &QTabWidget::currentChanged, this, &D_opt_prop_sheet::on_tab_changed);
+    // F1: the help on the page in front.
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this,
+            [this] { open_help_page(pages.at(active)->help_page()); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tab_widget);

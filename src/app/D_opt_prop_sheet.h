@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Cleaning Options dialog: the option pages on tabs, OK and Cancel at the
-// bottom right. A page that refuses one of its values keeps the front: the
-// tabs and OK do nothing until the value is put right.
+// bottom right; F1 opens the help on the page in front. A page that refuses
+// one of its values keeps the front: the tabs and OK do nothing until the
+// value is put right.
 #pragma once
 
 #include <QDialog>

@@ -10,6 +10,7 @@
 #include "D_opt_misc.h"
 #include "D_opt_para.h"
 #include "D_opt_prop_sheet.h"
+#include "D_opt_repairs.h"
 #include "D_opt_spacing.h"
 #include "D_preset_combo_box.h"
 #include "D_welcome.h"
@@ -275,6 +276,7 @@ void CQuillmenderApp::OnOptCleaning()
         sheet.AddPage(new D_opt_lists(state));
         sheet.AddPage(new D_opt_misc(state));
         sheet.AddPage(new D_opt_corrections(state));
+        sheet.AddPage(new D_opt_repairs(state));
         sheet.SetTitle(tr("Cleaning Options"));
         state.g_temp_preset_name = state.g_current_preset_name.value();
         const Auto_clean_paused paused(state);

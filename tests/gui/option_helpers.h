@@ -9,6 +9,7 @@
 #include "D_opt_misc.h"
 #include "D_opt_para.h"
 #include "D_opt_prop_sheet.h"
+#include "D_opt_repairs.h"
 #include "D_opt_spacing.h"
 #include "dialog_buttons.h"
 #include "gui_helpers.h"
@@ -23,7 +24,7 @@
 #include <memory>
 #include <string>
 
-enum Page_index { paragraph, spacing, lists, replace, corrections };
+enum Page_index { paragraph, spacing, lists, replace, corrections, repairs };
 
 // The pages' classes, whose enums name their controls.
 using Para = D_opt_para;
@@ -31,8 +32,9 @@ using Spacing = D_opt_spacing;
 using Lists = D_opt_lists;
 using Misc = D_opt_misc;
 using Corrections = D_opt_corrections;
+using Repairs = D_opt_repairs;
 
-// The Cleaning Options dialog with its five pages, not yet shown.
+// The Cleaning Options dialog with its six pages, not yet shown.
 inline std::unique_ptr<D_opt_prop_sheet> make_sheet(Program_context& context)
 {
     auto sheet = std::make_unique<D_opt_prop_sheet>();
@@ -41,6 +43,7 @@ inline std::unique_ptr<D_opt_prop_sheet> make_sheet(Program_context& context)
     sheet->AddPage(new D_opt_lists(context));
     sheet->AddPage(new D_opt_misc(context));
     sheet->AddPage(new D_opt_corrections(context));
+    sheet->AddPage(new D_opt_repairs(context));
     sheet->SetTitle("Cleaning Options");
     return sheet;
 }

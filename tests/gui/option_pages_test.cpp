@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The five pages of the Cleaning Options dialog: what each shows of the
+// The six pages of the Cleaning Options dialog: what each shows of the
 // working copy, what it stores back, its enabling rules and checks, and the
 // preset name that follows the user's changes and choices.
 #include "app_fixture.h"
@@ -59,7 +59,8 @@ protected:
     }
 };
 
-// A record that differs from "Full Cleaning" wherever it can.
+// A record that differs from "Full Cleaning" wherever it can; the repairs,
+// all off there, are mixed so that two swapped ones show.
 const Record loaded = {
     {"para-remove line breaks", 1}, {"para-punct mark ends para", 1}, {"para-spaces between sents", 1},
     {"para-blank lines separate paras", 0}, {"para-max chars on para line", 72},
@@ -79,6 +80,9 @@ const Record loaded = {
     {"misc-find 3", std::string()}, {"misc-replace 3", std::string()},
     {"misc-find 4", std::string("(c)")}, {"misc-replace 4", std::string("\xC2\xA9")},
     {"corr-cap first letter", 0}, {"corr-correct two initial caps", 1}, {"corr-correct spelling", 0},
+    {"rep-rejoin hyphenated words", 1}, {"rep-remove page furniture", 0}, {"rep-keep headings", 1},
+    {"rep-join lone list markers", 0}, {"rep-normalise spaces", 1}, {"rep-keep email structure", 1},
+    {"rep-dash word not list marker", 0},
 };
 
 struct Shown {
@@ -88,7 +92,7 @@ struct Shown {
 
 TEST_F(Option_pages, EachPageShowsItsSettingsOfTheWorkingCopyConverted)
 {
-    ASSERT_EQ(loaded.size(), 44u);
+    ASSERT_EQ(loaded.size(), 51u);
     const std::vector<std::vector<Shown>> pages = {
         {{Para::remove_line_breaks_box, "[x]"},
          {Para::punct_mark_ends_para_box, "[x]"},
@@ -137,9 +141,16 @@ TEST_F(Option_pages, EachPageShowsItsSettingsOfTheWorkingCopyConverted)
         {{Corrections::cap_first_letter_box, "[ ]"},
          {Corrections::correct_two_initial_caps_box, "[x]"},
          {Corrections::correct_spelling_box, "[ ]"}},
+        {{Repairs::rejoin_hyphenated_words_box, "[x]"},
+         {Repairs::remove_page_furniture_box, "[ ]"},
+         {Repairs::keep_headings_box, "[x]"},
+         {Repairs::join_lone_list_markers_box, "[ ]"},
+         {Repairs::normalise_spaces_box, "[x]"},
+         {Repairs::keep_email_structure_box, "[x]"},
+         {Repairs::dash_word_not_list_marker_box, "[ ]"}},
     };
     const auto sheet = open_sheet(loaded);
-    for (int index = 0; index < 5; ++index) {
+    for (int index = 0; index < int(pages.size()); ++index) {
         go_to(*sheet, index);
         for (const Shown& row : pages[index])
             EXPECT_EQ(shown(page(*sheet, index), row.id), row.text) << "page " << index << ", control " << row.id;
@@ -202,6 +213,11 @@ TEST_F(Option_pages, UserChangesOnEveryPageAreStoredWithTheirConversions)
     go_to(*sheet, corrections);
     click(page(*sheet, corrections), Corrections::cap_first_letter_box);
     click(page(*sheet, corrections), Corrections::correct_spelling_box);
+
+    go_to(*sheet, repairs);
+    click(page(*sheet, repairs), Repairs::remove_page_furniture_box);
+    click(page(*sheet, repairs), Repairs::normalise_spaces_box);
+    click(page(*sheet, repairs), Repairs::dash_word_not_list_marker_box);
     click(sheet.get(), ok_id);
     EXPECT_EQ(sheet->result(), QDialog::Accepted);
 
@@ -215,7 +231,8 @@ TEST_F(Option_pages, UserChangesOnEveryPageAreStoredWithTheirConversions)
              {"list-num indent spaces", 6}, {"list-max line length", 60}, {"list-id custom", std::string()},
              {"list-format", 0}, {"misc-remove reply marks", 1}, {"misc-match whole word", 0},
              {"misc-tab replace", 0}, {"misc-replace 1", std::string("gone")},
-             {"misc-find 4", std::string("  x ")}, {"corr-cap first letter", 1}, {"corr-correct spelling", 1}})
+             {"misc-find 4", std::string("  x ")}, {"corr-cap first letter", 1}, {"corr-correct spelling", 1},
+             {"rep-remove page furniture", 1}, {"rep-normalise spaces", 0}, {"rep-dash word not list marker", 1}})
         expected[key] = value;
     EXPECT_EQ(temp(), expected);
     EXPECT_TRUE(reports.empty());
@@ -501,6 +518,7 @@ TEST_F(Option_pages, EveryUserChangeButNoValueTheProgramShowsRenamesTheWorkingCo
         {"find text typed", replace, [](QWidget* p) { type(p, Misc::find_1_field, "a"); }},
         {"tab replacement", replace, [](QWidget* p) { choose(p, Misc::tab_replace_choice, "No replacement"); }},
         {"correction", corrections, [](QWidget* p) { click(p, Corrections::correct_spelling_box); }},
+        {"repair", repairs, [](QWidget* p) { click(p, Repairs::keep_headings_box); }},
         {"ticked and unticked again", corrections,
          [](QWidget* p) {
              click(p, Corrections::cap_first_letter_box);
@@ -517,6 +535,32 @@ TEST_F(Option_pages, EveryUserChangeButNoValueTheProgramShowsRenamesTheWorkingCo
         c.change(on);
         EXPECT_EQ(shown(on, D_opt_page::preset_choice), "(no preset)");
         EXPECT_EQ(context.g_temp_preset_name, "(no preset)");
+    }
+}
+
+TEST_F(Option_pages, RepairsPageShowsTheRepairsOfTheChosenPreset)
+{
+    const int boxes[] = {
+        Repairs::rejoin_hyphenated_words_box,  Repairs::remove_page_furniture_box, Repairs::keep_headings_box,
+        Repairs::join_lone_list_markers_box,   Repairs::normalise_spaces_box,      Repairs::keep_email_structure_box,
+        Repairs::dash_word_not_list_marker_box};
+    const struct {
+        const char* preset;
+        const char* ticked; // the boxes from top to bottom
+    } cases[] = {
+        {"Acrobat PDF", "[ ][ ][ ][ ][ ][ ][ ]"},
+        {"PDF Text", "[x][x][x][x][x][x][x]"},
+        {"Web Text", "[ ][ ][x][x][x][x][x]"},
+    };
+    const auto sheet = open_sheet();
+    go_to(*sheet, repairs);
+    QWidget* on = page(*sheet, repairs);
+    for (const auto& c : cases) {
+        choose(on, D_opt_page::preset_choice, c.preset);
+        std::string ticked;
+        for (int id : boxes)
+            ticked += shown(on, id);
+        EXPECT_EQ(ticked, c.ticked) << c.preset;
     }
 }
 

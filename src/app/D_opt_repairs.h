@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Repairs page: the mends for text from PDF files, web pages and e-mail
+// that run before the rest of a cleaning, one check box each.
+#pragma once
+
+#include "D_opt_page.h"
+
+#include <array>
+#include <cstddef>
+
+class D_opt_repairs : public D_opt_page {
+    Q_OBJECT
+
+public:
+    enum Control_id : int {
+        rejoin_hyphenated_words_box = 1090,
+        remove_page_furniture_box = 1091,
+        keep_headings_box = 1092,
+        join_lone_list_markers_box = 1093,
+        normalise_spaces_box = 1094,
+        keep_email_structure_box = 1095,
+        dash_word_not_list_marker_box = 1096,
+    };
+
+    static constexpr std::size_t repair_count = 7;
+
+    explicit D_opt_repairs(Program_context& context);
+
+    const char* help_page() const override { return "repairs.html"; }
+
+protected:
+    void load_from_prefs() override;
+    void store_to_prefs() override;
+    void DoDataExchange(Dialog_data& data) override;
+
+private:
+    // One flag per repair, in the order of the page's check boxes.
+    std::array<int, repair_count> repairs{};
+};
