@@ -882,6 +882,41 @@ Hilfe</translation>
     </message>
 </context>
 <context>
+    <name>D_opt_repairs</name>
+    <message>
+        <source>Rejoin words hyphenated at line ends</source>
+        <translation>Am Zeilenende getrennte Wörter wieder zusammenfügen</translation>
+    </message>
+    <message>
+        <source>Remove page numbers, headers and footers</source>
+        <translation>Seitenzahlen, Kopf- und Fußzeilen entfernen</translation>
+    </message>
+    <message>
+        <source>Keep headings apart from paragraphs</source>
+        <translation>Überschriften von Absätzen getrennt halten</translation>
+    </message>
+    <message>
+        <source>Join list markers that stand alone on their line</source>
+        <translation>Allein in einer Zeile stehende Aufzählungszeichen mit dem folgenden Text verbinden</translation>
+    </message>
+    <message>
+        <source>Turn no-break and zero-width spaces into plain spaces</source>
+        <translation>Geschützte Leerzeichen und Leerzeichen ohne Breite in normale Leerzeichen umwandeln</translation>
+    </message>
+    <message>
+        <source>Keep e-mail attributions and signatures on their own lines</source>
+        <translation>Zitateinleitungen und Signaturen von E-Mails in eigenen Zeilen lassen</translation>
+    </message>
+    <message>
+        <source>Treat &quot;-&quot; or &quot;*&quot; before a word as part of the text, not a list marker</source>
+        <translation>„-“ oder „*“ vor einem Wort als Teil des Textes behandeln, nicht als Aufzählungszeichen</translation>
+    </message>
+    <message>
+        <source>Repairs</source>
+        <translation>Reparaturen</translation>
+    </message>
+</context>
+<context>
     <name>D_opt_spacing</name>
     <message>
         <source>Spacing</source>
