@@ -391,6 +391,12 @@ TEST_F(Clean_filter, SetChangesNumberAndTextSettings)
         {{"-s", "misc-find 0=1+1=2", "-s", "misc-replace 0=two"}, "so 1+1=2 here\n", "so two here\n"},
         {{"-s", "misc-find 0=1+1=2", "-s", "misc-replace 0="}, "so 1+1=2 here\n", "so here\n"},
         {{"-s", "list-id custom=-->"}, "Intro line\n--> one\n--> two\n", "Intro line\n\n--> one\n\n--> two\n"},
+        // The repairs are settings like the others, and on in the presets made for them.
+        {{"-s", "rep-normalise spaces=1"}, "20\u00A0euros\n", "20 euros\n"}, // a no-break space
+        {{"-p", "PDF Text"}, "It is de-\nfined here.\n", "It is defined here.\n"},
+        {{"-p", "PDF Text", "-s", "rep-rejoin hyphenated words=0"},
+         "It is de-\nfined here.\n",
+         "It is de- fined here.\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));
@@ -441,6 +447,10 @@ TEST_F(Clean_filter, ListedSettingsArePresetThenSetsInOrderWhereverTheyStand)
     EXPECT_EQ(listed_value(result.out, "misc-find 1"), "a b=c");
 
     EXPECT_EQ(listed_value(clean({"-p", "Acrobat PDF", "--list-settings"}).out, "para-punct mark ends para"), "1");
+    const Run_result web = clean({"-p", "Web Text", "-s", "rep-keep headings=0", "--list-settings"});
+    EXPECT_EQ(listed_value(web.out, "rep-normalise spaces"), "1");      // from "Web Text"
+    EXPECT_EQ(listed_value(web.out, "rep-remove page furniture"), "0"); // from "Web Text"
+    EXPECT_EQ(listed_value(web.out, "rep-keep headings"), "0");
 }
 
 TEST_F(Clean_filter, ListingSettingsReadsNoInput)
