@@ -78,6 +78,9 @@ const Record loaded = {
     {"misc-find 3", std::string()}, {"misc-replace 3", std::string()},
     {"misc-find 4", std::string("(c)")}, {"misc-replace 4", std::string("\xC2\xA9")},
     {"corr-cap first letter", 0}, {"corr-correct two initial caps", 1}, {"corr-correct spelling", 0},
+    {"rep-normalise spaces", 1}, {"rep-dash word not list marker", 1}, {"rep-join lone list markers", 1},
+    {"rep-keep email structure", 1}, {"rep-rejoin hyphenated words", 1}, {"rep-remove page furniture", 1},
+    {"rep-keep headings", 1},
 };
 
 struct Shown {
@@ -87,7 +90,7 @@ struct Shown {
 
 TEST_F(Option_pages, EachPageShowsItsSettingsOfTheWorkingCopyConverted)
 {
-    ASSERT_EQ(loaded.size(), 44u);
+    ASSERT_EQ(loaded.size(), number_settings.size() + text_settings.size());
     const std::vector<std::vector<Shown>> pages = {
         {{Para::remove_line_breaks_box, "[x]"},
          {Para::punct_mark_ends_para_box, "[x]"},
