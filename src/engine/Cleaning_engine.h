@@ -6,6 +6,7 @@
 
 #include "Clean_settings.h"
 #include "Misspellings.h"
+#include "Word_list.h"
 
 #include <array>
 #include <functional>
@@ -168,7 +169,7 @@ public:
     std::unordered_set<std::string, Text_hash, std::equal_to<>> abbreviations;
     Misspellings misspellings;
     // English words in small letters.
-    std::unordered_set<std::string, Text_hash, std::equal_to<>> words;
+    Word_list words;
 
 private:
     using Repair = void (Cleaning_engine::*)(Line_list&, Repair_span) const;

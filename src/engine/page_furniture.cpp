@@ -80,27 +80,59 @@ bool is_page_number(std::string_view text)
     return s.empty() || (take_blanks(of) && take_word(of, "of") && take_blanks(of) && take_digits(of) && of.empty());
 }
 
-// The text without its digits and with single blanks, by which a running
-// header or footer is recognised on every page; empty without a letter.
+// The place reached in a text while reading its signature: the text without
+// its digits and with single blanks, by which a running header or footer is
+// recognised on every page.
+struct Signature_place {
+    std::size_t at = 0;
+    bool started = false;
+    bool letter_waits = false; // a blank was given for the gap before the character at
+};
+
+// The next character of the signature of text, or -1 at its end.
+int next_signature_char(std::string_view text, Signature_place& place)
+{
+    if (place.letter_waits) {
+        place.letter_waits = false;
+        return static_cast<unsigned char>(text[place.at++]);
+    }
+    bool gap = false;
+    for (; place.at < text.size() && (is_digit(text[place.at]) || is_white(text[place.at])); ++place.at)
+        gap = gap || is_white(text[place.at]);
+    if (place.at == text.size())
+        return -1;
+    if (gap && place.started) {
+        place.letter_waits = true;
+        return ' ';
+    }
+    place.started = true;
+    return static_cast<unsigned char>(text[place.at++]);
+}
+
+bool same_signature(std::string_view a, std::string_view b)
+{
+    Signature_place left;
+    Signature_place right;
+    for (;;) {
+        const int c = next_signature_char(a, left);
+        if (c != next_signature_char(b, right))
+            return false;
+        if (c < 0)
+            return true;
+    }
+}
+
 std::string signature(std::string_view text)
 {
     std::string sig;
-    bool letter = false;
-    for (char c : text) {
-        if (is_digit(c))
-            continue;
-        if (is_white(c)) {
-            if (!sig.empty() && sig.back() != ' ')
-                sig += ' ';
-            continue;
-        }
-        letter = letter || is_letter(c);
-        sig += c;
-    }
-    if (!sig.empty() && sig.back() == ' ')
-        sig.pop_back();
-    return letter ? sig : std::string();
+    Signature_place place;
+    for (int c; (c = next_signature_char(text, place)) >= 0;)
+        sig += static_cast<char>(c);
+    return sig;
 }
+
+// Only a line with a letter can be a running header or footer.
+bool has_letter(std::string_view text) { return std::any_of(text.begin(), text.end(), is_letter); }
 
 } // namespace
 
@@ -149,7 +181,7 @@ void Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span span) 
     auto next_to_break = [&](Offset r) { return opens_page(r, near_lines) || closes_page(r, near_lines); };
     // Whether a line next to the page break after line 0's own has the
     // signature sig: the header or footer of a page to come.
-    auto repeats_ahead = [&](const std::string& sig) {
+    auto repeats_ahead = [&](std::string_view text) {
         int breaks_to_pass = closes_page(0, near_lines) ? 2 : 1;
         Offset at = 1;
         for (; at <= static_cast<Offset>(page_length) && exists(at); ++at)
@@ -160,7 +192,7 @@ void Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span span) 
         // Only the lines between the two breaks and after the second are looked at.
         for (Offset j = std::max<Offset>(1, at - margin); j <= at + margin && exists(j); ++j)
             if (has_text(j) && (j < at ? closes_page(j, near_lines) : opens_page(j, near_lines)) &&
-                signature(text_of(line(j))) == sig)
+                same_signature(text_of(line(j)), text))
                 return true;
         return false;
     };
@@ -174,16 +206,14 @@ void Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span span) 
             return true;
         if (r != 0)
             return false; // lines to come count as headers once they are decided
-        const std::string sig = signature(text);
-        return !sig.empty() &&
-               (std::find(remembered.begin(), remembered.end(), sig) != remembered.end() || repeats_ahead(sig));
+        auto seen = [&](const std::string& sig) { return same_signature(sig, text); };
+        return has_letter(text) && (std::any_of(remembered.begin(), remembered.end(), seen) || repeats_ahead(text));
     };
     auto remember = [&] {
-        if (!next_to_break(0))
+        const std::string_view text = text_of(line(0));
+        if (!has_letter(text))
             return;
-        std::string sig = signature(text_of(line(0)));
-        if (sig.empty())
-            return;
+        std::string sig = signature(text);
         if (remembered.size() == remembered_signatures)
             remembered.erase(remembered.begin());
         remembered.push_back(std::move(sig));
@@ -202,11 +232,28 @@ void Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span span) 
         return false;
     };
 
+    // Most lines are farther from a page break than any of these tests looks:
+    // how far the next one is, and how many lines were kept since the last.
+    std::size_t next_break = i;
+    std::size_t since_break = 0;
+    while (since_break < kept.size() && since_break < page_margin && !is_page_break(line(-1 - Offset(since_break))))
+        ++since_break;
     for (; span.decides(i, lines); ++i) {
+        if (next_break < i)
+            next_break = i;
+        while (next_break < lines.size() && next_break <= i + page_margin && !is_page_break(lines[next_break]))
+            ++next_break;
+        if (next_break > i + page_margin && since_break >= page_margin) {
+            kept.push_back(std::move(lines[i]));
+            ++since_break;
+            continue;
+        }
         const bool text = has_text(0);
-        const bool furniture = text ? is_furniture(0) : !is_page_break(line(0)) && in_page_gap();
-        if (text)
+        const bool near = text && next_to_break(0);
+        const bool furniture = text ? near && is_furniture(0) : !is_page_break(line(0)) && in_page_gap();
+        if (near)
             remember();
+        since_break = is_page_break(line(0)) ? 0 : since_break + (furniture ? 0 : 1);
         if (furniture && is_page_break(line(0)))
             kept.emplace_back("\f"); // the break stays for the lines after it to see
         else if (!furniture)

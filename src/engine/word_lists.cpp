@@ -89,8 +89,10 @@ std::optional<Word_list_failure> Cleaning_engine::read_word_lists(const std::str
     content.clear();
     if (const int error = read_file(words_path, content))
         return Word_list_failure{words_path, error};
-    words.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
-    for_each_entry(content, [&](std::string_view entry) { words.emplace(entry); });
+    std::vector<std::string_view> entries;
+    entries.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
+    for_each_entry(content, [&](std::string_view entry) { entries.push_back(entry); });
+    words.assign(entries);
     return std::nullopt;
 }
 

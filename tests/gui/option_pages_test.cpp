@@ -92,7 +92,7 @@ struct Shown {
 
 TEST_F(Option_pages, EachPageShowsItsSettingsOfTheWorkingCopyConverted)
 {
-    ASSERT_EQ(loaded.size(), 51u);
+    ASSERT_EQ(loaded.size(), number_settings.size() + text_settings.size());
     const std::vector<std::vector<Shown>> pages = {
         {{Para::remove_line_breaks_box, "[x]"},
          {Para::punct_mark_ends_para_box, "[x]"},

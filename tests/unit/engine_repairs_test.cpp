@@ -124,8 +124,7 @@ TEST_F(Repairs_test, MailStructureKeepsItsLinesThroughJoining)
 
 TEST_F(Repairs_test, WordHyphenatedAtALineEndComesTogether)
 {
-    for (const char* word : {"defined", "available", "well", "known", "email", "self", "contained"})
-        engine.words.insert(word);
+    engine.words.assign({"defined", "available", "well", "known", "email", "self", "contained"});
     set("rep-rejoin hyphenated words", 1);
     expect_cleaned({
         {"as de-\nfined by", "as defined\nby"},

@@ -112,7 +112,18 @@ TEST_F(Word_lists_test, LoadsAllThreeFiles)
     engine.load_word_lists(folder);
     EXPECT_EQ(engine.abbreviations.count("mr."), 1U);
     EXPECT_EQ(engine.misspellings.size(), 1U);
-    EXPECT_EQ(engine.words, (decltype(engine.words){"defined", "known"}));
+    EXPECT_EQ(engine.words.size(), 2U);
+    EXPECT_TRUE(engine.words.contains("defined"));
+    EXPECT_TRUE(engine.words.contains("known"));
+}
+
+TEST_F(Word_lists_test, FindsWordsOfAListInAnyOrder)
+{
+    engine.words.assign({"well", "known", "a", "defined", "wellknown", "de"});
+    for (const char* word : {"a", "de", "defined", "known", "well", "wellknown"})
+        EXPECT_TRUE(engine.words.contains(word)) << word;
+    for (const char* word : {"", "b", "d", "def", "wel", "wells", "zz", "Well"})
+        EXPECT_FALSE(engine.words.contains(word)) << word;
 }
 
 TEST_F(Word_lists_test, FindsEveryMisspellingAfterTheTableGrows)
