@@ -19,7 +19,8 @@
 
 namespace {
 
-template <typename Widget> Widget* control(Widget* widget, const char* id)
+template <typename Widget>
+Widget* control(Widget* widget, const char* id)
 {
     widget->setObjectName(id);
     return widget;

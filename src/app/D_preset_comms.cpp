@@ -42,8 +42,7 @@ D_preset_comms::D_preset_comms(Program_context& context, QWidget* parent)
     new_name_field->setObjectName(QString::number(new_preset_name_field));
     new_name_field->setMaxLength(longest_name);
 
-    const auto [ok_button, cancel_button, help_button] =
-        make_dialog_buttons(*this, [this] { emit help_requested(); });
+    const auto [ok_button, cancel_button, help_button] = make_dialog_buttons(*this, [this] { emit help_requested(); });
 
     struct Command_row {
         int command;

@@ -254,8 +254,7 @@ void CMainFrame::build_menus()
         if (item.points == 0)
             connect(action(item.id), &QAction::triggered, this, &CMainFrame::on_other_font_size);
         else
-            connect(action(item.id), &QAction::triggered, this,
-                    [this, item] { on_font_size(item.id, item.points); });
+            connect(action(item.id), &QAction::triggered, this, [this, item] { on_font_size(item.id, item.points); });
     }
 }
 

@@ -194,10 +194,13 @@ void CQuillmenderApp::connect_commands()
     };
     // Queued, so that the program that dragged the file is not kept waiting
     // while the unsaved-document question is open.
-    connect(frame, &CMainFrame::file_dropped, this, [this](const QString& path) {
-        if (doc->SaveModified())
-            doc->OnOpenDocument(path);
-    }, Qt::QueuedConnection);
+    connect(
+        frame, &CMainFrame::file_dropped, this,
+        [this](const QString& path) {
+            if (doc->SaveModified())
+                doc->OnOpenDocument(path);
+        },
+        Qt::QueuedConnection);
 }
 
 void CQuillmenderApp::OnFileNew()

@@ -14,8 +14,7 @@
 CQuillmenderDoc::CQuillmenderDoc(Program_context& context, CQuillmenderEditView& view, Profile& profile,
                                  QWidget* window)
     : context(context), view(view), profile(profile), window(window)
-{
-}
+{}
 
 QString CQuillmenderDoc::title() const { return path.isEmpty() ? tr("Untitled") : QFileInfo(path).fileName(); }
 
@@ -105,7 +104,7 @@ std::unique_ptr<QFileDialog> CQuillmenderDoc::save_as_dialog(QWidget* parent, co
     QFileDialog* shown = dialog.get();
     connect(shown, &QFileDialog::filterSelected, shown, [shown](const QString& filter) {
         shown->setDefaultSuffix(filter == file_filter().section(QStringLiteral(";;"), 0, 0) ? QStringLiteral("txt")
-                                                                                           : QString());
+                                                                                            : QString());
     });
     return dialog;
 }

@@ -165,8 +165,8 @@ bool CQuillmenderEditView::fits(qsizetype removed_bytes, qsizetype added_bytes) 
 bool CQuillmenderEditView::replace_ranges(const QList<std::pair<int, int>>& ranges, const QString& text)
 {
     QTextCursor cursor(document());
-    const bool whole_text = ranges.size() == 1 && ranges.front().first == 0 &&
-                            ranges.front().second >= document()->characterCount() - 1;
+    const bool whole_text =
+        ranges.size() == 1 && ranges.front().first == 0 && ranges.front().second >= document()->characterCount() - 1;
     // Replacing the whole text, only the new text counts: the old one need
     // not be counted at all (it is the largest part of a cleaning's time).
     bool fits_limit = whole_text && file_bytes(text) <= max_text_bytes;
@@ -326,8 +326,7 @@ void CQuillmenderEditView::keyPressEvent(QKeyEvent* event)
     const QString typed = event->text();
     // Printable characters, and the line end and tab that Enter and Tab insert.
     const bool inserts = !typed.isEmpty() && (typed.at(0).isPrint() || typed == u"\r" || typed == u"\t");
-    if (inserts &&
-        !fits(file_bytes(textCursor().selectedText()), file_bytes(typed))) {
+    if (inserts && !fits(file_bytes(textCursor().selectedText()), file_bytes(typed))) {
         report_text_limit();
         return;
     }

@@ -35,7 +35,7 @@ public:
 
     struct Opened {
         Open_status status;
-        QString text;    // with "\n" line ends; empty unless opened
+        QString text; // with "\n" line ends; empty unless opened
         Text_format format;
         QString message; // why the file was not opened, for the user
     };

@@ -50,9 +50,9 @@ QString expand_tabs(const QString& line, int tab_width)
 
 } // namespace
 
-Text_printer::Text_printer(const QFont& text_font, int tab_width) : text_font(text_font), tab_width(std::max(1, tab_width))
-{
-}
+Text_printer::Text_printer(const QFont& text_font, int tab_width)
+    : text_font(text_font), tab_width(std::max(1, tab_width))
+{}
 
 bool Text_printer::print(const QString& text, QPrinter& printer) const
 {

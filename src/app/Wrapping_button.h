@@ -45,9 +45,8 @@ public:
     int heightForWidth(int width) const override
     {
         const QRect text = text_rect(width);
-        const int lines = this->fontMetrics()
-                              .boundingRect(QRect(0, 0, text.width(), 100000), flags, this->text())
-                              .height();
+        const int lines =
+            this->fontMetrics().boundingRect(QRect(0, 0, text.width(), 100000), flags, this->text()).height();
         return std::max(first_line_option(width).rect.height(), lines) + 2;
     }
     QSize sizeHint() const override { return {preferred_width, heightForWidth(preferred_width)}; }
@@ -81,8 +80,9 @@ private:
         QStyleOptionButton option;
         this->initStyleOption(&option);
         option.text.clear();
-        option.rect = QRect(0, 0, width, std::max(this->fontMetrics().height(), 
-                                                  this->style()->pixelMetric(QStyle::PM_IndicatorHeight)) + 2);
+        option.rect =
+            QRect(0, 0, width,
+                  std::max(this->fontMetrics().height(), this->style()->pixelMetric(QStyle::PM_IndicatorHeight)) + 2);
         return option;
     }
     QRect text_rect(int width) const

@@ -10,12 +10,8 @@ struct Cleaning_sound {
 };
 
 constexpr Cleaning_sound cleaning_sounds[] = {
-    {"Standard Beep", "bell"},
-    {"Asterisk", "dialog-information"},
-    {"Exclamation", "dialog-warning"},
-    {"Question", "dialog-question"},
-    {"Hand", "dialog-error"},
-    {"System Default", "message"},
+    {"Standard Beep", "bell"},       {"Asterisk", "dialog-information"}, {"Exclamation", "dialog-warning"},
+    {"Question", "dialog-question"}, {"Hand", "dialog-error"},           {"System Default", "message"},
 };
 
 } // namespace

@@ -6,8 +6,8 @@
 #include <string_view>
 
 // The sounds the user can choose, in the order Program Options lists them.
-inline constexpr const char* cleaning_sound_names[] = {
-    "(none)", "Standard Beep", "Asterisk", "Exclamation", "Hand", "Question", "System Default"};
+inline constexpr const char* cleaning_sound_names[] = {"(none)", "Standard Beep", "Asterisk",      "Exclamation",
+                                                       "Hand",   "Question",      "System Default"};
 
 // The event sound of the sound of that name; the name must match exactly
 // (case counts). Null for "(none)" and any other text, which play nothing.

@@ -8,10 +8,7 @@
 namespace {
 
 // The control with id among dialog's children, or none.
-QWidget* find_control(QWidget& dialog, int id)
-{
-    return dialog.findChild<QWidget*>(QString::number(id));
-}
+QWidget* find_control(QWidget& dialog, int id) { return dialog.findChild<QWidget*>(QString::number(id)); }
 
 } // namespace
 

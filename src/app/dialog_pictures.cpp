@@ -90,13 +90,16 @@ QPixmap option_picture(Picture_id id)
 {
     switch (id) {
     case before_joining_picture:
-        return text_sheet({{0, 15, false}, {0, 9, false}, {0, 17, false}, {0, 6, false}, {0, 14, false}, {0, 8, false}});
+        return text_sheet(
+            {{0, 15, false}, {0, 9, false}, {0, 17, false}, {0, 6, false}, {0, 14, false}, {0, 8, false}});
     case after_joining_picture:
         return text_sheet({{0, 22, false}, {0, 22, false}, {0, 22, false}, {0, 13, false}});
     case before_indenting_picture:
-        return text_sheet({{0, 22, false}, {0, 22, false}, {0, 10, false}, {0, 0, false}, {0, 22, false}, {0, 14, false}});
+        return text_sheet(
+            {{0, 22, false}, {0, 22, false}, {0, 10, false}, {0, 0, false}, {0, 22, false}, {0, 14, false}});
     case after_indenting_picture:
-        return text_sheet({{5, 17, false}, {0, 22, false}, {0, 10, false}, {0, 0, false}, {5, 17, false}, {0, 14, false}});
+        return text_sheet(
+            {{5, 17, false}, {0, 22, false}, {0, 10, false}, {0, 0, false}, {5, 17, false}, {0, 14, false}});
     case list_as_paragraphs_picture:
         return text_sheet({{2, 20, true}, {0, 22, false}, {0, 9, false}, {2, 20, true}, {0, 12, false}});
     case list_indented_picture:

@@ -158,13 +158,14 @@ std::vector<Labelled> labelled_controls(QWidget& top)
             continue;
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             if (widget->focusPolicy() != Qt::NoFocus)
-                controls.push_back({[button] { return button->text(); }, [button](const QString& t) { button->setText(t); }});
+                controls.push_back(
+                    {[button] { return button->text(); }, [button](const QString& t) { button->setText(t); }});
         } else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy()) {
             controls.push_back({[label] { return label->text(); }, [label](const QString& t) { label->setText(t); }});
         } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
             for (int i = 0; i < tabs->count(); ++i)
-                controls.push_back({[tabs, i] { return tabs->tabText(i); },
-                                    [tabs, i](const QString& t) { tabs->setTabText(i, t); }});
+                controls.push_back(
+                    {[tabs, i] { return tabs->tabText(i); }, [tabs, i](const QString& t) { tabs->setTabText(i, t); }});
         }
     }
     return controls;

@@ -90,10 +90,7 @@ void clipboard(QPainter& p)
     p.drawRoundedRect(QRectF(5.5, 1, 5, 3), 1, 1);
 }
 
-void draw_new(QPainter& p)
-{
-    sheet(p, QRectF(3.5, 1.5, 9, 13));
-}
+void draw_new(QPainter& p) { sheet(p, QRectF(3.5, 1.5, 9, 13)); }
 
 void draw_open(QPainter& p)
 {
@@ -192,8 +189,8 @@ void draw_context_help(QPainter& p)
 {
     p.setPen(QPen(Qt::black, 0.8));
     p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF({QPointF(1.5, 1.5), QPointF(1.5, 12), QPointF(4, 9.5), QPointF(6, 13.5),
-                             QPointF(7.5, 12.8), QPointF(5.5, 9), QPointF(9, 9)}));
+    p.drawPolygon(QPolygonF({QPointF(1.5, 1.5), QPointF(1.5, 12), QPointF(4, 9.5), QPointF(6, 13.5), QPointF(7.5, 12.8),
+                             QPointF(5.5, 9), QPointF(9, 9)}));
     question_disc(p, QPointF(11.5, 5), 3.8);
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 struct Cli_options {
-    std::optional<std::string> preset; // none: the current settings of the desktop program
+    std::optional<std::string> preset;    // none: the current settings of the desktop program
     std::vector<std::string> assignments; // KEY=VALUE texts of --set, in the order given
     std::optional<std::string> word_list_folder;
     std::optional<std::string> width; // as typed: checked with the settings

@@ -33,7 +33,7 @@ private:
     std::FILE* file;
     bool crlf;
     int error = 0;
-    std::string joined;         // a piece of lines with their line ends
-    bool first_line = true;     // the next line is the first of its result
-    bool ended_line = false;    // the result written so far ends with a line end
+    std::string joined;      // a piece of lines with their line ends
+    bool first_line = true;  // the next line is the first of its result
+    bool ended_line = false; // the result written so far ends with a line end
 };

@@ -29,7 +29,10 @@ constexpr int exit_usage = 2;
 void print_error(const std::string& message) { std::fprintf(stderr, "quillmend-clean: %s\n", message.c_str()); }
 
 // An input as messages name it.
-std::string input_name(const std::string& path) { return path == "-" ? std::string("standard input") : "'" + path + "'"; }
+std::string input_name(const std::string& path)
+{
+    return path == "-" ? std::string("standard input") : "'" + path + "'";
+}
 
 void report_unreadable(const std::string& path, int error)
 {
@@ -41,7 +44,8 @@ void report_unreadable(const std::string& path, int error)
 bool clean_input(Cleaning_engine& engine, Input_text& input, Output_stream& out)
 {
     try {
-        engine.clean_text([&] { return input.next_block(); }, [&](const Line_list& lines) { out.write_cleaned(lines); });
+        engine.clean_text([&] { return input.next_block(); },
+                          [&](const Line_list& lines) { out.write_cleaned(lines); });
         return true;
     } catch (const std::bad_alloc&) {
         return false;

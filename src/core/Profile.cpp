@@ -25,8 +25,7 @@ bool Profile::Held_value::is(std::string_view other_section, std::string_view ot
 
 Profile::Profile(Registry& registry, std::string_view company)
     : registry(registry), base("Software\\" + std::string(company) + "\\Quillmender\\")
-{
-}
+{}
 
 bool Profile::open_section(std::string_view section, Reg_key& key) const
 {
@@ -68,7 +67,8 @@ bool Profile::read_value(std::string_view section, std::string_view entry, std::
     }
     if (stored_type == type && size >= min_size && size <= max_size)
         return true;
-    trace(("Profile: \"" + std::string(entry) + "\" holds a value of another type or size; its default is used.\n").c_str());
+    trace(("Profile: \"" + std::string(entry) + "\" holds a value of another type or size; its default is used.\n")
+              .c_str());
     return false;
 }
 
@@ -94,7 +94,8 @@ std::string Profile::GetProfileString(std::string_view section, std::string_view
 int Profile::write_value(std::string_view section, std::string_view entry, std::uint32_t type, std::string bytes)
 {
     if (held) {
-        auto value = std::find_if(held->begin(), held->end(), [&](const Held_value& v) { return v.is(section, entry); });
+        auto value =
+            std::find_if(held->begin(), held->end(), [&](const Held_value& v) { return v.is(section, entry); });
         if (value == held->end())
             held->push_back({std::string(section), std::string(entry), type, std::move(bytes)});
         else

@@ -37,8 +37,8 @@ inline std::int32_t dword_value(const std::array<unsigned char, 4>& bytes)
 }
 
 // Statuses besides the failures of the store itself.
-inline constexpr int reg_not_found = ENOENT;     // no such key or value
-inline constexpr int reg_more_data = EOVERFLOW;  // the buffer is too small
+inline constexpr int reg_not_found = ENOENT;      // no such key or value
+inline constexpr int reg_more_data = EOVERFLOW;   // the buffer is too small
 inline constexpr int reg_no_more_items = ENODATA; // enumeration is past the last subkey
 
 // The largest text the program reads from the store, with its NUL: more than

@@ -16,8 +16,8 @@ struct Clean_settings {
     std::array<std::string, 5> replace;
     bool case_sensitive = false;
     bool match_whole_word = false;
-    int tab_replace = 4;  // 0..3 replace, anything else none
-    int tab_stops = 1;    // 1..999
+    int tab_replace = 4; // 0..3 replace, anything else none
+    int tab_stops = 1;   // 1..999
 
     // Paragraph joining
     bool remove_line_breaks = false;
@@ -29,7 +29,7 @@ struct Clean_settings {
 
     // Spacing and capitals
     bool adjust_para_indent = false;
-    int spaces_to_indent = 0;    // 0..999
+    int spaces_to_indent = 0; // 0..999
     bool adjust_para_spacing = false;
     int lines_between_paras = 0; // 0..999
     bool remove_extra_spaces = false;
@@ -50,9 +50,9 @@ struct Clean_settings {
     std::string id_custom;
     int list_format = 0;
     bool list_adjust_indent = false;
-    int list_indent = 0;        // 0..999
-    int list_max_length = 0;    // 0..999999
-    int para_max_length = 0;    // 0..999999, 0 unlimited
+    int list_indent = 0;     // 0..999
+    int list_max_length = 0; // 0..999999
+    int para_max_length = 0; // 0..999999, 0 unlimited
 
     // Repairs, which run before the passes above
     bool normalise_spaces = false;

@@ -78,7 +78,10 @@ private:
         return (filter[a / 64] >> (a % 64) & 1) && (filter[b / 64] >> (b % 64) & 1);
     }
     std::optional<std::string_view> find_listed(std::string_view word, std::size_t hash) const;
-    std::string_view word_of(const Entry& entry) const { return std::string_view(text).substr(entry.start, entry.word_size); }
+    std::string_view word_of(const Entry& entry) const
+    {
+        return std::string_view(text).substr(entry.start, entry.word_size);
+    }
     // The slot that holds the entry of the lowered word with this mixed hash,
     // or the empty slot where it would go.
     std::size_t slot_of(std::string_view lowered_word, std::size_t hash) const;

@@ -59,7 +59,8 @@ std::optional<std::string> Cleaning_engine::clean_text(std::string_view text)
     }
 }
 
-void Cleaning_engine::clean_text(const Text_blocks& next_block, const std::function<void(const Line_list&)>& write_lines)
+void Cleaning_engine::clean_text(const Text_blocks& next_block,
+                                 const std::function<void(const Line_list&)>& write_lines)
 {
     std::string_view block = next_block();
     bool at_end = block.empty();

@@ -14,8 +14,8 @@ bool is_roman_letter(char c) { return std::string_view("MDCLXVImdclxvi").find(c)
 // Words made only of roman-numeral letters that are never numerals.
 bool is_roman_exception(std::string_view lowered)
 {
-    static constexpr std::array<std::string_view, 11> exceptions = {
-        "id", "mid", "mix", "mic", "dim", "dix", "did", "lid", "mild", "midi", "divx"};
+    static constexpr std::array<std::string_view, 11> exceptions = {"id",  "mid", "mix",  "mic",  "dim", "dix",
+                                                                    "did", "lid", "mild", "midi", "divx"};
     for (std::string_view word : exceptions)
         if (word == lowered)
             return true;
@@ -27,8 +27,8 @@ bool is_closing(char c) { return c == ')' || c == '.'; }
 // Bullet characters, including those that text extracted from PDF files carries.
 bool starts_with_bullet(std::string_view s)
 {
-    static constexpr std::array<std::string_view, 9> bullets = {
-        "\u2022", "\u00B7", "\u25E6", "\u25AA", "\u25CF", "\u2023", "\u2043", "\u2219", "\uF0B7"};
+    static constexpr std::array<std::string_view, 9> bullets = {"\u2022", "\u00B7", "\u25E6", "\u25AA", "\u25CF",
+                                                                "\u2023", "\u2043", "\u2219", "\uF0B7"};
     for (std::string_view bullet : bullets)
         if (s.starts_with(bullet))
             return true;

@@ -7,7 +7,6 @@
 
 namespace {
 
-
 bool contains(std::string_view text, std::string_view part, bool case_sensitive)
 {
     if (case_sensitive)
@@ -25,9 +24,8 @@ std::string Cleaning_engine::lower_ascii(std::string_view text)
     return lowered;
 }
 
-std::string Cleaning_engine::replace_in_line(std::string_view text, std::string_view find,
-                                             std::string_view replacement, bool case_sensitive, bool whole_word,
-                                             bool keep_capital)
+std::string Cleaning_engine::replace_in_line(std::string_view text, std::string_view find, std::string_view replacement,
+                                             bool case_sensitive, bool whole_word, bool keep_capital)
 {
     if (find.empty())
         return std::string(text);
@@ -54,8 +52,8 @@ std::string Cleaning_engine::replace_in_line(std::string_view text, std::string_
             break;
         if (whole_word) {
             // Before the match: the text as changed so far.
-            const bool before_ok = p == copied ? (out.empty() || is_blank_or_tab(out.back()))
-                                               : is_blank_or_tab(text[p - 1]);
+            const bool before_ok =
+                p == copied ? (out.empty() || is_blank_or_tab(out.back())) : is_blank_or_tab(text[p - 1]);
             const bool after_ok = p + f == text.size() || is_match_end(text[p + f]);
             if (!before_ok || !after_ok) {
                 start = p + f;

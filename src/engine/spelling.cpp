@@ -37,7 +37,8 @@ void Cleaning_engine::correct_spelling(Line_list& lines) const
                 hash = Misspellings::hash_next(hash, line[i]);
                 if (i + 1 < run_end && !is_match_end(line[i + 1]))
                     continue;
-                if (const std::optional<std::string_view> listed = misspellings.find(std::string_view(line).substr(run, i + 1 - run), hash)) {
+                if (const std::optional<std::string_view> listed =
+                        misspellings.find(std::string_view(line).substr(run, i + 1 - run), hash)) {
                     correction = listed;
                     match_end = i + 1;
                 }

@@ -9,8 +9,9 @@ Canberra_sound_player::Canberra_sound_player()
         context = nullptr;
         return;
     }
-    ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Quillmend", CA_PROP_APPLICATION_ID, "org.quillmend.Quillmend",
-                            CA_PROP_APPLICATION_ICON_NAME, "org.quillmend.Quillmend", nullptr);
+    ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Quillmend", CA_PROP_APPLICATION_ID,
+                            "org.quillmend.Quillmend", CA_PROP_APPLICATION_ICON_NAME, "org.quillmend.Quillmend",
+                            nullptr);
 }
 
 Canberra_sound_player::~Canberra_sound_player()

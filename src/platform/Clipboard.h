@@ -18,9 +18,9 @@ inline constexpr char clipboard_secret_value[] = "secret";
 
 // How much of the other programs' copying the program sees.
 enum class Clipboard_watching {
-    every_program,      // every copy, whichever program has the focus
-    while_active,       // copies only while the program's window is active
-    not_available,      // none: the session has no shared clipboard
+    every_program, // every copy, whichever program has the focus
+    while_active,  // copies only while the program's window is active
+    not_available, // none: the session has no shared clipboard
 };
 
 class Clipboard {

@@ -118,8 +118,8 @@ private:
         Protocol::destroy_source(source);
     }
 
-    static constexpr typename Protocol::device_listener device_listener{
-        &data_offer, &selection_changed, &device_finished, &primary_selection_changed};
+    static constexpr typename Protocol::device_listener device_listener{&data_offer, &selection_changed,
+                                                                        &device_finished, &primary_selection_changed};
     static constexpr typename Protocol::offer_listener offer_listener{&offered_type};
     static constexpr typename Protocol::source_listener source_listener{&send, &cancelled};
 

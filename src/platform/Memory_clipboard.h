@@ -25,7 +25,10 @@ public:
     unsigned long long generation() override { return changes; }
     Clipboard_watching watching() const override { return Clipboard_watching::every_program; }
 
-    void copy_from_other_program(const QString& text, bool marked_secret = false) { put(text, false, marked_secret, false); }
+    void copy_from_other_program(const QString& text, bool marked_secret = false)
+    {
+        put(text, false, marked_secret, false);
+    }
     void copy_picture_from_other_program() { put(QString(), false, false, true); }
 
     // While set, every attempt to open the clipboard fails.

@@ -63,10 +63,7 @@ Portal_hot_key::Portal_hot_key(const QDBusConnection& bus) : bus(bus)
     qDBusRegisterMetaType<Shortcut_list>();
 }
 
-Portal_hot_key::~Portal_hot_key()
-{
-    unregister_key();
-}
+Portal_hot_key::~Portal_hot_key() { unregister_key(); }
 
 void Portal_hot_key::register_key()
 {
@@ -172,8 +169,7 @@ void Portal_hot_key::bind_shortcuts(const QVariantMap& session_results)
     }
     bus.connect(portal_service, portal_path, shortcuts_interface, "Activated", this,
                 SLOT(on_activated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
-    bus.connect(portal_service, session_path, session_interface, "Closed", this,
-                SLOT(on_session_closed(QVariantMap)));
+    bus.connect(portal_service, session_path, session_interface, "Closed", this, SLOT(on_session_closed(QVariantMap)));
     const QVariantMap properties{{"description", tr("Clean the text on the clipboard")},
                                  {"preferred_trigger", "CTRL+ALT+c"}};
     const Shortcut_list shortcuts{{shortcut_id, properties}};
@@ -181,8 +177,7 @@ void Portal_hot_key::bind_shortcuts(const QVariantMap& session_results)
             {QVariant::fromValue(QDBusObjectPath(session_path)), QVariant::fromValue(shortcuts), QString()}, {});
 }
 
-void Portal_hot_key::on_activated(const QDBusObjectPath& session, const QString& id, qulonglong,
-                                  const QVariantMap&)
+void Portal_hot_key::on_activated(const QDBusObjectPath& session, const QString& id, qulonglong, const QVariantMap&)
 {
     if (current == State::registered && session.path() == session_path && id == shortcut_id && on_pressed)
         on_pressed();
@@ -225,7 +220,4 @@ void Portal_hot_key::forget_session()
     session_path.clear();
 }
 
-QString Portal_hot_key::new_token()
-{
-    return QStringLiteral("quillmend%1").arg(++tokens);
-}
+QString Portal_hot_key::new_token() { return QStringLiteral("quillmend%1").arg(++tokens); }

@@ -32,10 +32,7 @@ bool is_unusable_file(int status)
 
 // A file that is not the user's own, or in a folder others can write to, is
 // not read at all: its settings could be someone else's.
-bool is_untrusted(int status)
-{
-    return status == file_not_owned || status == folder_open_to_others || status == ELOOP;
-}
+bool is_untrusted(int status) { return status == file_not_owned || status == folder_open_to_others || status == ELOOP; }
 
 const Message nothing_saved = QM_TEXT("Settings_store", "  Nothing is saved until Quillmend is started again.");
 

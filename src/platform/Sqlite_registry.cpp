@@ -43,19 +43,18 @@ constexpr off_t shared_lock_length = 510;
 // indexed lookup; values by the path of their key and their name. NOCASE
 // folds the ASCII letters only, as key and value names compare. %s: "" or
 // "TEMP " (a read-only store that has no tables keeps empty ones in memory).
-constexpr const char* schema_sql =
-    "CREATE %sTABLE IF NOT EXISTS keys("
-    "  path TEXT PRIMARY KEY COLLATE NOCASE,"
-    "  parent TEXT COLLATE NOCASE,"
-    "  name TEXT NOT NULL);"
-    "CREATE INDEX IF NOT EXISTS keys_by_parent ON keys(parent, name COLLATE NOCASE);"
-    "CREATE %sTABLE IF NOT EXISTS vals("
-    "  key_path TEXT NOT NULL COLLATE NOCASE,"
-    "  name TEXT NOT NULL COLLATE NOCASE,"
-    "  type INTEGER NOT NULL,"
-    "  data BLOB NOT NULL,"
-    "  PRIMARY KEY(key_path, name)) WITHOUT ROWID;"
-    "INSERT OR IGNORE INTO keys(path, parent, name) VALUES('', NULL, '');";
+constexpr const char* schema_sql = "CREATE %sTABLE IF NOT EXISTS keys("
+                                   "  path TEXT PRIMARY KEY COLLATE NOCASE,"
+                                   "  parent TEXT COLLATE NOCASE,"
+                                   "  name TEXT NOT NULL);"
+                                   "CREATE INDEX IF NOT EXISTS keys_by_parent ON keys(parent, name COLLATE NOCASE);"
+                                   "CREATE %sTABLE IF NOT EXISTS vals("
+                                   "  key_path TEXT NOT NULL COLLATE NOCASE,"
+                                   "  name TEXT NOT NULL COLLATE NOCASE,"
+                                   "  type INTEGER NOT NULL,"
+                                   "  data BLOB NOT NULL,"
+                                   "  PRIMARY KEY(key_path, name)) WITHOUT ROWID;"
+                                   "INSERT OR IGNORE INTO keys(path, parent, name) VALUES('', NULL, '');";
 
 // In the order of Sqlite_registry::Statement; begin_write is BEGIN alone
 // (a read transaction) on a read-only store.
@@ -306,8 +305,7 @@ int Sqlite_registry::open_read_only(const std::string& path, std::unique_ptr<Sql
     return 0;
 }
 
-int Sqlite_registry::open_snapshot(const std::string& path, std::unique_ptr<Sqlite_registry>& out,
-                                   std::string* problem)
+int Sqlite_registry::open_snapshot(const std::string& path, std::unique_ptr<Sqlite_registry>& out, std::string* problem)
 {
     // A writer that changed the file while it was copied makes the copy
     // suspect: it is taken again.
@@ -344,7 +342,7 @@ int Sqlite_registry::open_empty(std::unique_ptr<Sqlite_registry>& out)
 std::string Sqlite_registry::aside_name(const std::string& path)
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     ::localtime_r(&now, &local);
     char date[16];
     std::strftime(date, sizeof date, "%Y-%m-%d", &local);
@@ -397,11 +395,13 @@ int Sqlite_registry::set_up()
     int result = sqlite3_prepare_v2(db_, "PRAGMA journal_mode", -1, &mode, nullptr);
     if (result == SQLITE_OK)
         result = sqlite3_step(mode);
-    const bool in_wal = result == SQLITE_ROW && sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal") == 0;
+    const bool in_wal = result == SQLITE_ROW &&
+                        sqlite3_stricmp(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0)), "wal") == 0;
     sqlite3_finalize(mode);
     if (result != SQLITE_ROW)
         return status(result);
-    if (int error = execute(in_wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"))
+    if (int error =
+            execute(in_wal ? "PRAGMA synchronous=NORMAL" : "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL"))
         return error;
     // The tables are made once; a store that has them is opened without
     // writing, so that a program that holds the store does not stop it.
@@ -439,8 +439,9 @@ int Sqlite_registry::make_tables(bool temporary)
 int Sqlite_registry::has_tables()
 {
     sqlite3_stmt* check = nullptr;
-    int result = sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('keys', 'vals')",
-                                    -1, &check, nullptr);
+    int result =
+        sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN ('keys', 'vals')",
+                           -1, &check, nullptr);
     if (result == SQLITE_OK)
         result = sqlite3_step(check);
     const int count = result == SQLITE_ROW ? sqlite3_column_int(check, 0) : 0;
@@ -563,7 +564,8 @@ sqlite3_stmt* Sqlite_registry::use(Statement which, std::initializer_list<std::s
     sqlite3_clear_bindings(statement);
     int index = 1;
     for (std::string_view text : texts) // "" and not a null pointer, which would bind NULL
-        sqlite3_bind_text64(statement, index++, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+        sqlite3_bind_text64(statement, index++, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                            SQLITE_UTF8);
     return statement;
 }
 
@@ -602,10 +604,7 @@ int Sqlite_registry::full_path(Reg_key parent, std::string_view path, std::strin
     return 0;
 }
 
-bool Sqlite_registry::is_handle(Reg_key key) const
-{
-    return key >= 0 && static_cast<std::size_t>(key) < paths_.size();
-}
+bool Sqlite_registry::is_handle(Reg_key key) const { return key >= 0 && static_cast<std::size_t>(key) < paths_.size(); }
 
 Reg_key Sqlite_registry::handle_for(const std::string& path)
 {

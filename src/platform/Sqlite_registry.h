@@ -63,8 +63,7 @@ public:
 
     int create_key(Reg_key parent, std::string_view path, Reg_key& key, bool& existed) override;
     int enum_key(Reg_key key, std::uint32_t index, char* name, std::uint32_t& name_size) override;
-    int query_value(Reg_key key, std::string_view name, std::uint32_t* type, void* data,
-                    std::uint32_t& size) override;
+    int query_value(Reg_key key, std::string_view name, std::uint32_t* type, void* data, std::uint32_t& size) override;
     int set_value(Reg_key key, std::string_view name, std::uint32_t type, const void* data,
                   std::uint32_t size) override;
     int delete_key(Reg_key parent, std::string_view path) override;
@@ -153,8 +152,8 @@ private:
 
     sqlite3* db_;
     std::array<sqlite3_stmt*, statement_count> statements_{};
-    std::vector<std::string> paths_;                      // handle -> key path
-    std::unordered_map<std::string, Reg_key> handles_;    // path folded to lower case -> handle
+    std::vector<std::string> paths_;                   // handle -> key path
+    std::unordered_map<std::string, Reg_key> handles_; // path folded to lower case -> handle
 
     // The subkeys of one key, read in one query when an enumeration asks for
     // them and kept while neither this store nor another changes any key.

@@ -159,8 +159,7 @@ std::string autostart_entry_text(const std::string& desktop_entry, const std::st
 {
     const std::string exec_line = "Exec=" + quoted_exec_argument(program);
     if (desktop_entry.empty())
-        return "[Desktop Entry]\nType=Application\nName=Quillmend\n" + exec_line +
-               "\nIcon=quillmend\nTerminal=false\n";
+        return "[Desktop Entry]\nType=Application\nName=Quillmend\n" + exec_line + "\nIcon=quillmend\nTerminal=false\n";
     const std::size_t exec = find_key_line(desktop_entry, "Exec");
     if (exec != std::string::npos && exec_program_exists(line_value(desktop_entry, exec)))
         return desktop_entry;

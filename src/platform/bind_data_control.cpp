@@ -33,8 +33,8 @@ const wl_registry_listener registry_listener{&global_added, &global_removed};
 template <class Protocol>
 std::unique_ptr<Data_control> bind_device(wl_registry* registry, std::uint32_t name, wl_seat* seat)
 {
-    auto* manager = static_cast<typename Protocol::manager*>(
-        wl_registry_bind(registry, name, &Protocol::manager_interface(), 1));
+    auto* manager =
+        static_cast<typename Protocol::manager*>(wl_registry_bind(registry, name, &Protocol::manager_interface(), 1));
     return std::make_unique<Data_control_device<Protocol>>(manager, seat);
 }
 

@@ -54,7 +54,4 @@ std::vector<std::string> data_dirs()
 
 std::string trace_log_path() { return state_home() + "/quillmend/qm_log.txt"; }
 
-std::string registry_path()
-{
-    return config_home() + "/quillmend/registry.db";
-}
+std::string registry_path() { return config_home() + "/quillmend/registry.db"; }

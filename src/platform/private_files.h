@@ -10,7 +10,7 @@
 #include <string>
 
 // Beside the errno values, which they do not overlap (the system has no text for them).
-inline constexpr int file_not_owned = 0x10001;       // belongs to another user
+inline constexpr int file_not_owned = 0x10001;        // belongs to another user
 inline constexpr int folder_open_to_others = 0x10002; // other users may write to it
 inline constexpr int file_damaged = 0x10003;          // not a settings store, or a damaged one
 
