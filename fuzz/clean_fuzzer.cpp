@@ -115,14 +115,10 @@ std::int32_t num(const Settings_record& r, Number_key key) { return *r.find_num(
 
 bool any_repair_on(const Settings_record& r)
 {
-    for (Number_key key : {Number_key::rep_normalise_spaces, Number_key::rep_dash_word_not_list_marker,
-                           Number_key::rep_join_lone_list_markers, Number_key::rep_keep_email_structure,
-                           Number_key::rep_rejoin_hyphenated_words, Number_key::rep_remove_page_furniture,
-                           Number_key::rep_keep_headings})
-        if (num(r, key) != 0)
-            return true;
-    return false;
+    const Clean_settings read = Clean_settings::read(r);
+    return read.line_repairs() || read.dash_word_not_list_marker;
 }
+
 const std::string& text(const Settings_record& r, Text_key key) { return *r.find_text(key_text(key)); }
 bool flag(const Settings_record& r, Number_key key) { return num(r, key) != 0; }
 // As a cleaning takes it.
