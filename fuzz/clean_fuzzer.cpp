@@ -113,12 +113,6 @@ std::string read_text(Input_reader& in)
 
 std::int32_t num(const Settings_record& r, Number_key key) { return *r.find_num(key_text(key)); }
 
-bool any_repair_on(const Settings_record& r)
-{
-    const Clean_settings read = Clean_settings::read(r);
-    return read.line_repairs() || read.dash_word_not_list_marker;
-}
-
 const std::string& text(const Settings_record& r, Text_key key) { return *r.find_text(key_text(key)); }
 bool flag(const Settings_record& r, Number_key key) { return num(r, key) != 0; }
 // As a cleaning takes it.
@@ -416,11 +410,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& output = *cleaned;
     if (spans_pieces && output != clean_whole(state.engine, input))
         violated("a text cleaned piece by piece differs from the passes run over the whole text");
-    // Known fault, open: with a repair on, a text that arrives a few bytes at
-    // a time can clean differently (found by this fuzzer; the input is kept as
-    // fuzz/known/repairs_in_small_blocks). Until it is mended the comparison is
-    // made with the repairs off only, so that the other faults stay in sight.
-    if (!any_repair_on(settings) && clean_in_blocks(state.engine, input, 1 + input.size() % 13) != output)
+    if (clean_in_blocks(state.engine, input, 1 + input.size() % 13) != output)
         violated("a text that arrives a few bytes at a time is cleaned differently");
     if (!texts_have_line_ends && !state.word_lists_have_line_ends) {
         if (!line_ends_paired(output))

@@ -34,13 +34,14 @@ struct Text_hash {
 };
 
 // How many lines a repair looks at after and before the one it mends: most
-// look at a few; page furniture is recognised across a page.
+// look at a few; page furniture is recognised across a page (page_furniture.cpp
+// checks that its reach covers every line its tests look at).
 struct Repair_reach {
     std::size_t ahead;
     std::size_t back;
 };
 inline constexpr Repair_reach near_reach{6, 2};
-inline constexpr Repair_reach page_reach{160, 8};
+inline constexpr Repair_reach page_reach{164, 12};
 
 class Cleaning_engine {
 public:

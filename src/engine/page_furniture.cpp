@@ -13,14 +13,23 @@
 
 namespace {
 
-// Lines of text next to a page break that may be its header or footer.
-constexpr std::size_t near_lines = 2;
+// Lines of text next to a page break that may be its header or footer:
+// pdftotext splits a manual page's header ("CP(1)  User Commands  CP(1)")
+// and footer into three.
+constexpr std::size_t near_lines = 3;
 // How many lines around a page break are looked through for them.
 constexpr std::size_t page_margin = 12;
 // How far ahead the next page break is looked for.
 constexpr std::size_t page_length = 140;
-// Signatures of the lines next to the last few page breaks.
-constexpr std::size_t remembered_signatures = 16;
+// Signatures of the lines next to the last few page breaks, and an empty
+// entry for each page break passed.
+constexpr std::size_t remembered_entries = 20;
+
+// A header is looked for next to the page break after the next, and whether
+// a line there is next to a break is seen a margin farther; behind the line
+// being decided, the tests look a margin back. A piece of the text must hold
+// that many lines around it for the result to be that of the whole text.
+static_assert(page_reach.ahead >= page_length + 2 * page_margin && page_reach.back >= page_margin);
 
 // pdftotext ends every page with a form feed, so the next page's first line
 // begins with one.
@@ -131,8 +140,15 @@ std::string signature(std::string_view text)
     return sig;
 }
 
-// Only a line with a letter can be a running header or footer.
-bool has_letter(std::string_view text) { return std::any_of(text.begin(), text.end(), is_letter); }
+// Only a line with a letter, or with digits and marks between them (a date
+// such as "04/07/2025"), can be a running header or footer; a bare number is
+// a page number or text.
+bool may_run(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), is_letter) ||
+           (std::any_of(text.begin(), text.end(), is_digit) &&
+            std::any_of(text.begin(), text.end(), [](char c) { return !is_digit(c) && !is_white(c); }));
+}
 
 } // namespace
 
@@ -157,16 +173,20 @@ void Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span span) 
     const auto margin = static_cast<Offset>(page_margin);
 
     // Whether line r is among the first `count` lines of text of a page, or
-    // among the last `count` before a page break.
-    auto opens_page = [&](Offset r, std::size_t count) {
+    // among the last `count` before a page break. The text's start opens
+    // the first page for its header, not for a page number: a text may well
+    // begin with a number. (Nothing is kept before the start, so the start
+    // is seen alike in the whole text and in a piece.)
+    auto opens_page = [&](Offset r, std::size_t count, bool text_start_opens = false) {
         std::size_t texts = 0;
-        for (Offset j = r; j > r - margin && exists(j); --j) {
+        Offset j = r;
+        for (; j > r - margin && exists(j); --j) {
             if (is_page_break(line(j)))
                 return true;
             if (j != r && has_text(j) && ++texts >= count)
                 return false;
         }
-        return false;
+        return text_start_opens && j > r - margin;
     };
     auto closes_page = [&](Offset r, std::size_t count) {
         std::size_t texts = 0;
@@ -178,11 +198,10 @@ void Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span span) 
         }
         return false;
     };
-    auto next_to_break = [&](Offset r) { return opens_page(r, near_lines) || closes_page(r, near_lines); };
-    // Whether a line next to the page break after line 0's own has the
-    // signature sig: the header or footer of a page to come.
-    auto repeats_ahead = [&](std::string_view text) {
-        int breaks_to_pass = closes_page(0, near_lines) ? 2 : 1;
+    auto next_to_break = [&](Offset r) { return opens_page(r, near_lines, true) || closes_page(r, near_lines); };
+    // Whether a line next to the page break that is breaks_to_pass breaks
+    // ahead has the signature of text: the header or footer of a page to come.
+    auto like_ahead = [&](std::string_view text, int breaks_to_pass) {
         Offset at = 1;
         for (; at <= static_cast<Offset>(page_length) && exists(at); ++at)
             if (is_page_break(line(at)) && --breaks_to_pass == 0)
@@ -196,6 +215,12 @@ void Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span span) 
                 return true;
         return false;
     };
+    // A header's like is past the next page break, a footer's past its own
+    // and the next; a line of a short page may be either.
+    auto repeats_ahead = [&](std::string_view text) {
+        return (opens_page(0, near_lines, true) && like_ahead(text, 1)) ||
+               (closes_page(0, near_lines) && like_ahead(text, 2));
+    };
     // A line of text next to a page break that is a page number, or a header
     // or footer seen at an earlier page break or at the next.
     auto is_furniture = [&](Offset r) {
@@ -206,15 +231,14 @@ void Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span span) 
             return true;
         if (r != 0)
             return false; // lines to come count as headers once they are decided
+        // Only lines seen at an earlier page break count: lines of one page
+        // that differ in their digits alone ("Step 1", "Step 2") are text.
         auto seen = [&](const std::string& sig) { return same_signature(sig, text); };
-        return has_letter(text) && (std::any_of(remembered.begin(), remembered.end(), seen) || repeats_ahead(text));
+        const auto last_break = std::find(remembered.rbegin(), remembered.rend(), std::string()).base();
+        return may_run(text) && (std::any_of(remembered.begin(), last_break, seen) || repeats_ahead(text));
     };
-    auto remember = [&] {
-        const std::string_view text = text_of(line(0));
-        if (!has_letter(text))
-            return;
-        std::string sig = signature(text);
-        if (remembered.size() == remembered_signatures)
+    auto remember = [&](std::string sig) {
+        if (remembered.size() == remembered_entries)
             remembered.erase(remembered.begin());
         remembered.push_back(std::move(sig));
     };
@@ -248,13 +272,16 @@ void Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span span) 
             ++since_break;
             continue;
         }
+        const bool page_break = is_page_break(line(0));
+        if (page_break && !remembered.empty() && !remembered.back().empty())
+            remember(std::string());
         const bool text = has_text(0);
         const bool near = text && next_to_break(0);
-        const bool furniture = text ? near && is_furniture(0) : !is_page_break(line(0)) && in_page_gap();
-        if (near)
-            remember();
-        since_break = is_page_break(line(0)) ? 0 : since_break + (furniture ? 0 : 1);
-        if (furniture && is_page_break(line(0)))
+        const bool furniture = text ? near && is_furniture(0) : !page_break && in_page_gap();
+        if (near && may_run(text_of(line(0))))
+            remember(signature(text_of(line(0))));
+        since_break = page_break ? 0 : since_break + (furniture ? 0 : 1);
+        if (furniture && page_break)
             kept.emplace_back("\f"); // the break stays for the lines after it to see
         else if (!furniture)
             kept.push_back(std::move(lines[i]));

@@ -35,16 +35,19 @@ void Cleaning_engine::repair_lines(Line_list& lines, Repair_carries& carries, bo
     const Clean_settings& s = run_settings;
     if (s.normalise_spaces)
         run_repair(&Cleaning_engine::normalise_spaces, lines, carries[0], more, near_reach);
-    if (s.join_lone_list_markers)
-        run_repair(&Cleaning_engine::join_lone_list_markers, lines, carries[1], more, near_reach);
-    if (s.keep_email_structure)
-        run_repair(&Cleaning_engine::keep_email_structure, lines, carries[2], more, near_reach);
-    if (s.rejoin_hyphenated_words)
-        run_repair(&Cleaning_engine::rejoin_hyphenated_words, lines, carries[3], more, near_reach);
+    // Page furniture goes first, so that the repairs after it see a page's
+    // last line next to the next page's first: a word hyphenated across a
+    // page break, a bullet left at the top of a page.
     if (s.remove_page_furniture) {
-        run_repair(&Cleaning_engine::remove_page_furniture, lines, carries[4], more, page_reach);
+        run_repair(&Cleaning_engine::remove_page_furniture, lines, carries[1], more, page_reach);
         remove_form_feeds(lines);
     }
+    if (s.join_lone_list_markers)
+        run_repair(&Cleaning_engine::join_lone_list_markers, lines, carries[2], more, near_reach);
+    if (s.keep_email_structure)
+        run_repair(&Cleaning_engine::keep_email_structure, lines, carries[3], more, near_reach);
+    if (s.rejoin_hyphenated_words)
+        run_repair(&Cleaning_engine::rejoin_hyphenated_words, lines, carries[4], more, near_reach);
     if (s.keep_headings)
         run_repair(&Cleaning_engine::keep_headings, lines, carries[5], more, near_reach);
 }

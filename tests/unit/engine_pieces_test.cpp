@@ -146,18 +146,35 @@ TEST_F(Pieces_test, PageFurnitureIsRecognisedAcrossPieceEnds)
             word += static_cast<char>('a' + number % 26);
         return word;
     };
+    // The first page's header goes too: the text's start opens a page.
     std::string input = "Running Title  1\n";
-    std::string expected = "Running Title  1";
+    std::string expected;
     for (int page = 1; page <= 3000; ++page) {
         const std::string words = words_of(page);
         if (page > 1)
             input += "\fRunning Title  " + std::to_string(page) + "\n";
         input += "the text of page " + words + "\nends here " + words + "\n\n  - " + std::to_string(page) + " -\n";
-        expected += "\nthe text of page " + words + "\nends here " + words;
+        expected += std::string(page > 1 ? "\n" : "") + "the text of page " + words + "\nends here " + words;
     }
     input += "\f";
     EXPECT_TRUE(clean(input) == expected);
     EXPECT_TRUE(clean_in_blocks(input, 997) == expected);
+}
+
+// A piece kept too few lines before the one being decided: a line ten lines
+// after a page break was not seen next to it, and its header stayed.
+TEST_F(Pieces_test, PageFurnitureLooksAsFarBackInPiecesAsInTheWholeText)
+{
+    use_preset("Remove Formatting Only");
+    set("rep-remove page furniture", 1);
+    std::string input = "Some words here.\nChapter note\n\fPage intro\n" + repeated("\n", 9) + "Chapter note\n";
+    std::string body;
+    for (int line = 1; line <= 170; ++line) // beyond how far the repair looks ahead
+        body += "body line " + std::to_string(line) + "\n";
+    const std::string expected = "Some words here.\nPage intro\n" + repeated("\n", 9) + body;
+    EXPECT_TRUE(clean(input + body) == expected);
+    for (std::size_t block : {1, 2, 7})
+        EXPECT_TRUE(clean_in_blocks(input + body, block) == expected) << "blocks of " << block;
 }
 
 // A text read from a stream was cleaned only once it had all arrived.

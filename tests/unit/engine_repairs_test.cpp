@@ -162,6 +162,10 @@ TEST_F(Repairs_test, PageNumbersHeadersFootersAndFormFeedsGo)
         {"Totals:\n12\n\n15\n\n2", "Totals:\n12\n\n15\n\n2"},
         {"Step\n1\nStep\n2\n", "Step\n1\nStep\n2\n"},
         {"a list\n1.\n2\n3\n\nlast words\n\fnext", "a list\n1.\n2\n3\n\nlast words\nnext"},
+        // Lines of one page that differ only in their digits are no running
+        // header: each was taken for one of the line before it.
+        {"end.\n\fStep 1 of the plan\nStep 2 of the plan\nStep 3 of the plan\nStep 4 of the plan",
+         "end.\nStep 1 of the plan\nStep 2 of the plan\nStep 3 of the plan\nStep 4 of the plan"},
     });
 }
 
