@@ -92,19 +92,21 @@ public:
     // before the passes run. A repair changes the lines from span.from on
     // (those before are the end of the text already repaired, for it to look
     // back at) while span.keep lines follow them: it may look that far ahead.
-    // What it must remember of the text before, it keeps in remembered.
+    // What it must remember of the text before, it keeps in remembered. It
+    // returns the first line it has not decided yet: the lines from there on
+    // wait for the next piece, and no line is decided twice.
     struct Repair_span {
         std::size_t from = 0;
         std::size_t keep = 0;
         std::vector<std::string>* remembered = nullptr;
         bool decides(std::size_t line, const Line_list& lines) const { return line + keep < lines.size(); }
     };
-    void normalise_spaces(Line_list& lines, Repair_span span) const;
-    void join_lone_list_markers(Line_list& lines, Repair_span span) const;
-    void keep_email_structure(Line_list& lines, Repair_span span) const;
-    void rejoin_hyphenated_words(Line_list& lines, Repair_span span) const;
-    void remove_page_furniture(Line_list& lines, Repair_span span) const;
-    void keep_headings(Line_list& lines, Repair_span span) const;
+    std::size_t normalise_spaces(Line_list& lines, Repair_span span) const;
+    std::size_t join_lone_list_markers(Line_list& lines, Repair_span span) const;
+    std::size_t keep_email_structure(Line_list& lines, Repair_span span) const;
+    std::size_t rejoin_hyphenated_words(Line_list& lines, Repair_span span) const;
+    std::size_t remove_page_furniture(Line_list& lines, Repair_span span) const;
+    std::size_t keep_headings(Line_list& lines, Repair_span span) const;
     static void remove_form_feeds(Line_list& lines);
     // What the repairs carry from one piece of the text to the next: for each,
     // the last lines it repaired (to look back at), the lines it held back
@@ -173,7 +175,7 @@ public:
     Word_list words;
 
 private:
-    using Repair = void (Cleaning_engine::*)(Line_list&, Repair_span) const;
+    using Repair = std::size_t (Cleaning_engine::*)(Line_list&, Repair_span) const;
     void run_repair(Repair repair, Line_list& lines, Repair_carry& carry, bool more, Repair_reach reach) const;
     // wrap_line into out, whose memory is reused from line to line.
     void wrap_into(std::string_view line, int first, int hang, int max, std::string& out) const;

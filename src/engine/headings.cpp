@@ -24,9 +24,10 @@ bool ends_with_closing_punctuation(std::string_view text)
 // A heading begins with a capital or a digit, stands after a blank line or at
 // the start of the text, and is shorter than the line after it by a good
 // part, so that the first line of a hard-wrapped paragraph is none.
-void Cleaning_engine::keep_headings(Line_list& lines, Repair_span span) const
+std::size_t Cleaning_engine::keep_headings(Line_list& lines, Repair_span span) const
 {
-    for (std::size_t i = span.from; span.decides(i, lines) && i + 1 < lines.size(); ++i) {
+    std::size_t i = span.from;
+    for (; span.decides(i, lines) && i + 1 < lines.size(); ++i) {
         const std::string_view heading = trim_right(trim_left(lines[i]));
         const std::string_view next = trim_right(trim_left(lines[i + 1]));
         if (heading.empty() || next.empty() || !(is_upper(heading.front()) || is_digit(heading.front())) ||
@@ -38,4 +39,5 @@ void Cleaning_engine::keep_headings(Line_list& lines, Repair_span span) const
             continue;
         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i + 1), std::string());
     }
+    return i;
 }

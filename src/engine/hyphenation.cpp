@@ -28,7 +28,7 @@ std::string_view first_piece(std::string_view text)
 
 // The hyphen goes when the joined word is a word, or when the first piece is
 // none ("avail"); it stays when both pieces are words and together are not.
-void Cleaning_engine::rejoin_hyphenated_words(Line_list& lines, Repair_span span) const
+std::size_t Cleaning_engine::rejoin_hyphenated_words(Line_list& lines, Repair_span span) const
 {
     // Brings the first word of the line after line i up to its end; false
     // when line i ends with no hyphenated word.
@@ -56,8 +56,12 @@ void Cleaning_engine::rejoin_hyphenated_words(Line_list& lines, Repair_span span
             next.erase(lead, rest - lead);
         return true;
     };
-    for (std::size_t i = span.from; span.decides(i, lines); ++i)
-        // The word brought up may end with a hyphen too.
-        while (i + 1 < lines.size() && rejoin(i)) {
-        }
+    std::size_t i = span.from;
+    for (; span.decides(i, lines); ++i)
+        // The word brought up may end with a hyphen too; while the lines it
+        // may still take up have not all come, the line waits.
+        while (i + 1 < lines.size() && rejoin(i))
+            if (!span.decides(i, lines))
+                return i;
+    return i;
 }

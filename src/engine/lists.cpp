@@ -135,7 +135,7 @@ void Cleaning_engine::space_list_markers(Line_list& lines) const
 
 // A marker alone on its line, as text from PDF files often has it: its item's
 // text stands on the next line, or after one blank line.
-void Cleaning_engine::join_lone_list_markers(Line_list& lines, Repair_span span) const
+std::size_t Cleaning_engine::join_lone_list_markers(Line_list& lines, Repair_span span) const
 {
     // The whole of the line is a marker when it is all the marker of an item.
     auto lone_marker = [&](std::string_view line) {
@@ -143,7 +143,8 @@ void Cleaning_engine::join_lone_list_markers(Line_list& lines, Repair_span span)
         return !marker.empty() && !has_more_chars_than(marker, 12) &&
                list_marker_length(std::string(marker) + " x") == static_cast<int>(char_count(marker));
     };
-    for (std::size_t i = span.from; span.decides(i, lines); ++i) {
+    std::size_t i = span.from;
+    for (; span.decides(i, lines); ++i) {
         if (!lone_marker(lines[i]))
             continue;
         std::size_t text = i + 1;
@@ -158,4 +159,5 @@ void Cleaning_engine::join_lone_list_markers(Line_list& lines, Repair_span span)
         lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i + 1),
                     lines.begin() + static_cast<std::ptrdiff_t>(text + 1));
     }
+    return i;
 }

@@ -49,7 +49,7 @@ bool is_sign_off_name(std::string_view text)
 
 } // namespace
 
-void Cleaning_engine::keep_email_structure(Line_list& lines, Repair_span span) const
+std::size_t Cleaning_engine::keep_email_structure(Line_list& lines, Repair_span span) const
 {
     auto text = [&](std::size_t i) { return mail_text(lines[i]); };
     auto set_apart = [&](std::size_t i) {
@@ -58,7 +58,8 @@ void Cleaning_engine::keep_email_structure(Line_list& lines, Repair_span span) c
     // The sign-off stands after a paragraph or at the start of the text.
     auto after_blank = [&](std::size_t i) { return i == 0 ? span.from == 0 : text(i - 1).empty(); };
 
-    for (std::size_t i = span.from; span.decides(i, lines); ++i) {
+    std::size_t i = span.from;
+    for (; span.decides(i, lines); ++i) {
         const std::string_view line = text(i);
         if (line.empty())
             continue;
@@ -84,4 +85,5 @@ void Cleaning_engine::keep_email_structure(Line_list& lines, Repair_span span) c
                 set_apart(j);
         }
     }
+    return i;
 }

@@ -152,10 +152,10 @@ bool may_run(std::string_view text)
 
 } // namespace
 
-void Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span span) const
+std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span span) const
 {
     if (std::none_of(lines.begin(), lines.end(), [](const std::string& line) { return is_page_break(line); }))
-        return;
+        return std::max(span.from, lines.size() - std::min(lines.size(), span.keep));
     std::vector<std::string>& remembered = *span.remembered;
     // The lines kept so far, and the line being decided, lines[i]: a line is
     // addressed by its distance r from that one, backwards into kept.
@@ -286,9 +286,11 @@ void Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span span) 
         else if (!furniture)
             kept.push_back(std::move(lines[i]));
     }
+    const std::size_t undecided = kept.size();
     kept.insert(kept.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(i)),
                 std::make_move_iterator(lines.end()));
     lines = std::move(kept);
+    return undecided;
 }
 
 // The page breaks themselves go once their furniture is gone.

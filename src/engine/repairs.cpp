@@ -19,10 +19,10 @@ void Cleaning_engine::run_repair(Repair repair, Line_list& lines, Repair_carry& 
     context.clear();
 
     const Repair_span span{from, more ? reach.ahead : 0, &carry.remembered};
-    (this->*repair)(lines, span);
+    const std::size_t undecided = (this->*repair)(lines, span);
 
     // The lines the repair could not decide yet wait for the next piece.
-    const std::size_t cut = std::max(from, lines.size() - std::min(lines.size(), span.keep));
+    const std::size_t cut = more ? std::max(from, undecided) : lines.size();
     carry.held.assign(std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(cut)),
                       std::make_move_iterator(lines.end()));
     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(cut), lines.end());

@@ -39,9 +39,10 @@ bool may_start_space_char(char c) { return c == '\xC2' || c == '\xE2' || c == '\
 
 } // namespace
 
-void Cleaning_engine::normalise_spaces(Line_list& lines, Repair_span span) const
+std::size_t Cleaning_engine::normalise_spaces(Line_list& lines, Repair_span span) const
 {
-    for (std::size_t i = span.from; span.decides(i, lines); ++i) {
+    std::size_t i = span.from;
+    for (; span.decides(i, lines); ++i) {
         std::string& line = lines[i];
         if (is_ascii(line))
             continue;
@@ -63,4 +64,5 @@ void Cleaning_engine::normalise_spaces(Line_list& lines, Repair_span span) const
         }
         line = std::move(mended);
     }
+    return i;
 }

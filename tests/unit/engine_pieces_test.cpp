@@ -177,6 +177,33 @@ TEST_F(Pieces_test, PageFurnitureLooksAsFarBackInPiecesAsInTheWholeText)
         EXPECT_TRUE(clean_in_blocks(input + body, block) == expected) << "blocks of " << block;
 }
 
+// A repair that joined lines held the line it had just decided back with the
+// lines still to come, and decided it again with the next piece: "z." took up
+// "C. -" once more.
+TEST_F(Pieces_test, RepairsDecideEveryLineOnceWhateverTheBlocks)
+{
+    const std::vector<Long_case> cases = {
+        {"lone markers",
+         [this] {
+             set("list-id letters", 1);
+             set("rep-join lone list markers", 1);
+         },
+         "z.\nC.\n\n-\n" + repeated("\n", 10), "z.\nC. -\n" + repeated("\n", 10)},
+        {"a chain of hyphenated words longer than the look-ahead",
+         [this] { set("rep-rejoin hyphenated words", 1); },
+         "We co-\nop-\ner-\nat-\ni-\nn-\ng-\nt-\nh-\ne-\nend of it.\n" + repeated("\n", 10),
+         "We cooperatingtheend\nof it.\n" + repeated("\n", 10)},
+    };
+    for (const Long_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        use_preset("Remove Formatting Only");
+        c.settings();
+        EXPECT_TRUE(clean(c.input) == c.expected);
+        for (std::size_t block = 1; block <= 13; ++block)
+            EXPECT_TRUE(clean_in_blocks(c.input, block) == c.expected) << "blocks of " << block;
+    }
+}
+
 // A text read from a stream was cleaned only once it had all arrived.
 TEST_F(Pieces_test, CleansWhatHasArrivedBeforeAskingForMore)
 {
