@@ -57,6 +57,26 @@ std::size_t Cleaning_engine::keep_email_structure(Line_list& lines, Repair_span 
     };
     // The sign-off stands after a paragraph or at the start of the text.
     auto after_blank = [&](std::size_t i) { return i == 0 ? span.from == 0 : text(i - 1).empty(); };
+    auto quoted = [&](std::size_t i) { return trim_left(lines[i]).starts_with('>'); };
+    // The `count` lines after line i go onto it, each after a line break of
+    // its own (CR LF inside the line, as wrapping writes it), so that joining
+    // and paragraph spacing take them for one block and keep its lines
+    // apart. Reply marks are removed only at the start of a line: quoted
+    // lines are set apart by blank lines instead.
+    auto keep_lines_apart = [&](std::size_t i, std::size_t count) {
+        bool any_quoted = false;
+        for (std::size_t j = i; j <= i + count; ++j)
+            any_quoted = any_quoted || quoted(j);
+        for (std::size_t n = 0; n < count; ++n) {
+            if (any_quoted) {
+                set_apart(i + 1 + 2 * n);
+                continue;
+            }
+            lines[i] += "\r\n";
+            lines[i] += lines[i + 1];
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i + 1));
+        }
+    };
 
     std::size_t i = span.from;
     for (; span.decides(i, lines); ++i) {
@@ -70,8 +90,10 @@ std::size_t Cleaning_engine::keep_email_structure(Line_list& lines, Repair_span 
             // The signature's lines, up to a blank line.
             if (!after_blank(i))
                 set_apart(i++);
-            for (std::size_t j = i + 1; j < lines.size() && j <= i + near_reach.ahead && !text(j).empty(); j += 2)
-                set_apart(j);
+            std::size_t end = i + 1;
+            while (end < lines.size() && end <= i + near_reach.ahead && !text(end).empty())
+                ++end;
+            keep_lines_apart(i, end - (i + 1));
         } else if (is_sign_off(line) && after_blank(i)) {
             // One or two short lines after it, then a blank line, a
             // signature or the end of the text.
@@ -80,9 +102,7 @@ std::size_t Cleaning_engine::keep_email_structure(Line_list& lines, Repair_span 
                 ++end;
             if (end == i + 1 || (end < lines.size() && !text(end).empty() && !is_signature_separator(text(end))))
                 continue;
-            const std::size_t names = end - (i + 1);
-            for (std::size_t n = 0, j = i + 1; n < names; ++n, j += 2)
-                set_apart(j);
+            keep_lines_apart(i, end - (i + 1));
         }
     }
     return i;

@@ -97,13 +97,15 @@ TEST_F(Repairs_test, MailAttributionSignOffAndSignatureStayOnLinesOfTheirOwn)
     set("rep-keep email structure", 1);
     expect_cleaned({
         {"On Tue, 3 Oct 2023, Sam Porter wrote:\n> Hi all,", "On Tue, 3 Oct 2023, Sam Porter wrote:\n\n> Hi all,"},
-        {"last words.\n\nCheers,\nRobin", "last words.\n\nCheers,\n\nRobin"},
+        {"last words.\n\nCheers,\nRobin", "last words.\n\nCheers,\nRobin"},
+        // Quoted lines are set apart by blank lines: the reply marks of a
+        // line inside a block would stay.
         {"> end.\n>\n> Thanks,\n> Sam\n\nHello", "> end.\n>\n> Thanks,\n\n> Sam\n\nHello"},
         {"end.\n\nBest regards,\nRobin Hale\nBuild team\n-- \nRobin Hale\nroom 4.12",
-         "end.\n\nBest regards,\n\nRobin Hale\n\nBuild team\n\n-- \n\nRobin Hale\n\nroom 4.12"},
-        {"text\n-- \nsig\n\nafter", "text\n\n-- \n\nsig\n\nafter"},
+         "end.\n\nBest regards,\nRobin Hale\nBuild team\n\n-- \nRobin Hale\nroom 4.12"},
+        {"text\n-- \nsig\n\nafter", "text\n\n-- \nsig\n\nafter"},
         // The sign-off before a signature was taken for a name with the "-- " after it.
-        {"\nCheers,\nRobin\n-- \nsig", "\nCheers,\n\nRobin\n\n-- \n\nsig"},
+        {"\nCheers,\nRobin\n-- \nsig", "\nCheers,\nRobin\n\n-- \nsig"},
         // Must not change: a greeting before its paragraph, a comma that
         // ends a wrapped line, "wrote:" with a blank line after it.
         {"Hello Sam,\nI had a look at the build.", "Hello Sam,\nI had a look at the build."},
@@ -114,12 +116,14 @@ TEST_F(Repairs_test, MailAttributionSignOffAndSignatureStayOnLinesOfTheirOwn)
     });
 }
 
+// A sign-off and its name, or a signature, stay one block of lines: joining
+// and paragraph spacing neither run them together nor put blank lines between.
 TEST_F(Repairs_test, MailStructureKeepsItsLinesThroughJoining)
 {
     use_preset("Full Cleaning");
     set("rep-keep email structure", 1);
     EXPECT_EQ(clean("On Tue, Sam wrote:\n> the build\n> fails.\n\nFixed it.\n\nCheers,\nRobin\n"),
-              "On Tue, Sam wrote:\n\nthe build fails.\n\nFixed it.\n\nCheers,\n\nRobin");
+              "On Tue, Sam wrote:\n\nthe build fails.\n\nFixed it.\n\nCheers,\nRobin");
 }
 
 TEST_F(Repairs_test, WordHyphenatedAtALineEndComesTogether)
