@@ -915,6 +915,10 @@ Hilfe</translation>
         <source>Repairs</source>
         <translation>Reparaturen</translation>
     </message>
+    <message>
+        <source>End a paragraph at a line much shorter than the lines around it</source>
+        <translation>Einen Absatz an einer Zeile beenden, die viel kürzer ist als die Zeilen um sie herum</translation>
+    </message>
 </context>
 <context>
     <name>D_opt_spacing</name>

@@ -24,6 +24,8 @@ const std::array<Repair_box, D_opt_repairs::repair_count> repair_boxes = {{
      QT_TRANSLATE_NOOP("D_opt_repairs", "Rejoin words hyphenated at line ends")},
     {D_opt_repairs::remove_page_furniture_box, Number_key::rep_remove_page_furniture,
      QT_TRANSLATE_NOOP("D_opt_repairs", "Remove page numbers, headers and footers")},
+    {D_opt_repairs::short_line_ends_para_box, Number_key::rep_short_line_ends_para,
+     QT_TRANSLATE_NOOP("D_opt_repairs", "End a paragraph at a line much shorter than the lines around it")},
     {D_opt_repairs::keep_headings_box, Number_key::rep_keep_headings,
      QT_TRANSLATE_NOOP("D_opt_repairs", "Keep headings apart from paragraphs")},
     {D_opt_repairs::join_lone_list_markers_box, Number_key::rep_join_lone_list_markers,

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The 51 cleaning settings in their canonical order: every store, read and
+// The 52 cleaning settings in their canonical order: every store, read and
 // copy of a settings record walks them in exactly this order. Code names a
 // setting by its Number_key or Text_key; its text, the key under which it is
 // stored, is written only here.
@@ -12,7 +12,7 @@
 #include <optional>
 #include <string_view>
 
-// The 40 numbers, in canonical order. Flags are numbers with 0 for off.
+// The 41 numbers, in canonical order. Flags are numbers with 0 for off.
 enum class Number_key : std::uint8_t {
     para_remove_line_breaks,
     para_punct_mark_ends_para,
@@ -56,6 +56,7 @@ enum class Number_key : std::uint8_t {
     rep_rejoin_hyphenated_words,
     rep_remove_page_furniture,
     rep_keep_headings,
+    rep_short_line_ends_para,
 };
 
 // The 11 texts, in canonical order after the numbers.
@@ -106,7 +107,7 @@ struct Text_setting {
 // built-in presets differ only in their flags. "PDF Text" is "Acrobat PDF"
 // with every repair, "Web Text" is "Full Cleaning" with the repairs of
 // spaces, list markers, e-mail structure and headings.
-inline constexpr std::array<Number_setting, 40> number_settings = {{
+inline constexpr std::array<Number_setting, 41> number_settings = {{
     // clang-format off
     // setting                                        stored under                           range        built in              fall-back
     {Number_key::para_remove_line_breaks,             "para-remove line breaks",             any_value,   {1, 0, 0, 1, 1, 1},   {}},
@@ -149,6 +150,7 @@ inline constexpr std::array<Number_setting, 40> number_settings = {{
     {Number_key::rep_rejoin_hyphenated_words,         "rep-rejoin hyphenated words",         {0, 1},      {0, 0, 0, 0, 1, 0},   0},
     {Number_key::rep_remove_page_furniture,           "rep-remove page furniture",           {0, 1},      {0, 0, 0, 0, 1, 0},   0},
     {Number_key::rep_keep_headings,                   "rep-keep headings",                   {0, 1},      {0, 0, 0, 0, 1, 1},   0},
+    {Number_key::rep_short_line_ends_para,            "rep-short line ends para",            {0, 1},      {0, 0, 0, 0, 1, 0},   0},
     // clang-format on
 }};
 

@@ -7,6 +7,7 @@
 
 #include "text_chars.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -37,12 +38,17 @@ std::size_t Cleaning_engine::rejoin_hyphenated_words(Line_list& lines, Repair_sp
         const std::string_view first = first_piece(trim_right(line));
         std::string& next = lines[i + 1];
         const std::size_t lead = leading_white_size(next);
-        if (first.empty() || lead == next.size() || !is_lower(next[lead]))
+        // The second piece goes on in small letters, or in capitals after
+        // a first piece in capitals ("OTHER-" + "WISE").
+        const bool capitals = std::all_of(first.begin(), first.end(), is_upper);
+        if (first.empty() || lead == next.size() || !(is_lower(next[lead]) || (capitals && is_upper(next[lead]))))
             return false;
         const std::size_t word_end = find_blank_or_tab(next, lead);
         std::size_t letters_end = lead;
         while (letters_end < word_end && is_letter(next[letters_end]))
             ++letters_end;
+        if (capitals && !std::all_of(next.begin() + lead, next.begin() + letters_end, is_upper))
+            return false; // "AND-" + "Then": two words
         const std::string first_lower = lower_ascii(first);
         const std::string joined = first_lower + lower_ascii(std::string_view(next).substr(lead, letters_end - lead));
         const bool one_word = words.contains(joined) || !words.contains(first_lower);

@@ -167,7 +167,7 @@ private:
 
     // The values of one key, read in one query while a group of changes is
     // open (no other program can change them then), until this store writes.
-    // Loading the settings reads 51 values of each key: one lookup each would
+    // Loading the settings reads 52 values of each key: one lookup each would
     // compare the long key path over and over.
     struct Cached_value {
         std::string name;

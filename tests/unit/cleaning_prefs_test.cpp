@@ -13,7 +13,7 @@ namespace {
 const char* const builtin_names[] = {"Full Cleaning", "Light Cleaning", "Remove Formatting Only",
                                      "Acrobat PDF",   "PDF Text",       "Web Text"};
 
-TEST(CleaningPrefs, EveryBuiltinPresetHoldsTheFiftyOneKeysAndItsType)
+TEST(CleaningPrefs, EveryBuiltinPresetHoldsTheFiftyTwoKeysAndItsType)
 {
     Cleaning_prefs prefs;
     std::set<std::string_view> distinct;
@@ -21,13 +21,13 @@ TEST(CleaningPrefs, EveryBuiltinPresetHoldsTheFiftyOneKeysAndItsType)
         distinct.insert(setting.key);
     for (const Text_setting& setting : text_settings)
         distinct.insert(setting.key);
-    EXPECT_EQ(distinct.size(), 51u);
+    EXPECT_EQ(distinct.size(), 52u);
 
     for (const char* name : builtin_names) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(prefs.preset_exists(name));
         const Settings_record& preset = prefs.get_preset(name);
-        EXPECT_EQ(preset.size(), 52u);
+        EXPECT_EQ(preset.size(), 53u);
         ASSERT_NE(preset.find_num(preset_type_key), nullptr);
         EXPECT_EQ(*preset.find_num(preset_type_key), 0);
         for (const Number_setting& setting : number_settings)
@@ -88,6 +88,7 @@ TEST(CleaningPrefs, BuiltinPresetsDifferOnlyInTheirFlags)
         {"rep-rejoin hyphenated words", 0, 0, 0, 0, 1, 0},
         {"rep-remove page furniture", 0, 0, 0, 0, 1, 0},
         {"rep-keep headings", 0, 0, 0, 0, 1, 1},
+        {"rep-short line ends para", 0, 0, 0, 0, 1, 0},
     };
     for (const Case& c : cases) {
         const int expected[] = {c.full, c.light, c.formatting, c.acrobat, c.pdf_text, c.web_text};
@@ -142,6 +143,7 @@ TEST(CleaningPrefs, KeysStandInTheirStoredOrder)
         "rep-rejoin hyphenated words",
         "rep-remove page furniture",
         "rep-keep headings",
+        "rep-short line ends para",
         "list-id custom",
         "misc-find 0",
         "misc-replace 0",
@@ -168,7 +170,7 @@ TEST(CleaningPrefs, CopyKeepsTheTargetsOwnPresetType)
     prefs.copy_prefs(prefs.get_preset("Light Cleaning"), prefs.temp_prefs);
     EXPECT_EQ(prefs.get_temp_num(Number_key::list_id_roman), 0);
     EXPECT_FALSE(prefs.temp_prefs.contains(preset_type_key));
-    EXPECT_EQ(prefs.temp_prefs.size(), 51u);
+    EXPECT_EQ(prefs.temp_prefs.size(), 52u);
     prefs.copy_prefs(prefs.get_preset("Acrobat PDF"), prefs.temp_prefs);
     EXPECT_EQ(prefs.get_temp_num(Number_key::list_id_roman), 1);
 
@@ -176,7 +178,7 @@ TEST(CleaningPrefs, CopyKeepsTheTargetsOwnPresetType)
     user.set_num(preset_type_key, 1);
     user.set_text("stale key", "gone after the copy");
     prefs.copy_prefs(prefs.temp_prefs, user);
-    EXPECT_EQ(user.size(), 52u);
+    EXPECT_EQ(user.size(), 53u);
     EXPECT_EQ(*user.find_num(preset_type_key), 1);
     EXPECT_FALSE(user.contains("stale key"));
 }

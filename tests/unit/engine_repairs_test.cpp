@@ -138,11 +138,16 @@ TEST_F(Repairs_test, WordHyphenatedAtALineEndComesTogether)
         {"self-\ncontained", "self-contained"},
         {"an avail-\nable and de-\nfined", "an available\nand defined"},
         {"e-\nmail", "email"},
+        {"EXCEPT WHEN OTHER-\nWISE STATED", "EXCEPT WHEN OTHERWISE\nSTATED"},
+        {"SELF-\nCONTAINED", "SELF-CONTAINED"},
         // Must not change: a year, a dash, a capital or a blank line after
-        // the hyphen, a reply mark, the last line.
+        // the hyphen, a word in small letters after one in capitals, a reply
+        // mark, the last line.
         {"The year 1998-\n2003 saw", "The year 1998-\n2003 saw"},
         {"wait --\nthen", "wait --\nthen"},
         {"well-\nKnown", "well-\nKnown"},
+        {"AND-\nThen", "AND-\nThen"},
+        {"AND-\nthen", "AND-\nthen"},
         {"de-\n\nfined", "de-\n\nfined"},
         {"> de-\n> fined", "> de-\n> fined"},
         {"end-", "end-"},
@@ -161,6 +166,11 @@ TEST_F(Repairs_test, PageNumbersHeadersFootersAndFormFeedsGo)
         {"first\nshadow-utils 4.13   2023-03-23   1\n\fSHADOW(5)\nsecond\nshadow-utils 4.13   2023-03-23   2\n\f"
          "SHADOW(5)\nthird\n",
          "first\nsecond\nthird\n"},
+        // pdftotext splits a manual page's header and footer into three
+        // lines; the first page's header stands at the start of the text.
+        {"CP(1)\n\nUser Commands\n\nCP(1)\n\nNAME\ncp - copy\n\nGNU coreutils 9.1\n\n2022-09\n\n1\n\n"
+         "\fCP(1)\n\nUser Commands\n\nCP(1)\n\nmore text\n\nGNU coreutils 9.1\n\n2022-09\n\n2\n\n\f",
+         "\n\n\nNAME\ncp - copy\n\n\nmore text\n\n"},
         // Must not change: numbers in a list and lines that repeat away
         // from page breaks.
         {"Totals:\n12\n\n15\n\n2", "Totals:\n12\n\n15\n\n2"},
@@ -171,6 +181,48 @@ TEST_F(Repairs_test, PageNumbersHeadersFootersAndFormFeedsGo)
         {"end.\n\fStep 1 of the plan\nStep 2 of the plan\nStep 3 of the plan\nStep 4 of the plan",
          "end.\nStep 1 of the plan\nStep 2 of the plan\nStep 3 of the plan\nStep 4 of the plan"},
     });
+}
+
+TEST_F(Repairs_test, ALineMuchShorterThanTheLinesAroundItEndsItsParagraph)
+{
+    set_list_ids(1);
+    set("rep-short line ends para", 1);
+    const std::string first = "The committee met four times during the year and its main\n"
+                              "tasks were the review of the membership rules, the plans for\n"
+                              "the spring meeting and the accounts of the treasurer, which\n";
+    const std::string second = "The next meeting will be held in the town hall on the first\n"
+                               "Monday of March, and every member is asked to come to it or\n"
+                               "to send a note to the secretary before the end of February.";
+    // Lines in capitals are wider than their letters say; lines that
+    // extraction glued together are wider than the text.
+    const std::string capitals = "THE SPRING MEETING AND THE ACCOUNTS OF THE TREASURER\n"
+                                 "WERE ACCEPTED BY ALL MEMBERS WITHOUT A VOTE AT ALL\n";
+    const std::string glued = "were accepted. The next meeting will be held in the town hall on the first Monday\n";
+    expect_cleaned({
+        {first + "were accepted.\n" + second, first + "were accepted.\n\n" + second},
+        {first + "Contents\n" + second, first + "Contents\n\n" + second},
+        // Must not change: lines in capitals or glued together, a text of
+        // short lines, a short line before a list item or a blank line, too
+        // few lines to tell the width.
+        {first + capitals + second, first + capitals + second},
+        {glued + glued + first + second, glued + glued + first + second},
+        {"Roses are red,\nviolets are blue,\nsugar is sweet\nand so are you\nsaid the card\non the table.",
+         "Roses are red,\nviolets are blue,\nsugar is sweet\nand so are you\nsaid the card\non the table."},
+        {first + "were:\n- the rules\n" + second, first + "were:\n- the rules\n\n" + second},
+        {first + "done.\n\n" + second, first + "done.\n\n" + second},
+        {"a long line of text that goes on\nshort\nanother long line of text",
+         "a long line of text that goes on\nshort\nanother long line of text"},
+    });
+}
+
+// Page furniture goes first, so that the repairs after it see the last line
+// of a page next to the first of the next.
+TEST_F(Repairs_test, RepairsSeeAcrossAPageBreakOnceItsFurnitureIsGone)
+{
+    engine.words.assign({"available"});
+    set("rep-remove page furniture", 1);
+    set("rep-rejoin hyphenated words", 1);
+    EXPECT_EQ(clean("The text is avail-\n\n- 1 -\n\fable to all.\n"), "The text is available\nto all.\n");
 }
 
 TEST_F(Repairs_test, HeadingsStayApartFromTheirParagraph)
