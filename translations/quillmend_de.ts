@@ -916,8 +916,8 @@ Hilfe</translation>
         <translation>Reparaturen</translation>
     </message>
     <message>
-        <source>End a paragraph at a line much shorter than the lines around it</source>
-        <translation>Einen Absatz an einer Zeile beenden, die viel kürzer ist als die Zeilen um sie herum</translation>
+        <source>Find the paragraph ends that text from PDF files has lost</source>
+        <translation>Die in Text aus PDF-Dateien verlorenen Absatzenden finden</translation>
     </message>
 </context>
 <context>

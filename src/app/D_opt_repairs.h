@@ -20,7 +20,7 @@ public:
         normalise_spaces_box = 1094,
         keep_email_structure_box = 1095,
         dash_word_not_list_marker_box = 1096,
-        short_line_ends_para_box = 1097,
+        lost_paragraph_ends_box = 1097,
     };
 
     static constexpr std::size_t repair_count = 8;

@@ -56,7 +56,7 @@ enum class Number_key : std::uint8_t {
     rep_rejoin_hyphenated_words,
     rep_remove_page_furniture,
     rep_keep_headings,
-    rep_short_line_ends_para,
+    rep_find_lost_paragraph_ends,
 };
 
 // The 11 texts, in canonical order after the numbers.
@@ -150,7 +150,7 @@ inline constexpr std::array<Number_setting, 41> number_settings = {{
     {Number_key::rep_rejoin_hyphenated_words,         "rep-rejoin hyphenated words",         {0, 1},      {0, 0, 0, 0, 1, 0},   0},
     {Number_key::rep_remove_page_furniture,           "rep-remove page furniture",           {0, 1},      {0, 0, 0, 0, 1, 0},   0},
     {Number_key::rep_keep_headings,                   "rep-keep headings",                   {0, 1},      {0, 0, 0, 0, 1, 1},   0},
-    {Number_key::rep_short_line_ends_para,            "rep-short line ends para",            {0, 1},      {0, 0, 0, 0, 1, 0},   0},
+    {Number_key::rep_find_lost_paragraph_ends,        "rep-find lost paragraph ends",        {0, 1},      {0, 0, 0, 0, 1, 0},   0},
     // clang-format on
 }};
 

@@ -88,6 +88,6 @@ Clean_settings Clean_settings::read(const Settings_record& settings)
     s.rejoin_hyphenated_words = flag(Number_key::rep_rejoin_hyphenated_words);
     s.remove_page_furniture = flag(Number_key::rep_remove_page_furniture);
     s.keep_headings = flag(Number_key::rep_keep_headings);
-    s.end_paragraphs_at_short_lines = flag(Number_key::rep_short_line_ends_para);
+    s.find_lost_paragraph_ends = flag(Number_key::rep_find_lost_paragraph_ends);
     return s;
 }

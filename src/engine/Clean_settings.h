@@ -62,13 +62,13 @@ struct Clean_settings {
     bool rejoin_hyphenated_words = false;
     bool remove_page_furniture = false;
     bool keep_headings = false;
-    bool end_paragraphs_at_short_lines = false;
+    bool find_lost_paragraph_ends = false;
     // Whether a repair that mends lines runs (the list-marker one works
     // inside list recognition, and so does a part of keeping headings).
     bool line_repairs() const
     {
         return normalise_spaces || join_lone_list_markers || keep_email_structure || rejoin_hyphenated_words ||
-               remove_page_furniture || keep_headings || end_paragraphs_at_short_lines;
+               remove_page_furniture || keep_headings || find_lost_paragraph_ends;
     }
 
     static Clean_settings read(const Settings_record& settings);

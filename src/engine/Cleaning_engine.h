@@ -42,8 +42,8 @@ struct Repair_reach {
 };
 inline constexpr Repair_reach near_reach{6, 2};
 inline constexpr Repair_reach page_reach{164, 12};
-// A paragraph's short last line is measured against the lines around it.
-inline constexpr Repair_reach short_line_reach{20, 20};
+// A paragraph's last line is measured against the lines around it.
+inline constexpr Repair_reach paragraph_end_reach{20, 20};
 
 class Cleaning_engine {
 public:
@@ -108,7 +108,7 @@ public:
     std::size_t keep_email_structure(Line_list& lines, Repair_span span) const;
     std::size_t rejoin_hyphenated_words(Line_list& lines, Repair_span span) const;
     std::size_t remove_page_furniture(Line_list& lines, Repair_span span) const;
-    std::size_t end_paragraphs_at_short_lines(Line_list& lines, Repair_span span) const;
+    std::size_t find_lost_paragraph_ends(Line_list& lines, Repair_span span) const;
     std::size_t keep_headings(Line_list& lines, Repair_span span) const;
     static void remove_form_feeds(Line_list& lines);
     // What the repairs carry from one piece of the text to the next: for each,

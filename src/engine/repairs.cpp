@@ -48,8 +48,8 @@ void Cleaning_engine::repair_lines(Line_list& lines, Repair_carries& carries, bo
         run_repair(&Cleaning_engine::keep_email_structure, lines, carries[3], more, near_reach);
     if (s.rejoin_hyphenated_words)
         run_repair(&Cleaning_engine::rejoin_hyphenated_words, lines, carries[4], more, near_reach);
-    if (s.end_paragraphs_at_short_lines)
-        run_repair(&Cleaning_engine::end_paragraphs_at_short_lines, lines, carries[5], more, short_line_reach);
+    if (s.find_lost_paragraph_ends)
+        run_repair(&Cleaning_engine::find_lost_paragraph_ends, lines, carries[5], more, paragraph_end_reach);
     if (s.keep_headings)
         run_repair(&Cleaning_engine::keep_headings, lines, carries[6], more, near_reach);
 }

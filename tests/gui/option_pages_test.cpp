@@ -82,7 +82,7 @@ const Record loaded = {
     {"corr-cap first letter", 0}, {"corr-correct two initial caps", 1}, {"corr-correct spelling", 0},
     {"rep-rejoin hyphenated words", 1}, {"rep-remove page furniture", 0}, {"rep-keep headings", 1},
     {"rep-join lone list markers", 0}, {"rep-normalise spaces", 1}, {"rep-keep email structure", 1},
-    {"rep-dash word not list marker", 0}, {"rep-short line ends para", 1},
+    {"rep-dash word not list marker", 0}, {"rep-find lost paragraph ends", 1},
 };
 
 struct Shown {
@@ -143,7 +143,7 @@ TEST_F(Option_pages, EachPageShowsItsSettingsOfTheWorkingCopyConverted)
          {Corrections::correct_spelling_box, "[ ]"}},
         {{Repairs::rejoin_hyphenated_words_box, "[x]"},
          {Repairs::remove_page_furniture_box, "[ ]"},
-         {Repairs::short_line_ends_para_box, "[x]"},
+         {Repairs::lost_paragraph_ends_box, "[x]"},
          {Repairs::keep_headings_box, "[x]"},
          {Repairs::join_lone_list_markers_box, "[ ]"},
          {Repairs::normalise_spaces_box, "[x]"},
@@ -219,7 +219,7 @@ TEST_F(Option_pages, UserChangesOnEveryPageAreStoredWithTheirConversions)
     click(page(*sheet, repairs), Repairs::remove_page_furniture_box);
     click(page(*sheet, repairs), Repairs::normalise_spaces_box);
     click(page(*sheet, repairs), Repairs::dash_word_not_list_marker_box);
-    click(page(*sheet, repairs), Repairs::short_line_ends_para_box);
+    click(page(*sheet, repairs), Repairs::lost_paragraph_ends_box);
     click(sheet.get(), ok_id);
     EXPECT_EQ(sheet->result(), QDialog::Accepted);
 
@@ -235,7 +235,7 @@ TEST_F(Option_pages, UserChangesOnEveryPageAreStoredWithTheirConversions)
              {"misc-tab replace", 0}, {"misc-replace 1", std::string("gone")},
              {"misc-find 4", std::string("  x ")}, {"corr-cap first letter", 1}, {"corr-correct spelling", 1},
              {"rep-remove page furniture", 1}, {"rep-normalise spaces", 0}, {"rep-dash word not list marker", 1},
-             {"rep-short line ends para", 0}})
+             {"rep-find lost paragraph ends", 0}})
         expected[key] = value;
     EXPECT_EQ(temp(), expected);
     EXPECT_TRUE(reports.empty());
@@ -544,7 +544,7 @@ TEST_F(Option_pages, EveryUserChangeButNoValueTheProgramShowsRenamesTheWorkingCo
 TEST_F(Option_pages, RepairsPageShowsTheRepairsOfTheChosenPreset)
 {
     const int boxes[] = {
-        Repairs::rejoin_hyphenated_words_box, Repairs::remove_page_furniture_box, Repairs::short_line_ends_para_box,
+        Repairs::rejoin_hyphenated_words_box, Repairs::remove_page_furniture_box, Repairs::lost_paragraph_ends_box,
         Repairs::keep_headings_box,           Repairs::join_lone_list_markers_box, Repairs::normalise_spaces_box,
         Repairs::keep_email_structure_box,    Repairs::dash_word_not_list_marker_box};
     const struct {

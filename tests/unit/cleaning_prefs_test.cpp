@@ -88,7 +88,7 @@ TEST(CleaningPrefs, BuiltinPresetsDifferOnlyInTheirFlags)
         {"rep-rejoin hyphenated words", 0, 0, 0, 0, 1, 0},
         {"rep-remove page furniture", 0, 0, 0, 0, 1, 0},
         {"rep-keep headings", 0, 0, 0, 0, 1, 1},
-        {"rep-short line ends para", 0, 0, 0, 0, 1, 0},
+        {"rep-find lost paragraph ends", 0, 0, 0, 0, 1, 0},
     };
     for (const Case& c : cases) {
         const int expected[] = {c.full, c.light, c.formatting, c.acrobat, c.pdf_text, c.web_text};
@@ -143,7 +143,7 @@ TEST(CleaningPrefs, KeysStandInTheirStoredOrder)
         "rep-rejoin hyphenated words",
         "rep-remove page furniture",
         "rep-keep headings",
-        "rep-short line ends para",
+        "rep-find lost paragraph ends",
         "list-id custom",
         "misc-find 0",
         "misc-replace 0",

@@ -183,10 +183,11 @@ TEST_F(Repairs_test, PageNumbersHeadersFootersAndFormFeedsGo)
     });
 }
 
-TEST_F(Repairs_test, ALineMuchShorterThanTheLinesAroundItEndsItsParagraph)
+TEST_F(Repairs_test, LostParagraphEndsAreFoundAtShortLinesAndOptions)
 {
     set_list_ids(1);
-    set("rep-short line ends para", 1);
+    set("rep-dash word not list marker", 1); // as in "PDF Text"
+    set("rep-find lost paragraph ends", 1);
     const std::string first = "The committee met four times during the year and its main\n"
                               "tasks were the review of the membership rules, the plans for\n"
                               "the spring meeting and the accounts of the treasurer, which\n";
@@ -201,6 +202,10 @@ TEST_F(Repairs_test, ALineMuchShorterThanTheLinesAroundItEndsItsParagraph)
     expect_cleaned({
         {first + "were accepted.\n" + second, first + "were accepted.\n\n" + second},
         {first + "Contents\n" + second, first + "Contents\n\n" + second},
+        // An option opens an entry of a manual page's option list.
+        {"-a, --archive\nsame as -dR\n--attributes-only\ndon't copy the data\n-b like --backup",
+         "-a, --archive\nsame as -dR\n\n--attributes-only\ndon't copy the data\n\n-b like --backup"},
+        {"temperatures of\n-5 degrees", "temperatures of\n-5 degrees"},
         // Must not change: lines in capitals or glued together, a text of
         // short lines, a short line before a list item or a blank line, too
         // few lines to tell the width.

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Repair of the paragraph ends that text extracted from PDF files has lost:
-// there the blank line between two paragraphs is gone, and the last line of a
-// paragraph is told only by being much shorter than the lines of text around
-// it. A blank line after such a line ends its paragraph.
+// there the blank line between two paragraphs is gone. The last line of a
+// paragraph is told by being much shorter than the lines of text around it,
+// and an entry of a manual page's option list begins with the option. A
+// blank line sets the paragraphs apart.
 #include "Cleaning_engine.h"
 
 #include "text_chars.h"
@@ -21,6 +22,19 @@ constexpr double full_spread = 0.9;
 constexpr std::size_t least_lines = 6;
 
 std::string_view text_of(std::string_view line) { return trim_right(trim_left(line)); }
+
+// "-a, --archive", "--parents": a command's option that opens an entry of a
+// manual page or of a program's help; a number such as "-5" is none.
+bool begins_with_option(std::string_view text)
+{
+    if (text.starts_with("--"))
+        text.remove_prefix(2);
+    else if (text.starts_with('-'))
+        text.remove_prefix(1);
+    else
+        return false;
+    return !text.empty() && is_letter(text.front());
+}
 
 // How wide text is printed in a proportional font, in widths of a small
 // letter: a capital takes about half as much again, a blank or a mark about
@@ -63,7 +77,7 @@ double text_width(std::vector<double>& widths)
 
 } // namespace
 
-std::size_t Cleaning_engine::end_paragraphs_at_short_lines(Line_list& lines, Repair_span span) const
+std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_span span) const
 {
     std::vector<double> widths;
     std::size_t i = span.from;
@@ -73,9 +87,13 @@ std::size_t Cleaning_engine::end_paragraphs_at_short_lines(Line_list& lines, Rep
         if (line.empty() || i + 1 == lines.size() || text_of(lines[i + 1]).empty() ||
             list_marker_length(lines[i + 1]) != 0)
             continue;
+        if (begins_with_option(text_of(lines[i + 1]))) {
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i + 1), std::string());
+            continue;
+        }
         widths.clear();
-        const std::size_t last = std::min(lines.size(), i + short_line_reach.ahead + 1);
-        for (std::size_t j = i - std::min(i, short_line_reach.back); j < last; ++j)
+        const std::size_t last = std::min(lines.size(), i + paragraph_end_reach.ahead + 1);
+        for (std::size_t j = i - std::min(i, paragraph_end_reach.back); j < last; ++j)
             if (const std::string_view text = text_of(lines[j]); !text.empty())
                 widths.push_back(printed_width(text));
         if (widths.size() < least_lines)
