@@ -427,6 +427,10 @@ Hilfe</translation>
         <source>Unable to completely remove preset &quot;%1&quot;.</source>
         <translation>Die Vorgabe „%1“ kann nicht vollständig entfernt werden.</translation>
     </message>
+    <message>
+        <source>Your preset &quot;%1&quot; has the name of a built-in preset. It is now called &quot;%2&quot;, and &quot;%1&quot; is the built-in one.</source>
+        <translation>Ihre Vorgabe „%1“ trägt den Namen einer eingebauten Vorgabe. Sie heißt jetzt „%2“, und „%1“ ist die eingebaute.</translation>
+    </message>
 </context>
 <context>
     <name>Clipboard_monitor</name>

@@ -52,6 +52,10 @@ public:
     // warning, when one cannot be stored.
     bool write_prefs_to_reg(const Settings_record& record, Reg_key key, std::optional<std::string_view> subkey);
     void read_preset(const std::string& name);
+    // Moves a stored user preset named as a built-in one to a free name
+    // (stored being every stored name) and returns that name; none when it
+    // could not be read or moved.
+    std::optional<std::string> rename_reserved_preset(const std::string& name, const std::vector<std::string>& stored);
     // Saves the working copy as the user preset name, creating it if needed.
     void copy_temp_to_preset(const std::string& name);
     void remove_preset_from_mem(const std::string& name);

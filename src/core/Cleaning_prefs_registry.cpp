@@ -8,6 +8,7 @@
 #include "diagnostics.h"
 #include "setting_keys.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -89,8 +90,14 @@ void Cleaning_prefs::load_from_registry()
             names.emplace_back(name, size);
         }
     }
+    std::vector<std::pair<std::string, std::string>> renamed;
     for (const std::string& name : names) {
-        read_preset(name);
+        if (std::find(builtin_preset_names.begin(), builtin_preset_names.end(), name) != builtin_preset_names.end()) {
+            if (std::optional<std::string> new_name = rename_reserved_preset(name, names))
+                renamed.emplace_back(name, std::move(*new_name));
+        } else {
+            read_preset(name);
+        }
         if (failure)
             return;
     }
@@ -105,6 +112,41 @@ void Cleaning_prefs::load_from_registry()
     if (failure)
         return;
     preset_name = Profile(*registry, company).get(Program_setting::current_preset);
+    // The current settings came from the renamed preset, not the built-in one.
+    for (const auto& [old_name, new_name] : renamed)
+        if (preset_name == old_name) {
+            preset_name = new_name;
+            if (heal)
+                Profile(*registry, company).set(Program_setting::current_preset, new_name);
+        }
+}
+
+// A user preset stored under a name that a later release gave a built-in
+// preset ("PDF Text") would hide the built-in one: it is read, stored under a
+// free name of its own and removed under the old one, and the user is told.
+// A read-only store keeps it where it is; it is loaded under the new name.
+std::optional<std::string> Cleaning_prefs::rename_reserved_preset(const std::string& name,
+                                                                 const std::vector<std::string>& stored)
+{
+    std::string new_name = name + " (yours)";
+    for (int n = 2; presets.contains(new_name) || std::find(stored.begin(), stored.end(), new_name) != stored.end(); ++n)
+        new_name = name + " (yours " + std::to_string(n) + ")";
+    Settings_record record;
+    record.set_num(preset_type_key, 1);
+    if (!read_prefs_from_reg(presets_key, name, record))
+        return std::nullopt; // reported by the read; the preset stays in the store as it was
+    if (heal) {
+        if (!write_prefs_to_reg(record, presets_key, new_name))
+            return std::nullopt;
+        if (int status = registry->delete_key(presets_key, name))
+            warn(QM_TEXT("Cleaning_prefs", "Unable to completely remove preset \"%1\".").arg(name), status);
+    }
+    presets[new_name] = std::move(record);
+    report_warning(QM_TEXT("Cleaning_prefs", "Your preset \"%1\" has the name of a built-in preset. It is now "
+                                             "called \"%2\", and \"%1\" is the built-in one.")
+                       .arg(name)
+                       .arg(new_name));
+    return new_name;
 }
 
 // Damaged current settings are replaced by "Full Cleaning", and so are

@@ -195,6 +195,33 @@ TEST_F(Preset_store_test, PresetSavedBeforeTheRepairsLoadsWithEveryRepairOff)
     EXPECT_EQ(repairs, 8);
 }
 
+// A preset of the user's saved under a name that later became a built-in
+// preset's replaced the built-in one when loaded.
+TEST_F(Preset_store_test, UserPresetNamedAsABuiltinOneMovesToAFreeName)
+{
+    load(); // the current settings of a first run
+    store_preset("PDF Text");
+    store_preset("PDF Text (yours)");
+    Profile(*registry, "Corvanta").set(Program_setting::current_preset, "PDF Text");
+    Cleaning_prefs& p = load();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "Your preset \"PDF Text\" has the name of a built-in preset. It is now called "
+                           "\"PDF Text (yours 2)\", and \"PDF Text\" is the built-in one.");
+    EXPECT_EQ(*p.get_preset("PDF Text").find_num(preset_type_key), 0);
+    EXPECT_EQ(*p.get_preset("PDF Text").find_num("rep-remove page furniture"), 1);
+    ASSERT_TRUE(p.preset_exists("PDF Text (yours 2)"));
+    EXPECT_EQ(*p.get_preset("PDF Text (yours 2)").find_num(preset_type_key), 1);
+    EXPECT_EQ(*p.get_preset("PDF Text (yours 2)").find_num("rep-remove page furniture"), 0);
+    EXPECT_TRUE(p.preset_exists("PDF Text (yours)"));
+    EXPECT_EQ(p.stored_preset_name(), "PDF Text (yours 2)");
+    EXPECT_FALSE(subkey_exists("PDF Text"));
+    EXPECT_TRUE(subkey_exists("PDF Text (yours 2)"));
+
+    warnings.clear();
+    EXPECT_EQ(*load().get_preset("PDF Text (yours 2)").find_num(preset_type_key), 1);
+    EXPECT_TRUE(warnings.empty());
+}
+
 TEST_F(Preset_store_test, DamagedPresetIsReportedOnceAndRemovedWhileTheOthersLoad)
 {
     store_preset("A first");
