@@ -9,6 +9,8 @@
 #include "text_chars.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -39,20 +41,29 @@ bool begins_with_option(std::string_view text)
 // How wide text is printed in a proportional font, in widths of a small
 // letter: a capital takes about half as much again, a blank or a mark about
 // half, so that a line in capitals is not taken for a short one.
+// In halves, by the byte that begins a character (0 for a continuation byte).
+const std::array<unsigned char, 256> half_widths = [] {
+    std::array<unsigned char, 256> halves{};
+    for (int b = 0; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        if (is_continuation(c))
+            halves[b] = 0;
+        else if (is_upper(c))
+            halves[b] = 3;
+        else if (is_lower(c) || is_digit(c) || b >= 0x80)
+            halves[b] = 2;
+        else
+            halves[b] = 1;
+    }
+    return halves;
+}();
+
 double printed_width(std::string_view text)
 {
-    double width = 0;
-    for (char c : text) {
-        if (is_continuation(c))
-            continue;
-        if (is_upper(c))
-            width += 1.5;
-        else if (is_lower(c) || is_digit(c) || !is_ascii(std::string_view(&c, 1)))
-            width += 1;
-        else
-            width += 0.5;
-    }
-    return width;
+    std::size_t halves = 0;
+    for (char c : text)
+        halves += half_widths[static_cast<unsigned char>(c)];
+    return static_cast<double>(halves) / 2;
 }
 
 // The width of the text's full lines: the width that the most lines come
@@ -77,29 +88,70 @@ double text_width(std::vector<double>& widths)
 
 } // namespace
 
+// The lines go into a new list, a blank line after each paragraph end: the
+// lines before the one being decided are those of the new list, so that what
+// the tests look back at is the repaired text, as in any repair.
 std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_span span) const
 {
+    // Each line's width, measured once; 0 for a blank line.
+    std::vector<double> ahead_widths(lines.size());
+    for (std::size_t j = span.from; j < lines.size(); ++j)
+        ahead_widths[j] = printed_width(text_of(lines[j]));
+    Line_list repaired;
+    repaired.reserve(lines.size() + lines.size() / 8);
+    std::vector<double> widths_back;
+    auto put = [&](std::string&& line, double width) {
+        repaired.push_back(std::move(line));
+        widths_back.push_back(width);
+    };
+    for (std::size_t j = 0; j < span.from; ++j) {
+        const double width = printed_width(text_of(lines[j]));
+        put(std::move(lines[j]), width);
+    }
+
     std::vector<double> widths;
+    // The widths around line i: as many lines before it in the repaired text,
+    // itself and the lines after it.
+    auto window = [&](std::size_t i, auto&& each) {
+        for (std::size_t j = widths_back.size() - std::min(widths_back.size(), paragraph_end_reach.back);
+             j < widths_back.size(); ++j)
+            each(widths_back[j]);
+        for (std::size_t j = i; j < std::min(lines.size(), i + paragraph_end_reach.ahead + 1); ++j)
+            each(ahead_widths[j]);
+    };
+    auto ends_paragraph = [&](std::size_t i) {
+        const double width = ahead_widths[i];
+        if (width == 0 || i + 1 == lines.size() || ahead_widths[i + 1] == 0)
+            return false;
+        const bool option_next = begins_with_option(text_of(lines[i + 1]));
+        // Most lines are as wide as the widest around them, and no shorter line is.
+        double widest = 0;
+        window(i, [&](double w) { widest = std::max(widest, w); });
+        if (!option_next && width >= short_part * widest)
+            return false;
+        // A list item begins a paragraph of its own anyway.
+        if (list_marker_length(lines[i + 1]) != 0)
+            return false;
+        if (option_next)
+            return true;
+        widths.clear();
+        window(i, [&](double w) {
+            if (w > 0)
+                widths.push_back(w);
+        });
+        return widths.size() >= least_lines && width < short_part * text_width(widths);
+    };
+
     std::size_t i = span.from;
     for (; span.decides(i, lines); ++i) {
-        const std::string_view line = text_of(lines[i]);
-        // A list item begins a paragraph of its own anyway.
-        if (line.empty() || i + 1 == lines.size() || text_of(lines[i + 1]).empty() ||
-            list_marker_length(lines[i + 1]) != 0)
-            continue;
-        if (begins_with_option(text_of(lines[i + 1]))) {
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i + 1), std::string());
-            continue;
-        }
-        widths.clear();
-        const std::size_t last = std::min(lines.size(), i + paragraph_end_reach.ahead + 1);
-        for (std::size_t j = i - std::min(i, paragraph_end_reach.back); j < last; ++j)
-            if (const std::string_view text = text_of(lines[j]); !text.empty())
-                widths.push_back(printed_width(text));
-        if (widths.size() < least_lines)
-            continue;
-        if (printed_width(line) < short_part * text_width(widths))
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i + 1), std::string());
+        const bool ends = ends_paragraph(i);
+        put(std::move(lines[i]), ahead_widths[i]);
+        if (ends)
+            put(std::string(), 0);
     }
-    return i;
+    const std::size_t undecided = repaired.size();
+    repaired.insert(repaired.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(i)),
+                    std::make_move_iterator(lines.end()));
+    lines = std::move(repaired);
+    return undecided;
 }
