@@ -41,7 +41,7 @@ struct Repair_reach {
     std::size_t back;
 };
 inline constexpr Repair_reach near_reach{6, 2};
-inline constexpr Repair_reach page_reach{164, 12};
+inline constexpr Repair_reach page_reach{176, 12};
 // A paragraph's last line is measured against the lines around it.
 inline constexpr Repair_reach paragraph_end_reach{20, 20};
 

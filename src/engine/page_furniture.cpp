@@ -26,10 +26,11 @@ constexpr std::size_t page_length = 140;
 constexpr std::size_t remembered_entries = 20;
 
 // A header is looked for next to the page break after the next, and whether
-// a line there is next to a break is seen a margin farther; behind the line
-// being decided, the tests look a margin back. A piece of the text must hold
+// a line there is next to a break is seen a margin farther, also for the
+// lines up to a margin ahead that a blank line's test looks at; behind the
+// line being decided, the tests look a margin back. A piece of the text must hold
 // that many lines around it for the result to be that of the whole text.
-static_assert(page_reach.ahead >= page_length + 2 * page_margin && page_reach.back >= page_margin);
+static_assert(page_reach.ahead >= page_length + 3 * page_margin && page_reach.back >= page_margin);
 
 // pdftotext ends every page with a form feed, so the next page's first line
 // begins with one.
@@ -200,16 +201,17 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
     };
     auto next_to_break = [&](Offset r) { return opens_page(r, near_lines, true) || closes_page(r, near_lines); };
     // Whether a line next to the page break that is breaks_to_pass breaks
-    // ahead has the signature of text: the header or footer of a page to come.
-    auto like_ahead = [&](std::string_view text, int breaks_to_pass) {
-        Offset at = 1;
-        for (; at <= static_cast<Offset>(page_length) && exists(at); ++at)
+    // after line r has the signature of text: the header or footer of a page
+    // to come.
+    auto like_ahead = [&](Offset r, std::string_view text, int breaks_to_pass) {
+        Offset at = r + 1;
+        for (; at <= r + static_cast<Offset>(page_length) && exists(at); ++at)
             if (is_page_break(line(at)) && --breaks_to_pass == 0)
                 break;
-        if (breaks_to_pass != 0 || !exists(at) || at > static_cast<Offset>(page_length))
+        if (breaks_to_pass != 0 || !exists(at) || at > r + static_cast<Offset>(page_length))
             return false;
         // Only the lines between the two breaks and after the second are looked at.
-        for (Offset j = std::max<Offset>(1, at - margin); j <= at + margin && exists(j); ++j)
+        for (Offset j = std::max<Offset>(r + 1, at - margin); j <= at + margin && exists(j); ++j)
             if (has_text(j) && (j < at ? closes_page(j, near_lines) : opens_page(j, near_lines)) &&
                 same_signature(text_of(line(j)), text))
                 return true;
@@ -217,9 +219,9 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
     };
     // A header's like is past the next page break, a footer's past its own
     // and the next; a line of a short page may be either.
-    auto repeats_ahead = [&](std::string_view text) {
-        return (opens_page(0, near_lines, true) && like_ahead(text, 1)) ||
-               (closes_page(0, near_lines) && like_ahead(text, 2));
+    auto repeats_ahead = [&](Offset r, std::string_view text) {
+        return (opens_page(r, near_lines, true) && like_ahead(r, text, 1)) ||
+               (closes_page(r, near_lines) && like_ahead(r, text, 2));
     };
     // A line of text next to a page break that is a page number, or a header
     // or footer seen at an earlier page break or at the next.
@@ -229,13 +231,13 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
             return false;
         if ((opens_page(r, 1) || closes_page(r, 1)) && is_page_number(text))
             return true;
-        if (r != 0)
-            return false; // lines to come count as headers once they are decided
         // Only lines seen at an earlier page break count: lines of one page
         // that differ in their digits alone ("Step 1", "Step 2") are text.
+        // (A line to come, r > 0, is looked at only up to the next break,
+        // so that the breaks remembered are the same when it is decided.)
         auto seen = [&](const std::string& sig) { return same_signature(sig, text); };
         const auto last_break = std::find(remembered.rbegin(), remembered.rend(), std::string()).base();
-        return may_run(text) && (std::any_of(remembered.begin(), last_break, seen) || repeats_ahead(text));
+        return may_run(text) && (std::any_of(remembered.begin(), last_break, seen) || repeats_ahead(r, text));
     };
     auto remember = [&](std::string sig) {
         if (remembered.size() == remembered_entries)
@@ -243,10 +245,14 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
         remembered.push_back(std::move(sig));
     };
     // A blank line between a page break and the text around it.
+    // The text's start opens the first page, as for its header.
     auto in_page_gap = [&] {
-        for (Offset j = -1; j > -margin && exists(j) && !has_text(j); --j)
+        Offset j = -1;
+        for (; j > -margin && exists(j) && !has_text(j); --j)
             if (is_page_break(line(j)))
                 return true;
+        if (j > -margin && !exists(j))
+            return true;
         for (Offset j = 1; j <= margin && exists(j); ++j) {
             if (is_page_break(line(j)))
                 return true;

@@ -124,10 +124,14 @@ std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_s
         if (width == 0 || i + 1 == lines.size() || ahead_widths[i + 1] == 0)
             return false;
         const bool option_next = begins_with_option(text_of(lines[i + 1]));
+        // A line that announces what follows (ends with ":") ends its
+        // paragraph when a short line follows, a term or a list's item.
+        const bool announces = text_of(lines[i]).ends_with(':');
         // Most lines are as wide as the widest around them, and no shorter line is.
         double widest = 0;
         window(i, [&](double w) { widest = std::max(widest, w); });
-        if (!option_next && width >= short_part * widest)
+        const double measured = announces ? std::min(width, ahead_widths[i + 1]) : width;
+        if (!option_next && measured >= short_part * widest)
             return false;
         // A list item begins a paragraph of its own anyway.
         if (list_marker_length(lines[i + 1]) != 0)
@@ -139,7 +143,7 @@ std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_s
             if (w > 0)
                 widths.push_back(w);
         });
-        return widths.size() >= least_lines && width < short_part * text_width(widths);
+        return widths.size() >= least_lines && measured < short_part * text_width(widths);
     };
 
     std::size_t i = span.from;

@@ -167,10 +167,11 @@ TEST_F(Repairs_test, PageNumbersHeadersFootersAndFormFeedsGo)
          "SHADOW(5)\nthird\n",
          "first\nsecond\nthird\n"},
         // pdftotext splits a manual page's header and footer into three
-        // lines; the first page's header stands at the start of the text.
+        // lines; the first page's header stands at the start of the text;
+        // the blank lines between the pieces go too.
         {"CP(1)\n\nUser Commands\n\nCP(1)\n\nNAME\ncp - copy\n\nGNU coreutils 9.1\n\n2022-09\n\n1\n\n"
          "\fCP(1)\n\nUser Commands\n\nCP(1)\n\nmore text\n\nGNU coreutils 9.1\n\n2022-09\n\n2\n\n\f",
-         "\n\n\nNAME\ncp - copy\n\n\nmore text\n\n"},
+         "NAME\ncp - copy\nmore text"},
         // Must not change: numbers in a list and lines that repeat away
         // from page breaks.
         {"Totals:\n12\n\n15\n\n2", "Totals:\n12\n\n15\n\n2"},
