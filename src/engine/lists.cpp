@@ -147,8 +147,10 @@ std::size_t Cleaning_engine::join_lone_list_markers(Line_list& lines, Repair_spa
     for (; span.decides(i, lines); ++i) {
         if (!lone_marker(lines[i]))
             continue;
+        // The item's text follows, after a few blank lines at most (those
+        // that a page's header left between them when it went).
         std::size_t text = i + 1;
-        if (text < lines.size() && trimmed_right_size(lines[text]) == 0)
+        while (text < lines.size() && text < i + near_reach.ahead && trimmed_right_size(lines[text]) == 0)
             ++text;
         if (text >= lines.size() || trimmed_right_size(lines[text]) == 0 || lone_marker(lines[text]))
             continue;

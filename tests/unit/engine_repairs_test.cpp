@@ -75,11 +75,13 @@ TEST_F(Repairs_test, LoneListMarkerTakesTheTextOfTheNextLine)
          "\xE2\x80\xA2 The first item\n\xE2\x80\xA2 The second"},
         {"1.\nFirst\n  a)\n\n  sub item", "1. First\n  a) sub item"},
         {"-\nitem\n*\nstar", "- item\n* star"},
+        // The blank lines a page's header left when it went.
+        {"\xE2\x80\xA2\n\n\n\nIMA requires", "\xE2\x80\xA2 IMA requires"},
         // Must not change: a number alone (a page number, a list of
-        // figures), a marker before two blank lines or at the end, two
-        // markers in a row, text that merely begins with a marker.
+        // figures), a marker before more blank lines than a few or at the
+        // end, two markers in a row, text that merely begins with a marker.
         {"2\nnext", "2\nnext"},
-        {"-\n\n\nfar away", "-\n\n\nfar away"},
+        {"-\n\n\n\n\n\n\nfar away", "-\n\n\n\n\n\n\nfar away"},
         {"text\n\xE2\x80\xA2", "text\n\xE2\x80\xA2"},
         {"\xE2\x80\xA2\n\xE2\x80\xA2\nitem", "\xE2\x80\xA2\n\xE2\x80\xA2 item"},
         {"1. one\ntwo", "1. one\ntwo"},
