@@ -66,21 +66,22 @@ double printed_width(std::string_view text)
     return static_cast<double>(halves) / 2;
 }
 
-// The width of the text's full lines: the width that the most lines come
-// close to (the widest of equals). Lines that extraction glued together are
-// wider, each by its own amount, and the last lines of paragraphs shorter.
-double text_width(std::vector<double>& widths)
+// The width of the text's full lines, from the widths of the lines around in
+// ascending order: the width that the most lines come close to (the widest
+// of equals). Lines that extraction glued together are wider, each by its
+// own amount, and the last lines of paragraphs shorter.
+double text_width(const std::vector<double>& ascending)
 {
-    std::sort(widths.begin(), widths.end(), std::greater<>());
-    double width = widths.front();
+    double width = ascending.back();
     std::size_t most = 0;
-    for (std::size_t i = 0, end = 0; i < widths.size(); ++i) {
-        end = std::max(end, i);
-        while (end < widths.size() && widths[end] >= full_spread * widths[i])
-            ++end;
-        if (end - i > most) {
-            most = end - i;
-            width = widths[i];
+    // Down from the widest; close: the first of the lines close to line k.
+    for (std::size_t k = ascending.size(), close = k; k-- > 0;) {
+        close = std::min(close, k + 1);
+        while (close > 0 && ascending[close - 1] >= full_spread * ascending[k])
+            --close;
+        if (k + 1 - close > most) {
+            most = k + 1 - close;
+            width = ascending[k];
         }
     }
     return width;
@@ -109,15 +110,36 @@ std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_s
         put(std::move(lines[j]), width);
     }
 
-    std::vector<double> widths;
-    // The widths around line i: as many lines before it in the repaired text,
-    // itself and the lines after it.
-    auto window = [&](std::size_t i, auto&& each) {
-        for (std::size_t j = widths_back.size() - std::min(widths_back.size(), paragraph_end_reach.back);
-             j < widths_back.size(); ++j)
-            each(widths_back[j]);
-        for (std::size_t j = i; j < std::min(lines.size(), i + paragraph_end_reach.ahead + 1); ++j)
-            each(ahead_widths[j]);
+    // The widths of the lines of text around the line being decided, in
+    // ascending order: as many lines before it in the repaired text, itself
+    // and the lines after it. As the window moves on, only the lines that
+    // leave it and those that enter it are sorted out and in.
+    std::vector<double> window;
+    std::size_t back_begin = 0;
+    std::size_t back_end = 0;
+    std::size_t ahead_begin = span.from;
+    std::size_t ahead_end = span.from;
+    auto add = [&](double w) {
+        if (w > 0)
+            window.insert(std::upper_bound(window.begin(), window.end(), w), w);
+    };
+    auto drop = [&](double w) {
+        if (w > 0)
+            window.erase(std::lower_bound(window.begin(), window.end(), w));
+    };
+    auto move_window_to = [&](std::size_t i) {
+        for (; back_end < widths_back.size(); ++back_end)
+            add(widths_back[back_end]);
+        for (const std::size_t begin = back_end - std::min(back_end, paragraph_end_reach.back); back_begin < begin;
+             ++back_begin)
+            drop(widths_back[back_begin]);
+        for (; ahead_begin < i; ++ahead_begin)
+            if (ahead_begin < ahead_end)
+                drop(ahead_widths[ahead_begin]);
+        ahead_end = std::max(ahead_end, ahead_begin);
+        for (const std::size_t end = std::min(lines.size(), i + paragraph_end_reach.ahead + 1); ahead_end < end;
+             ++ahead_end)
+            add(ahead_widths[ahead_end]);
     };
     auto ends_paragraph = [&](std::size_t i) {
         const double width = ahead_widths[i];
@@ -127,23 +149,17 @@ std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_s
         // A line that announces what follows (ends with ":") ends its
         // paragraph when a short line follows, a term or a list's item.
         const bool announces = text_of(lines[i]).ends_with(':');
+        move_window_to(i);
         // Most lines are as wide as the widest around them, and no shorter line is.
-        double widest = 0;
-        window(i, [&](double w) { widest = std::max(widest, w); });
         const double measured = announces ? std::min(width, ahead_widths[i + 1]) : width;
-        if (!option_next && measured >= short_part * widest)
+        if (!option_next && measured >= short_part * window.back())
             return false;
         // A list item begins a paragraph of its own anyway.
         if (list_marker_length(lines[i + 1]) != 0)
             return false;
         if (option_next)
             return true;
-        widths.clear();
-        window(i, [&](double w) {
-            if (w > 0)
-                widths.push_back(w);
-        });
-        return widths.size() >= least_lines && measured < short_part * text_width(widths);
+        return window.size() >= least_lines && measured < short_part * text_width(window);
     };
 
     std::size_t i = span.from;
