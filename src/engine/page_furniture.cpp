@@ -155,7 +155,10 @@ bool may_run(std::string_view text)
 
 std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span span) const
 {
-    if (std::none_of(lines.begin(), lines.end(), [](const std::string& line) { return is_page_break(line); }))
+    // Without a page break in sight nothing is furniture, except near the
+    // text's start, which opens the first page: its header is remembered.
+    if (span.from >= page_margin &&
+        std::none_of(lines.begin(), lines.end(), [](const std::string& line) { return is_page_break(line); }))
         return std::max(span.from, lines.size() - std::min(lines.size(), span.keep));
     std::vector<std::string>& remembered = *span.remembered;
     // The lines kept so far, and the line being decided, lines[i]: a line is

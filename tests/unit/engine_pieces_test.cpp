@@ -177,6 +177,22 @@ TEST_F(Pieces_test, PageFurnitureLooksAsFarBackInPiecesAsInTheWholeText)
         EXPECT_TRUE(clean_in_blocks(input + body, block) == expected) << "blocks of " << block;
 }
 
+// The text's start opens the first page: its first line, seen again at the
+// top of the next page, is that page's header. A piece with no page break in
+// sight skipped the repair, so that the first line was never remembered.
+TEST_F(Pieces_test, TheFirstPagesHeaderIsRememberedBeforeAnyPageBreakIsInSight)
+{
+    use_preset("Remove Formatting Only");
+    set("rep-remove page furniture", 1);
+    // The page break stands beyond how far the repair looks ahead.
+    const std::string input = "one line of text\n" + repeated("\n", 176) + "\f\n\n\n\none line of text\n\n\n";
+    const std::string whole = clean(input);
+    EXPECT_EQ(whole.find("one line of text"), 0u);
+    EXPECT_EQ(whole.find("one line of text", 1), std::string::npos);
+    for (std::size_t block = 1; block <= 13; ++block)
+        EXPECT_TRUE(clean_in_blocks(input, block) == whole) << "blocks of " << block;
+}
+
 // A repair that joined lines held the line it had just decided back with the
 // lines still to come, and decided it again with the next piece: "z." took up
 // "C. -" once more.
