@@ -112,7 +112,6 @@ std::string read_text(Input_reader& in)
 }
 
 std::int32_t num(const Settings_record& r, Number_key key) { return *r.find_num(key_text(key)); }
-
 const std::string& text(const Settings_record& r, Text_key key) { return *r.find_text(key_text(key)); }
 bool flag(const Settings_record& r, Number_key key) { return num(r, key) != 0; }
 // As a cleaning takes it.

@@ -28,8 +28,8 @@ std::size_t Cleaning_engine::keep_headings(Line_list& lines, Repair_span span) c
 {
     std::size_t i = span.from;
     for (; span.decides(i, lines) && i + 1 < lines.size(); ++i) {
-        const std::string_view heading = trim_right(trim_left(lines[i]));
-        const std::string_view next = trim_right(trim_left(lines[i + 1]));
+        const std::string_view heading = trim(lines[i]);
+        const std::string_view next = trim(lines[i + 1]);
         if (heading.empty() || next.empty() || !(is_upper(heading.front()) || is_digit(heading.front())) ||
             ends_with_closing_punctuation(heading) || has_more_chars_than(heading, heading_max_chars))
             continue;

@@ -134,12 +134,12 @@ void Cleaning_engine::space_list_markers(Line_list& lines) const
 }
 
 // A marker alone on its line, as text from PDF files often has it: its item's
-// text stands on the next line, or after one blank line.
+// text stands on the next line, or after a few blank lines.
 std::size_t Cleaning_engine::join_lone_list_markers(Line_list& lines, Repair_span span) const
 {
     // The whole of the line is a marker when it is all the marker of an item.
     auto lone_marker = [&](std::string_view line) {
-        const std::string_view marker = trim_right(trim_left(line));
+        const std::string_view marker = trim(line);
         return !marker.empty() && !has_more_chars_than(marker, 12) &&
                list_marker_length(std::string(marker) + " x") == static_cast<int>(char_count(marker));
     };

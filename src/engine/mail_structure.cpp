@@ -7,6 +7,7 @@
 
 #include "text_chars.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -57,25 +58,23 @@ std::size_t Cleaning_engine::keep_email_structure(Line_list& lines, Repair_span 
     };
     // The sign-off stands after a paragraph or at the start of the text.
     auto after_blank = [&](std::size_t i) { return i == 0 ? span.from == 0 : text(i - 1).empty(); };
-    auto quoted = [&](std::size_t i) { return trim_left(lines[i]).starts_with('>'); };
+    auto quoted = [](const std::string& line) { return trim_left(line).starts_with('>'); };
     // The `count` lines after line i go onto it, each after a line break of
     // its own (CR LF inside the line, as wrapping writes it), so that joining
     // and paragraph spacing take them for one block and keep its lines
     // apart. Reply marks are removed only at the start of a line: quoted
     // lines are set apart by blank lines instead.
     auto keep_lines_apart = [&](std::size_t i, std::size_t count) {
-        bool any_quoted = false;
-        for (std::size_t j = i; j <= i + count; ++j)
-            any_quoted = any_quoted || quoted(j);
-        for (std::size_t n = 0; n < count; ++n) {
-            if (any_quoted) {
+        const auto block = lines.begin() + static_cast<std::ptrdiff_t>(i);
+        const auto block_end = block + static_cast<std::ptrdiff_t>(count) + 1;
+        if (std::any_of(block, block_end, quoted)) {
+            for (std::size_t n = 0; n < count; ++n)
                 set_apart(i + 1 + 2 * n);
-                continue;
-            }
-            lines[i] += "\r\n";
-            lines[i] += lines[i + 1];
-            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i + 1));
+            return;
         }
+        for (auto next = block + 1; next != block_end; ++next)
+            (*block += "\r\n") += *next;
+        lines.erase(block + 1, block_end);
     };
 
     std::size_t i = span.from;

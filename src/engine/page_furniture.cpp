@@ -40,9 +40,6 @@ bool is_page_break(std::string_view line)
     return lead < line.size() && line[lead] == '\f';
 }
 
-// A line's text without white space and form feeds around it.
-std::string_view text_of(std::string_view line) { return trim_right(trim_left(line)); }
-
 bool take_digits(std::string_view& s)
 {
     std::size_t n = 0;
@@ -173,7 +170,7 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
     auto line = [&](Offset r) -> const std::string& {
         return r < 0 ? kept[kept.size() - static_cast<std::size_t>(-r)] : lines[i + static_cast<std::size_t>(r)];
     };
-    auto has_text = [&](Offset r) { return !text_of(line(r)).empty(); };
+    auto has_text = [&](Offset r) { return !trim(line(r)).empty(); };
     const auto margin = static_cast<Offset>(page_margin);
 
     // Whether line r is among the first `count` lines of text of a page, or
@@ -216,7 +213,7 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
         // Only the lines between the two breaks and after the second are looked at.
         for (Offset j = std::max<Offset>(r + 1, at - margin); j <= at + margin && exists(j); ++j)
             if (has_text(j) && (j < at ? closes_page(j, near_lines) : opens_page(j, near_lines)) &&
-                same_signature(text_of(line(j)), text))
+                same_signature(trim(line(j)), text))
                 return true;
         return false;
     };
@@ -229,7 +226,7 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
     // A line of text next to a page break that is a page number, or a header
     // or footer seen at an earlier page break or at the next.
     auto is_furniture = [&](Offset r) {
-        const std::string_view text = text_of(line(r));
+        const std::string_view text = trim(line(r));
         if (text.empty() || !next_to_break(r))
             return false;
         if ((opens_page(r, 1) || closes_page(r, 1)) && is_page_number(text))
@@ -247,8 +244,8 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
             remembered.erase(remembered.begin());
         remembered.push_back(std::move(sig));
     };
-    // A blank line between a page break and the text around it.
-    // The text's start opens the first page, as for its header.
+    // A blank line between a page break (or the text's start, which opens
+    // the first page) and the text around it.
     auto in_page_gap = [&] {
         Offset j = -1;
         for (; j > -margin && exists(j) && !has_text(j); --j)
@@ -256,10 +253,10 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
                 return true;
         if (j > -margin && !exists(j))
             return true;
-        for (Offset j = 1; j <= margin && exists(j); ++j) {
-            if (is_page_break(line(j)))
+        for (Offset k = 1; k <= margin && exists(k); ++k) {
+            if (is_page_break(line(k)))
                 return true;
-            if (has_text(j) && !is_furniture(j))
+            if (has_text(k) && !is_furniture(k))
                 return false;
         }
         return false;
@@ -287,8 +284,8 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
         const bool text = has_text(0);
         const bool near = text && next_to_break(0);
         const bool furniture = text ? near && is_furniture(0) : !page_break && in_page_gap();
-        if (near && may_run(text_of(line(0))))
-            remember(signature(text_of(line(0))));
+        if (near && may_run(trim(line(0))))
+            remember(signature(trim(line(0))));
         since_break = page_break ? 0 : since_break + (furniture ? 0 : 1);
         if (furniture && page_break)
             kept.emplace_back("\f"); // the break stays for the lines after it to see
@@ -308,7 +305,7 @@ void Cleaning_engine::remove_form_feeds(Line_list& lines)
     std::erase_if(lines, [](std::string& line) {
         if (line.find('\f') == std::string::npos)
             return false;
-        if (text_of(line).empty())
+        if (trim(line).empty())
             return true;
         std::erase(line, '\f');
         return false;

@@ -23,8 +23,6 @@ constexpr double full_spread = 0.9;
 // Fewer lines of text around than this tell no width.
 constexpr std::size_t least_lines = 6;
 
-std::string_view text_of(std::string_view line) { return trim_right(trim_left(line)); }
-
 // "-a, --archive", "--parents": a command's option that opens an entry of a
 // manual page or of a program's help; a number such as "-5" is none.
 bool begins_with_option(std::string_view text)
@@ -97,7 +95,7 @@ std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_s
     // Each line's width, measured once; 0 for a blank line.
     std::vector<double> ahead_widths(lines.size());
     for (std::size_t j = span.from; j < lines.size(); ++j)
-        ahead_widths[j] = printed_width(text_of(lines[j]));
+        ahead_widths[j] = printed_width(trim(lines[j]));
     Line_list repaired;
     repaired.reserve(lines.size() + lines.size() / 8);
     std::vector<double> widths_back;
@@ -106,7 +104,7 @@ std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_s
         widths_back.push_back(width);
     };
     for (std::size_t j = 0; j < span.from; ++j) {
-        const double width = printed_width(text_of(lines[j]));
+        const double width = printed_width(trim(lines[j]));
         put(std::move(lines[j]), width);
     }
 
@@ -134,9 +132,7 @@ std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_s
              ++back_begin)
             drop(widths_back[back_begin]);
         for (; ahead_begin < i; ++ahead_begin)
-            if (ahead_begin < ahead_end)
-                drop(ahead_widths[ahead_begin]);
-        ahead_end = std::max(ahead_end, ahead_begin);
+            drop(ahead_widths[ahead_begin]);
         for (const std::size_t end = std::min(lines.size(), i + paragraph_end_reach.ahead + 1); ahead_end < end;
              ++ahead_end)
             add(ahead_widths[ahead_end]);
@@ -145,11 +141,10 @@ std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_s
         const double width = ahead_widths[i];
         if (width == 0 || i + 1 == lines.size() || ahead_widths[i + 1] == 0)
             return false;
-        const bool option_next = begins_with_option(text_of(lines[i + 1]));
+        const bool option_next = begins_with_option(trim(lines[i + 1]));
         // A line that announces what follows (ends with ":") ends its
         // paragraph when a short line follows, a term or a list's item.
-        const bool announces = text_of(lines[i]).ends_with(':');
-        move_window_to(i);
+        const bool announces = trim(lines[i]).ends_with(':');
         // Most lines are as wide as the widest around them, and no shorter line is.
         const double measured = announces ? std::min(width, ahead_widths[i + 1]) : width;
         if (!option_next && measured >= short_part * window.back())
@@ -164,6 +159,7 @@ std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_s
 
     std::size_t i = span.from;
     for (; span.decides(i, lines); ++i) {
+        move_window_to(i);
         const bool ends = ends_paragraph(i);
         put(std::move(lines[i]), ahead_widths[i]);
         if (ends)

@@ -13,8 +13,13 @@ void Cleaning_engine::run_repair(Repair repair, Line_list& lines, Repair_carry& 
 {
     Line_list& context = carry.context;
     const std::size_t from = context.size();
-    lines.insert(lines.begin(), std::make_move_iterator(carry.held.begin()), std::make_move_iterator(carry.held.end()));
-    lines.insert(lines.begin(), std::make_move_iterator(context.begin()), std::make_move_iterator(context.end()));
+    // The lines the repair sees, each moved once: what it looks back at, what
+    // it held back, the piece.
+    Line_list seen;
+    seen.reserve(from + carry.held.size() + lines.size());
+    for (Line_list* part : {&context, &carry.held, &lines})
+        seen.insert(seen.end(), std::make_move_iterator(part->begin()), std::make_move_iterator(part->end()));
+    lines.swap(seen);
     carry.held.clear();
     context.clear();
 

@@ -126,6 +126,8 @@ inline std::size_t leading_blanks_tabs_size(std::string_view text)
 
 inline std::string_view trim_right(std::string_view text) { return text.substr(0, trimmed_right_size(text)); }
 inline std::string_view trim_left(std::string_view text) { return text.substr(leading_white_size(text)); }
+// A line's text without the white space around it, form feeds included.
+inline std::string_view trim(std::string_view text) { return trim_right(trim_left(text)); }
 
 // The column after a tab that starts at column col.
 inline std::size_t next_tab_stop(std::size_t col, std::size_t tab_stops) { return col + tab_stops - col % tab_stops; }
