@@ -197,9 +197,7 @@ kill $tray
 echo "failures=$failures"
 EOF
 
-# Two xvfb-run -a started at once pick the same free display: each X11 test
-# starts its search at a number of its own.
-result=$(xvfb-run -n 160 -a -s "-screen 0 1024x768x24" bash "$work/drive.sh")
+result=$(on_virtual_display bash "$work/drive.sh")
 echo "$result"
 preset=$(python3 - "$STORE" <<'EOF'
 import sqlite3, sys

@@ -8,7 +8,7 @@
 # settings store must hold the current preset's name.
 #
 # Usage: desktop_e2e_test.sh BUILD_DIR
-# Exits 77 (skipped) when xvfb-run, xdotool or trayer is missing. Set
+# Exits 77 (skipped) when Xvfb, xdotool or trayer is missing. Set
 # QUILLMEND_E2E_SCREENSHOT to a file name to keep a screenshot of the
 # cleaned document (needs ImageMagick's import).
 set -euo pipefail
@@ -99,9 +99,7 @@ wait "$program"
 echo "status=$?"
 EOF
 
-# Two xvfb-run -a started at once pick the same free display: each X11 test
-# starts its search at a number of its own (this one at 99).
-result=$(xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/drive.sh" "$document" "${QUILLMEND_E2E_SCREENSHOT:-}")
+result=$(on_virtual_display bash "$work/drive.sh" "$document" "${QUILLMEND_E2E_SCREENSHOT:-}")
 echo "$result"
 [ "$result" = "status=0" ] || fail "the program did not end normally ($result)"
 

@@ -107,9 +107,7 @@ kill $tray
 echo "failures=$failures"
 EOF
 
-# Two xvfb-run -a started at once pick the same free display: each X11 test
-# starts its search at a number of its own.
-result=$(xvfb-run -n 140 -a -s "-screen 0 1024x768x24" bash "$work/drive.sh")
+result=$(on_virtual_display bash "$work/drive.sh")
 echo "$result"
 grep -q '^failures=0$' <<<"$result" || exit 1
 echo "PASS"

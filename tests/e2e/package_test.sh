@@ -8,7 +8,7 @@
 # Exits 77 (skipped) when a tool is missing.
 set -euo pipefail
 build=${1:?usage: package_test.sh BUILD_DIR}
-for tool in cpack dpkg-deb lintian xvfb-run xdotool trayer; do
+for tool in cpack dpkg-deb lintian Xvfb xauth xdotool trayer; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/setup installs it)"; exit 77; }
 done
 source "$(dirname "$0")/x11_driver.sh"
@@ -57,9 +57,7 @@ echo "status=$?"
 DRIVE
 export X11_DRIVER="$(dirname "$0")/x11_driver.sh" PROGRAM=$work/root/usr/bin/quillmend
 X11_DRIVER=$(cd "$(dirname "$X11_DRIVER")" && pwd)/x11_driver.sh
-# Two xvfb-run -a started at once pick the same free display: each X11 test
-# starts its search at a number of its own.
-result=$(xvfb-run -n 120 -a -s "-screen 0 1024x768x24" bash "$work/drive.sh")
+result=$(on_virtual_display bash "$work/drive.sh")
 [ "$result" = "status=0" ] || fail "the packaged desktop program did not run and exit normally ($result)"
 
 errors=$(lintian --tag-display-limit 0 "$deb" 2>/dev/null | grep '^E: ' || true)

@@ -12,7 +12,7 @@ unset LC_ALL LC_MESSAGES LANGUAGE
 desktop_test_setup() {
     local build_dir=$1 tool
     shift
-    for tool in xvfb-run xdotool "$@"; do
+    for tool in Xvfb xauth xdotool "$@"; do
         if ! command -v "$tool" >/dev/null; then
             echo "SKIP: $tool is not installed (scripts/setup installs it)"
             exit 77
@@ -31,6 +31,42 @@ desktop_test_setup() {
     export XDG_SESSION_TYPE=x11
     export QUILLMEND=$work/prefix/bin/quillmend CLEAN=$work/prefix/bin/quillmend-clean
     export X11_DRIVER=${BASH_SOURCE[0]}
+}
+
+# on_virtual_display COMMAND...: runs COMMAND on a virtual X display of its
+# own (Xvfb, 1024x768, 24 bits), with DISPLAY and XAUTHORITY set, and returns
+# its status. Xvfb takes the first free display number itself (-displayfd)
+# and says which once it accepts connections, so tests started together never
+# pick the same number or connect before their server is up, as two
+# "xvfb-run -a" could.
+on_virtual_display() {
+    local dir number="" server status=0
+    dir=$(mktemp -d)
+    : >"$dir/auth"
+    xauth -q -f "$dir/auth" add :0 . "$(mcookie)"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth "$dir/auth" \
+        3>"$dir/number" >"$dir/server.log" 2>&1 &
+    server=$!
+    for _ in $(seq 300); do
+        [ "$(wc -l <"$dir/number")" -ge 1 ] && { number=$(head -n1 "$dir/number"); break; }
+        kill -0 "$server" 2>/dev/null || break
+        sleep 0.05
+    done
+    if [ -z "$number" ]; then
+        echo "Xvfb did not start:" >&2
+        cat "$dir/server.log" >&2
+        kill "$server" 2>/dev/null
+        rm -rf "$dir"
+        return 1
+    fi
+    # The server accepts any cookie of its file; the client looks one up by
+    # its display's number.
+    xauth -q -f "$dir/auth" add ":$number" . "$(xauth -f "$dir/auth" list :0 | awk '{print $3}')"
+    DISPLAY=:$number XAUTHORITY=$dir/auth "$@" || status=$?
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+    rm -rf "$dir"
+    return "$status"
 }
 
 # On the virtual display (the drive scripts source this file too):
