@@ -508,13 +508,17 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     emit closed();
 }
 
+bool CMainFrame::minimizes_to_tray() const
+{
+    return profile.get(Program_setting::sys_tray_icon) != 0 && tray_available();
+}
+
 void CMainFrame::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     // Minimised with the tray icon in use, the window goes into the tray;
     // without a tray there would be no way back to it.
-    if (event->type() == QEvent::WindowStateChange && isMinimized() &&
-        profile.get(Program_setting::sys_tray_icon) != 0 && tray_available()) {
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && minimizes_to_tray()) {
         trace_location(QM_HERE);
         QTimer::singleShot(0, this, [this] {
             if (isMinimized())

@@ -60,6 +60,9 @@ public:
     // Warns "Can't place icon in system tray." the first time the tray icon
     // is wanted on a desktop without a tray, never again.
     void warn_once_without_tray();
+    // Whether minimising puts the window into the tray: the tray icon is in
+    // use and the desktop has a tray.
+    bool minimizes_to_tray() const;
     // Open/Restore Editor: shows the window, restored.
     void OnOpenRestore();
     // Shows the window, restored, raised and active (from the tray if hidden).

@@ -124,14 +124,18 @@ bool CQuillmenderApp::InitInstance(const QStringList& arguments, bool clean_clip
     else
         doc->OnNewDocument();
 
-    frame->show();
+    // Started hidden with the tray in use, the window goes straight into the
+    // tray: it is never shown, not even for the moment the start-up takes.
+    const bool start_hidden = clean_clipboard || profile->get(Program_setting::hide_editor) != 0;
+    if (!start_hidden)
+        frame->show();
     edit_view->setFocus();
     frame->restore_window_state();
     edit_view->initialize_editor(word_list_folder());
     frame->show_auto_clean(edit_view->auto_clean());
     edit_view->set_tab_stops(state.g_prefs->get_temp_num(Number_key::spac_tab_stops));
     show_due_dialogs();
-    if (clean_clipboard || profile->get(Program_setting::hide_editor) != 0)
+    if (start_hidden && !frame->minimizes_to_tray())
         frame->showMinimized();
     if (clean_clipboard)
         QTimer::singleShot(0, edit_view, &CQuillmenderEditView::OnCleanClipboardText);

@@ -44,7 +44,7 @@ on_virtual_display() {
     dir=$(mktemp -d)
     : >"$dir/auth"
     xauth -q -f "$dir/auth" add :0 . "$(mcookie)"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -auth "$dir/auth" \
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -auth "$dir/auth" \
         3>"$dir/number" >"$dir/server.log" 2>&1 &
     server=$!
     for _ in $(seq 300); do
@@ -63,7 +63,10 @@ on_virtual_display() {
     # its display's number.
     xauth -q -f "$dir/auth" add ":$number" . "$(xauth -f "$dir/auth" list :0 | awk '{print $3}')"
     DISPLAY=:$number XAUTHORITY=$dir/auth "$@" || status=$?
-    kill "$server" 2>/dev/null
+    if ! kill "$server" 2>/dev/null || [ "$status" != 0 ]; then
+        echo "Xvfb on :$number (its log):" >&2
+        cat "$dir/server.log" >&2
+    fi
     wait "$server" 2>/dev/null
     rm -rf "$dir"
     return "$status"

@@ -6,11 +6,13 @@
 #include "QuillmenderEditView.h"
 #include "command_ids.h"
 #include "gui_helpers.h"
+#include "tray_functions.h"
 
 #include <QAction>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSystemTrayIcon>
 #include "QuillmenderDoc.h"
 #include <QTest>
 #include <gtest/gtest.h>
@@ -86,7 +88,7 @@ TEST_F(AppLifecycle, TerminationSignalsEndTheProgramAsExitDoesWithoutTheQuestion
         CMainFrame* frame = app.main_frame();
         frame->action(options_auto_clean)->trigger(); // Auto Clean off
         frame->action(view_font_size_18)->trigger();  // 18 points
-        app.view()->setPlainText("unsaved text"); // no question may hold the shutdown
+        app.view()->setPlainText("unsaved text");     // no question may hold the shutdown
         std::raise(signal_number);
         EXPECT_TRUE(QTest::qWaitFor([frame] { return !frame->isVisible(); }, 2000));
         app.ExitInstance();
@@ -103,6 +105,38 @@ TEST_F(AppLifecycle, TerminationSignalsEndTheProgramAsExitDoesWithoutTheQuestion
         ASSERT_EQ(Sqlite_registry::open(registry_path(), registry), 0);
         Profile(*registry, "Corvanta").WriteProfileInt("Settings", "AutoClean", 1);
     }
+}
+
+// Regression: started with "Hide Editor", the window was shown and only went
+// into the tray once the event loop ran, after the start-up's slow steps: on
+// a busy machine it stood on the screen for seconds.
+TEST_F(AppLifecycle, StartedHiddenTheWindowGoesIntoTheTrayWithoutBeingShownOrOntoTheTaskBarWithoutATray)
+{
+    struct Case {
+        bool (*tray)();
+        bool visible, minimized;
+    };
+    for (const Case& c : {Case{[] { return true; }, false, false}, Case{[] { return false; }, true, true}}) {
+        SCOPED_TRACE(c.visible ? "without a tray" : "with a tray");
+        tray_available = c.tray;
+        {
+            std::unique_ptr<Sqlite_registry> registry;
+            ASSERT_EQ(Sqlite_registry::open(registry_path(), registry), 0);
+            Profile profile(*registry, "Corvanta");
+            profile.WriteProfileInt("Settings", "Hide Editor", 1);
+            profile.WriteProfileInt("Settings", "Sys Tray Icon", 1);
+            profile.WriteProfileInt("Settings", "Tray Warning Shown", 1);
+        }
+        ASSERT_TRUE(app.InitInstance({"quillmend"}));
+        CMainFrame* frame = app.main_frame();
+        // Before the event loop: what the user sees while the start-up ends.
+        EXPECT_EQ(frame->isVisible(), c.visible);
+        QTest::qWait(50);
+        EXPECT_EQ(frame->isVisible(), c.visible);
+        EXPECT_EQ(frame->isMinimized(), c.minimized);
+        app.ExitInstance();
+    }
+    tray_available = &QSystemTrayIcon::isSystemTrayAvailable;
 }
 
 } // namespace
