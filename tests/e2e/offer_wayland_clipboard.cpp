@@ -2,8 +2,11 @@
 // Puts text on a Wayland session's clipboard the way some programs do and
 // keeps it there until another copy replaces it:
 // offer_wayland_clipboard secret TEXT offers the text marked as a password
-// manager's secret; offer_wayland_clipboard frozen TEXT offers the text but
-// never delivers it, as a program that hangs, and runs until it is ended.
+// manager's secret; offer_wayland_clipboard files TEXT offers it as a file
+// manager's copy of files (the same bytes in each format); html TEXT with
+// text/html; picture TEXT with image/png; offer_wayland_clipboard frozen TEXT
+// offers the text but never delivers it, as a program that hangs, and runs
+// until it is ended.
 #include "Clipboard.h"
 #include "bind_data_control.h"
 
@@ -11,18 +14,28 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
 
 int main(int argc, char* argv[])
 {
-    const bool secret = argc == 3 && std::strcmp(argv[1], "secret") == 0;
-    const bool frozen = argc == 3 && std::strcmp(argv[1], "frozen") == 0;
-    if (!secret && !frozen) {
-        std::fprintf(stderr, "usage: offer_wayland_clipboard secret|frozen TEXT\n");
+    // The formats each kind of copy offers besides the text's own.
+    const std::map<std::string, QStringList> kinds{
+        {"secret", {clipboard_secret_format}},
+        {"frozen", {}},
+        {"files", {"text/uri-list", "x-special/gnome-copied-files"}},
+        {"html", {"text/html"}},
+        {"picture", {"image/png"}},
+    };
+    const auto kind = argc == 3 ? kinds.find(argv[1]) : kinds.end();
+    if (kind == kinds.end()) {
+        std::fprintf(stderr, "usage: offer_wayland_clipboard secret|files|html|picture|frozen TEXT\n");
         return 2;
     }
+    const bool frozen = kind->first == "frozen";
     wl_display* display = wl_display_connect(nullptr);
     wl_seat* seat = nullptr;
     std::unique_ptr<Data_control> control = display ? bind_data_control(display, seat) : nullptr;
@@ -40,10 +53,7 @@ int main(int argc, char* argv[])
             std::perror("write");
         close(fd);
     };
-    QStringList types{"text/plain;charset=utf-8", "text/plain"};
-    if (secret)
-        types.append(clipboard_secret_format);
-    control->set_selection(types, QByteArray(argv[2]));
+    control->set_selection(kind->second + QStringList{"text/plain;charset=utf-8", "text/plain"}, QByteArray(argv[2]));
     wl_display_flush(display);
     std::printf("offered\n");
     std::fflush(stdout);
