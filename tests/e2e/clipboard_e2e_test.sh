@@ -66,7 +66,7 @@ stays_clip 'Typed   by hand' || fail "the editor's own copy was cleaned"
 offer=$!
 sleep 1.5
 xclip -o -selection clipboard -t TARGETS | grep -q '^image/png$' || fail "the picture on the clipboard was replaced"
-grep -q "Doesn't have text" "$WORK/run1.txt" || fail "the picture was not looked at"
+grep -q -- '   - Unprocessed (files or picture)\.$' "$WORK/run1.txt" || fail "the picture was not looked at"
 kill $offer
 
 # Copies whose other formats plain text would destroy keep them all, and

@@ -4,7 +4,9 @@
 // offer_wayland_clipboard secret TEXT offers the text marked as a password
 // manager's secret; offer_wayland_clipboard files TEXT offers it as a file
 // manager's copy of files (the same bytes in each format); html TEXT with
-// text/html; picture TEXT with image/png; offer_wayland_clipboard frozen TEXT
+// text/html; picture TEXT with image/png; later TEXT offers the text once a
+// line comes on standard input, connected already, so that copies can follow
+// each other by a few milliseconds; offer_wayland_clipboard frozen TEXT
 // offers the text but never delivers it, as a program that hangs, and runs
 // until it is ended.
 #include "Clipboard.h"
@@ -29,10 +31,11 @@ int main(int argc, char* argv[])
         {"files", {"text/uri-list", "x-special/gnome-copied-files"}},
         {"html", {"text/html"}},
         {"picture", {"image/png"}},
+        {"later", {}},
     };
     const auto kind = argc == 3 ? kinds.find(argv[1]) : kinds.end();
     if (kind == kinds.end()) {
-        std::fprintf(stderr, "usage: offer_wayland_clipboard secret|files|html|picture|frozen TEXT\n");
+        std::fprintf(stderr, "usage: offer_wayland_clipboard secret|files|html|picture|later|frozen TEXT\n");
         return 2;
     }
     const bool frozen = kind->first == "frozen";
@@ -53,6 +56,12 @@ int main(int argc, char* argv[])
             std::perror("write");
         close(fd);
     };
+    if (kind->first == "later") {
+        wl_display_roundtrip(display);
+        char line[8];
+        if (!std::fgets(line, sizeof line, stdin))
+            return 1;
+    }
     control->set_selection(kind->second + QStringList{"text/plain;charset=utf-8", "text/plain"}, QByteArray(argv[2]));
     wl_display_flush(display);
     std::printf("offered\n");
