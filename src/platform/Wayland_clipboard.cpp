@@ -10,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QStringDecoder>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 
@@ -201,7 +200,7 @@ void Wayland_clipboard::catch_up()
         wl_display_flush(display);
         const qint64 left = read_timeout_ms - clock.elapsed();
         pollfd ready{wl_display_get_fd(display), POLLIN, 0};
-        if (done || left <= 0 || poll(&ready, 1, int(std::max<qint64>(left, 0))) <= 0) {
+        if (done || left <= 0 || poll(&ready, 1, int(left)) <= 0) {
             wl_display_cancel_read(display);
             if (!done && left <= 0)
                 break; // a compositor that does not answer: what has arrived must do
