@@ -195,12 +195,9 @@ for trial in $(seq 10); do
     for which in first second; do
         { echo "The $which copy of trial $trial."; cat "$HOME/long.txt"; } >"$HOME/$which.txt"
     done
-    wl-copy <"$HOME/first.txt"
-    sleep "0.$(printf '%03d' $((1 + RANDOM % 15)))"
-    wl-copy <"$HOME/second.txt"
-    want=$(QUILLMEND_CONSOLE= "$CLEAN" -p "Full Cleaning" <"$HOME/second.txt" | md5sum)
-    for _ in $(seq 100); do [ "$(clip | md5sum)" = "$want" ] && break; sleep 0.05; done
-    [ "$(clip | md5sum)" = "$want" ] || fail "trial $trial: the newer of two copies was lost: $(clip | head -n 1)"
+    echo | "$OFFER" pair $((1 + RANDOM % 15)) "$(cat "$HOME/first.txt")" "$(cat "$HOME/second.txt")" >/dev/null &
+    want=$(cleaned "$(cat "$HOME/second.txt")")
+    wait_clip "$want" || fail "trial $trial: the newer of two copies was lost: $(clip | head -n 1)"
 done
 race_cleanings=$(($(cleanings) - race_start))
 
