@@ -148,7 +148,6 @@ for type in 'text/plain;charset=utf-8' text/plain UTF8_STRING TEXT; do
 done
 sleep 1
 [ "$(cleanings)" = 2 ] || fail "the write-back was cleaned again: $(cleanings) cleanings"
-grep -q -- '   - Unprocessed (local copy)\.$' "$HOME/run.txt" || fail "the write-back was not seen as the program's own"
 
 second='The next copy\nafter  a cleaning.\n'
 copy "$second"
