@@ -4,10 +4,7 @@
 // password manager's secret; offer_clipboard files PATH offers the file as a
 // file manager copies it (text/uri-list, x-special/gnome-copied-files and
 // the path as text); offer_clipboard html TEXT offers the text with HTML;
-// offer_clipboard picture [TEXT] offers a picture, with the text if given;
-// offer_clipboard later TEXT offers the text once a line comes on standard
-// input, connected already, so that copies can follow each other by a few
-// milliseconds.
+// offer_clipboard picture [TEXT] offers a picture, with the text if given.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -29,11 +26,6 @@ int main(int argc, char* argv[])
         data->setUrls({file});
         data->setData("x-special/gnome-copied-files", "copy\n" + file.toEncoded());
         data->setText(file.toLocalFile());
-    } else if (argc == 3 && std::strcmp(argv[1], "later") == 0) {
-        char line[8];
-        if (!std::fgets(line, sizeof line, stdin))
-            return 1;
-        data->setText(QString::fromLocal8Bit(argv[2]));
     } else if (argc == 3 && std::strcmp(argv[1], "html") == 0) {
         data->setText(QString::fromLocal8Bit(argv[2]));
         data->setHtml("<p>" + QString::fromLocal8Bit(argv[2]).toHtmlEscaped() + "</p>");
@@ -44,7 +36,7 @@ int main(int argc, char* argv[])
         if (argc == 3)
             data->setText(QString::fromLocal8Bit(argv[2]));
     } else {
-        std::fprintf(stderr, "usage: offer_clipboard secret|html|later TEXT | offer_clipboard files PATH | "
+        std::fprintf(stderr, "usage: offer_clipboard secret|html TEXT | offer_clipboard files PATH | "
                              "offer_clipboard picture [TEXT]\n");
         return 2;
     }
