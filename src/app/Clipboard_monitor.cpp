@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int open_attempts = 1000;
@@ -18,13 +20,32 @@ constexpr int burst_limit = 6;
 // A burst lasts while notifications come no more than this many whole seconds after its first.
 constexpr long long burst_seconds = 2;
 
+// Whether a copy offers files (as file managers and the desktop portal copy
+// them) or a picture: plain text in their place would destroy them.
+bool offers_files_or_picture(const QStringList& formats)
+{
+    static const QStringList file_lists{"text/uri-list",
+                                        "x-special/gnome-copied-files",
+                                        "x-special/mate-copied-files",
+                                        "application/x-kde-cutselection",
+                                        "application/x-kde4-urilist",
+                                        "application/vnd.portal.files",
+                                        "application/vnd.portal.filetransfer"};
+    return std::any_of(formats.begin(), formats.end(), [](const QString& format) {
+        return file_lists.contains(format, Qt::CaseInsensitive) || format.startsWith("image/", Qt::CaseInsensitive) ||
+               format == "application/x-qt-image" || format == "PIXMAP" || format == "BITMAP";
+    });
+}
+
 } // namespace
 
 Clipboard_monitor::Clipboard_monitor(Text_cleaner& cleaner, Program_context& context, Profile& profile,
                                      std::unique_ptr<Clipboard> clipboard)
     : now_seconds([] { return QDateTime::currentSecsSinceEpoch(); }),
-      defer([this](std::function<void()> work) { QTimer::singleShot(0, this, std::move(work)); }), cleaner(cleaner),
-      context(context), profile(profile), board(std::move(clipboard))
+      defer([this](int delay_ms, std::function<void()> work) {
+          QTimer::singleShot(delay_ms, Qt::PreciseTimer, this, std::move(work));
+      }),
+      cleaner(cleaner), context(context), profile(profile), board(std::move(clipboard))
 {
     board->on_changed = [this] {
         if (listening)
@@ -62,9 +83,33 @@ bool Clipboard_monitor::too_fast()
     if (now - burst_start > burst_seconds) {
         burst_start = now;
         burst_count = 1;
+        burst_dropped = false; // this notification brings the newest copy
         return false;
     }
-    return ++burst_count > burst_limit;
+    if (++burst_count <= burst_limit)
+        return false;
+    burst_dropped = true;
+    if (!burst_end_due) {
+        burst_end_due = true;
+        defer(int(burst_start + burst_seconds + 1 - now) * 1000, [this] { burst_over(); });
+    }
+    return true;
+}
+
+void Clipboard_monitor::burst_over()
+{
+    burst_end_due = false;
+    if (!burst_dropped)
+        return; // a later burst's first notification brought the newest copy
+    if (now_seconds() - burst_start <= burst_seconds) {
+        burst_end_due = true;
+        defer(1000, [this] { burst_over(); });
+        return;
+    }
+    console_print("The burst is over: looking at the newest copy.\n");
+    // While out of the chain a cleaning is pending, which reads the newest copy.
+    if (listening)
+        OnDrawClipboard();
 }
 
 void Clipboard_monitor::OnDrawClipboard()
@@ -72,30 +117,44 @@ void Clipboard_monitor::OnDrawClipboard()
     const int n = message_serial++;
     console_print("%d: Got WM_DRAWCLIPBOARD.\n", n);
     trace_location(QM_HERE);
+    if (board->is_own()) {
+        // The program's own copy, cut or write-back: not cleaned, and not counted.
+        console_print("%d:   - Unprocessed (local copy).\n", n);
+        ignore_next_change = false;
+        return;
+    }
     if (too_fast()) {
         trace_location(QM_HERE);
         console_print("Receiving messages too fast.  Ignoring.\n");
         return;
     }
     if (monitor_started && auto_clean && context.g_auto_clean_allowed) {
-        if (ignore_next_change || board->is_own()) {
-            console_print("%d:   - Unprocessed (local copy).\n", n);
-        } else if (!board->has_formats()) {
-            // The owner exited and took its content along: nothing to clean.
-            console_print("%d:   - Unprocessed (clipboard empty).\n", n);
-        } else if (board->is_secret()) {
-            // A password manager's secret: rewriting it would lock the user out.
-            console_print("%d:   - Unprocessed (secret).\n", n);
+        if (const char* reason = left_alone_by_auto_clean()) {
+            console_print("%d:   - Unprocessed (%s).\n", n, reason);
         } else {
             leave_viewer_chain();
             trace_location(QM_HERE);
-            defer([this] { auto_clean_timer_proc(); });
+            defer(0, [this] { auto_clean_timer_proc(); });
             console_print("%d:   - Timer set.\n", n);
         }
     } else {
         console_print("%d:   - Unprocessed (monitoring or autoclean off).\n", n);
     }
     ignore_next_change = false;
+}
+
+const char* Clipboard_monitor::left_alone_by_auto_clean()
+{
+    if (ignore_next_change || board->is_own())
+        return "local copy";
+    const QStringList formats = board->formats();
+    if (formats.isEmpty())
+        return "clipboard empty"; // the owner exited and took its content along
+    if (board->is_secret())
+        return "secret"; // a password manager's: rewriting it would lock the user out
+    if (offers_files_or_picture(formats))
+        return "files or picture";
+    return nullptr;
 }
 
 void Clipboard_monitor::auto_clean_timer_proc()
@@ -131,6 +190,12 @@ bool Clipboard_monitor::clean_clipboard_text(int s, Requested_by requester)
     }
     console_print("%d:   - Opened clipboard after %d attempts.\n", s, attempts);
     const unsigned long long read_generation = board->generation();
+    // Auto Clean looks again: the copy there now may be newer than the one it was told of.
+    if (const char* reason = requester == Requested_by::auto_clean ? left_alone_by_auto_clean() : nullptr) {
+        console_print("%d:   - Left alone (%s).\n", s, reason);
+        return false;
+    }
+    const bool replaces_files_or_picture = offers_files_or_picture(board->formats());
     if (!board->has_text()) {
         console_print("%d:   - Doesn't have text.\n", s);
         return false;
@@ -150,13 +215,24 @@ bool Clipboard_monitor::clean_clipboard_text(int s, Requested_by requester)
     trace_location(QM_HERE);
     if (!cleaned)
         return false; // out of memory, said by the cleaner: the clipboard keeps its content
+    if (*cleaned == text) {
+        // Writing it back would only take the copy's other formats away.
+        console_print("%d:   - Already clean.\n", s);
+        emit clipboard_cleaned(text);
+        return false;
+    }
     if (board->generation() != read_generation) {
         // Writing back now would replace the newer copy by the cleaned older one.
         console_print("%d:   - Dropped (the clipboard changed meanwhile).\n", s);
         return true;
     }
-    board->set_text(*cleaned);
+    if (!board->set_text(*cleaned)) {
+        console_print("%d:   - Dropped (a newer copy came first).\n", s);
+        return true;
+    }
     console_print("%d:   - Cleaned.\n", s);
+    if (replaces_files_or_picture)
+        emit files_or_picture_replaced();
     // Auto Paste, where the editor takes it.
     emit clipboard_cleaned(*cleaned);
     context.play_cleaning_sound(profile.get(Program_setting::cleaning_sound));

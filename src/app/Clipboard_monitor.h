@@ -2,14 +2,17 @@
 // Watches the clipboard for the editor view: a change made by another
 // program, while Auto Clean is on and none of the program's own dialogs is
 // open, leads a moment later to a clipboard cleaning. The cleaning reads the
-// clipboard's text, cleans it with the text-cleaning service and puts the
-// cleaned text back as plain text; Clean Clipboard Text and the hot key run
-// the same cleaning at once. What the editor does with the cleaned text, or
-// with a text too long for it, it learns from the monitor's signals.
+// clipboard's text, cleans it with the text-cleaning service and, when that
+// changed it, puts the cleaned text back as plain text; Clean Clipboard Text
+// and the hot key run the same cleaning at once. Auto Clean leaves alone
+// copies that offer files or pictures, which plain text would destroy. What
+// the editor does with the cleaned text, or with a text too long for it, it
+// learns from the monitor's signals.
 //
 // The program's own writes carry a format of their own (Clipboard.h), so its
 // copies, cuts and write-backs are never cleaned whatever order the change
-// notifications arrive in.
+// notifications arrive in, and do not count in the rate limit, which is
+// there against other programs that answer each change with one of theirs.
 #pragma once
 
 #include "Clipboard.h"
@@ -51,8 +54,8 @@ public:
 
     // The clock of the rate limit, in whole seconds; tests set their own.
     std::function<long long()> now_seconds;
-    // Runs the cleaning a moment later, from the event loop; tests keep it.
-    std::function<void(std::function<void()>)> defer;
+    // Runs work from the event loop, delay_ms later; tests keep it.
+    std::function<void(int delay_ms, std::function<void()> work)> defer;
 
     int message_serial = 1000;
     int cleaning_serial = 0;
@@ -63,13 +66,24 @@ public:
     bool ignore_next_change = false;
 
 signals:
-    // A cleaning wrote text back to the clipboard ("\n" line ends).
+    // A cleaning left the clipboard with this cleaned text ("\n" line
+    // ends), written back or clean already.
     void clipboard_cleaned(const QString& text);
+    // A cleaning the user asked for replaced files or a picture on the
+    // clipboard by the cleaned text.
+    void files_or_picture_replaced();
     // The clipboard's text was too long for the editor: the clipboard keeps it.
     void text_refused(Requested_by requester);
 
 private:
+    // Counts another program's change in the rate limit; true when it is
+    // one too many for its burst.
     bool too_fast();
+    // The end of a burst that dropped notifications: the newest copy is
+    // looked at as if it had just been made.
+    void burst_over();
+    // Why Auto Clean leaves the clipboard's content alone; null when it cleans it.
+    const char* left_alone_by_auto_clean();
     // The cleaning's steps from opening the clipboard to the sound; true
     // when another copy came in while it ran, and the cleaning was dropped.
     bool clean_clipboard_text(int s, Requested_by requester);
@@ -82,4 +96,6 @@ private:
     bool listening = false;
     long long burst_start = 0;
     int burst_count = 1;
+    bool burst_dropped = false;
+    bool burst_end_due = false;
 };

@@ -307,6 +307,13 @@ void CMainFrame::connect_view()
     connect(action(options_auto_clean), &QAction::triggered, view, &CQuillmenderEditView::OnAutoClean);
     connect(action(edit_clean_clipboard_text), &QAction::triggered, view, &CQuillmenderEditView::OnCleanClipboardText);
     connect(view, &CQuillmenderEditView::auto_clean_changed, this, &CMainFrame::show_auto_clean);
+    // Queued: after the prompt that the command clears when it ends.
+    connect(
+        view, &CQuillmenderEditView::clipboard_files_or_picture_replaced, this,
+        [this] {
+            statusBar()->showMessage(tr("The files or picture on the clipboard were replaced by the cleaned text."));
+        },
+        Qt::QueuedConnection);
 
     connect(view, &QPlainTextEdit::textChanged, this, &CMainFrame::update_edit_commands);
     connect(view, &QPlainTextEdit::selectionChanged, this, &CMainFrame::update_edit_commands);

@@ -75,6 +75,8 @@ void CQuillmenderEditView::set_clipboard(std::unique_ptr<Clipboard> clipboard)
     monitor->auto_clean = auto_clean_on;
     connect(monitor.get(), &Clipboard_monitor::clipboard_cleaned, this, &CQuillmenderEditView::paste_cleaned);
     connect(monitor.get(), &Clipboard_monitor::text_refused, this, &CQuillmenderEditView::warn_text_refused);
+    connect(monitor.get(), &Clipboard_monitor::files_or_picture_replaced, this,
+            &CQuillmenderEditView::clipboard_files_or_picture_replaced);
 }
 
 CQuillmenderEditView::~CQuillmenderEditView()

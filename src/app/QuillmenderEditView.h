@@ -104,6 +104,9 @@ public slots:
 signals:
     // Auto Clean was switched: the check marks and the "AUTO" pane follow.
     void auto_clean_changed(bool on);
+    // Clean Clipboard Text replaced files or a picture on the clipboard by
+    // the cleaned text: the status bar says so.
+    void clipboard_files_or_picture_replaced();
 
 protected:
     // The editor's own copies carry the program's clipboard format.

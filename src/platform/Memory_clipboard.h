@@ -11,25 +11,36 @@
 class Memory_clipboard : public Clipboard {
 public:
     bool open() override { return !locked; }
-    bool has_formats() override { return holds_text || holds_picture; }
-    bool has_text() override { return holds_text; }
-    bool is_own() override { return own; }
-    bool is_secret() override { return secret; }
+    QStringList formats() override { return types; }
+    bool has_text() override { return types.contains("text/plain"); }
+    bool is_own() override { return types.contains(clipboard_owner_format); }
+    bool is_secret() override { return types.contains(clipboard_secret_format); }
     QString text() override
     {
         if (while_reading)
             std::exchange(while_reading, nullptr)();
-        return holds_text ? content : QString();
+        return has_text() ? content : QString();
     }
-    void set_text(const QString& text) override { put(text, true, false, false); }
+    bool set_text(const QString& text) override
+    {
+        if (while_writing) {
+            // The newer copy comes first, and the clipboard refuses the write.
+            std::exchange(while_writing, nullptr)();
+            return false;
+        }
+        ++writes;
+        put(text, {"text/plain", clipboard_owner_format});
+        return true;
+    }
     unsigned long long generation() override { return changes; }
     Clipboard_watching watching() const override { return Clipboard_watching::every_program; }
 
-    void copy_from_other_program(const QString& text, bool marked_secret = false)
+    // Another program's copy of text, offered as each of the formats
+    // ("text/plain" the text itself).
+    void copy_from_other_program(const QString& text, const QStringList& formats = {"text/plain"})
     {
-        put(text, false, marked_secret, false);
+        put(text, formats);
     }
-    void copy_picture_from_other_program() { put(QString(), false, false, true); }
 
     // While set, every attempt to open the clipboard fails.
     bool locked = false;
@@ -37,25 +48,21 @@ public:
     // Runs once, the next time the text is read: the moment of a copy made
     // while a cleaning runs.
     std::function<void()> while_reading;
+    // Runs once, at the next write, which is then refused: a copy the
+    // program has not heard of yet when it writes.
+    std::function<void()> while_writing;
 
 private:
-    void put(const QString& text, bool by_program, bool marked_secret, bool picture)
+    void put(const QString& text, const QStringList& formats)
     {
         content = text;
-        holds_text = !picture;
-        holds_picture = picture;
-        own = by_program;
-        secret = marked_secret;
-        writes += by_program ? 1 : 0;
+        types = formats;
         ++changes;
         if (on_changed)
             on_changed();
     }
 
     QString content;
-    bool holds_text = false;
-    bool holds_picture = false;
-    bool own = false;
-    bool secret = false;
+    QStringList types;
     unsigned long long changes = 0;
 };

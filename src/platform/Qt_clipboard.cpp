@@ -20,10 +20,10 @@ const QMimeData* Qt_clipboard::content() const { return QGuiApplication::clipboa
 
 bool Qt_clipboard::open() { return content() != nullptr; }
 
-bool Qt_clipboard::has_formats()
+QStringList Qt_clipboard::formats()
 {
     const QMimeData* data = content();
-    return data && !data->formats().isEmpty();
+    return data ? data->formats() : QStringList();
 }
 
 bool Qt_clipboard::has_text()
@@ -47,15 +47,21 @@ bool Qt_clipboard::is_secret()
 QString Qt_clipboard::text()
 {
     const QMimeData* data = content();
-    return data ? data->text() : QString();
+    const QString text = data ? data->text() : QString();
+    // Qt decodes bytes that are not valid UTF-8 into replacement characters
+    // and does not hand out the bytes of UTF8_STRING: a text that holds one
+    // may have lost bytes, so it is not taken.
+    return text.contains(QChar::ReplacementCharacter) ? QString() : text;
 }
 
-void Qt_clipboard::set_text(const QString& text)
+bool Qt_clipboard::set_text(const QString& text)
 {
     auto* data = new QMimeData;
     data->setText(text);
     data->setData(clipboard_owner_format, QByteArray("1"));
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+    // Asks the X server who owns the selection now.
+    return is_own();
 }
 
 Clipboard_watching Qt_clipboard::watching() const

@@ -13,12 +13,12 @@ public:
     Qt_clipboard();
 
     bool open() override;
-    bool has_formats() override;
+    QStringList formats() override;
     bool has_text() override;
     bool is_own() override;
     bool is_secret() override;
     QString text() override;
-    void set_text(const QString& text) override;
+    bool set_text(const QString& text) override;
     unsigned long long generation() override { return changes; }
     Clipboard_watching watching() const override;
 

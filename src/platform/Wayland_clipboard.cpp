@@ -8,8 +8,10 @@
 #include <wayland-client.h>
 
 #include <QElapsedTimer>
+#include <QStringDecoder>
 
 #include <cerrno>
+#include <cstdint>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -47,6 +49,22 @@ QByteArray read_pipe(int fd, qsizetype limit, int timeout_ms)
     }
     return bytes;
 }
+
+// Text that is not valid UTF-8 decodes to a null string.
+QString decoded(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(bytes);
+    return decoder.hasError() ? QString() : text;
+}
+
+void sync_done(void* data, wl_callback* callback, std::uint32_t)
+{
+    *static_cast<bool*>(data) = true;
+    wl_callback_destroy(callback);
+}
+
+const wl_callback_listener sync_listener{&sync_done};
 
 } // namespace
 
@@ -110,7 +128,7 @@ void Wayland_clipboard::dispatch()
 
 bool Wayland_clipboard::open() { return wl_display_get_error(display) == 0 && control->usable(); }
 
-bool Wayland_clipboard::has_formats() { return !control->offered_types().isEmpty(); }
+QStringList Wayland_clipboard::formats() { return control->offered_types(); }
 
 bool Wayland_clipboard::has_text() { return !text_type().isEmpty(); }
 
@@ -143,23 +161,57 @@ QString Wayland_clipboard::text()
     wl_display_flush(display);
     const QByteArray bytes = read_pipe(ends[0], max_read_bytes, read_timeout_ms);
     close(ends[0]);
-    return QString::fromUtf8(bytes);
+    // Text cut at the limit is too long for the editor, whatever its last character.
+    return bytes.size() < max_read_bytes ? decoded(bytes) : QString::fromUtf8(bytes);
 }
 
-void Wayland_clipboard::set_text(const QString& text)
+bool Wayland_clipboard::set_text(const QString& text)
 {
     QStringList types;
     for (const char* type : text_types)
         types.append(type);
     types.append(clipboard_owner_format);
     control->set_selection(types, text.toUtf8());
-    wl_display_flush(display);
+    catch_up();
+    return is_own();
 }
 
 unsigned long long Wayland_clipboard::generation()
 {
-    dispatch();
+    catch_up();
     return selections;
+}
+
+void Wayland_clipboard::catch_up()
+{
+    if (dispatching)
+        return;
+    dispatching = true;
+    // The compositor answers the sync after every request that reached it
+    // before: another program's copy made until then is announced first.
+    bool done = false;
+    wl_callback* sync = wl_display_sync(display);
+    wl_callback_add_listener(sync, &sync_listener, &done);
+    QElapsedTimer clock;
+    clock.start();
+    while (!done && wl_display_get_error(display) == 0) {
+        while (wl_display_prepare_read(display) != 0)
+            wl_display_dispatch_pending(display);
+        wl_display_flush(display);
+        const qint64 left = read_timeout_ms - clock.elapsed();
+        pollfd ready{wl_display_get_fd(display), POLLIN, 0};
+        if (done || left <= 0 || poll(&ready, 1, int(left)) <= 0) {
+            wl_display_cancel_read(display);
+            if (!done && left <= 0)
+                break; // a compositor that does not answer: what has arrived must do
+            continue;
+        }
+        wl_display_read_events(display);
+        wl_display_dispatch_pending(display);
+    }
+    if (!done)
+        wl_callback_destroy(sync); // its answer, should it still come, goes nowhere
+    dispatching = false;
 }
 
 const char* Wayland_clipboard::protocol() const { return control->protocol(); }

@@ -30,14 +30,16 @@ public:
     ~Wayland_clipboard() override;
 
     bool open() override;
-    bool has_formats() override;
+    QStringList formats() override;
     bool has_text() override;
     bool is_own() override;
     bool is_secret() override;
-    // A text of more than max_read_bytes is returned cut there.
+    // A text of more than max_read_bytes is returned cut there; text that
+    // is not valid UTF-8 is not taken.
     QString text() override;
-    void set_text(const QString& text) override;
-    // Takes in the changes that have arrived first.
+    bool set_text(const QString& text) override;
+    // Takes in every change the compositor made before it answers a
+    // round trip (waiting read_timeout_ms at most).
     unsigned long long generation() override;
     Clipboard_watching watching() const override { return Clipboard_watching::every_program; }
 
@@ -51,6 +53,8 @@ private:
     Wayland_clipboard(wl_display* display, wl_seat* seat, std::unique_ptr<Data_control> control);
     // Reads and handles the events that have arrived, without waiting.
     void dispatch();
+    // A round trip to the compositor, handling the events that come before its answer.
+    void catch_up();
     // The first of the text types the selection offers; empty when none.
     QString text_type() const;
 

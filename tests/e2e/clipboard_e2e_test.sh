@@ -66,8 +66,33 @@ stays_clip 'Typed   by hand' || fail "the editor's own copy was cleaned"
 offer=$!
 sleep 1.5
 xclip -o -selection clipboard -t TARGETS | grep -q '^image/png$' || fail "the picture on the clipboard was replaced"
-grep -q "Doesn't have text" "$WORK/run1.txt" || fail "the picture was not looked at"
+grep -q -- '   - Unprocessed (files or picture)\.$' "$WORK/run1.txt" || fail "the picture was not looked at"
 kill $offer
+
+# Copies whose other formats plain text would destroy keep them all, and
+# clean text offered with HTML is not written back without it.
+for kind in files picture html; do
+    case $kind in
+    files) text='/home/ann/Mail  notes.txt' types='text/uri-list x-special/gnome-copied-files' ;;
+    picture) text='A caption,\nhard   wrapped.' types=image/png ;;
+    html) text='Clean already.' types=text/html ;;
+    esac
+    "$OFFER" $kind "$(printf '%b' "$text")" >/dev/null &
+    offer=$!
+    stays_clip "$(printf '%b' "$text")" || fail "the text of a copy with $types was changed: \"$(clip)\""
+    targets=$(xclip -o -selection clipboard -t TARGETS | tr '\n' ' ')
+    for type in $types; do
+        grep -qw "$type" <<<"$targets" || fail "a copy with $types lost $type: $targets"
+    done
+    kill $offer
+done
+
+# Bytes that are not valid UTF-8 in text declared as UTF-8 stay as they were.
+printf 'Bad \xff byte,\nhard   wrapped.' | xclip -selection clipboard -t UTF8_STRING
+sleep 1.5
+[ "$(xclip -o -selection clipboard -t UTF8_STRING | od -An -tx1)" = \
+    "$(printf 'Bad \xff byte,\nhard   wrapped.' | od -An -tx1)" ] ||
+    fail "text that is not valid UTF-8 was changed: $(clip | od -An -c | head -n 2)"
 
 "$OFFER" secret 'Secret   pass\nword' >/dev/null &
 offer=$!

@@ -6,9 +6,12 @@
 # never has the focus and everything it sees of the clipboard comes through
 # data control. Checks that a copy is cleaned and served to every paste,
 # that the program's own write-back is not cleaned again while the next copy
-# is, that what is there at start-up, a secret and text too long for the
-# editor are left alone, that a program that never delivers its copy does
-# not hang the program, and that pasting after the program ended does not hang.
+# is, that what is there at start-up, a secret, a file manager's copy of
+# files, a picture with text, text that is not valid UTF-8 and text too long
+# for the editor are left alone, that clean text offered with HTML keeps its
+# HTML, that of two large copies made milliseconds apart the newer one is
+# what stays, cleaned, that a program that never delivers its copy does not
+# hang the program, and that pasting after the program ended does not hang.
 #
 # Usage: wayland_clipboard_e2e_test.sh sway|kwin BUILD_DIR SEED_SETTINGS OFFER_WAYLAND_CLIPBOARD
 # sway refuses to run as root: as root the session runs as the user nobody.
@@ -145,7 +148,6 @@ for type in 'text/plain;charset=utf-8' text/plain UTF8_STRING TEXT; do
 done
 sleep 1
 [ "$(cleanings)" = 2 ] || fail "the write-back was cleaned again: $(cleanings) cleanings"
-grep -q -- '   - Unprocessed (local copy)\.$' "$HOME/run.txt" || fail "the write-back was not seen as the program's own"
 
 second='The next copy\nafter  a cleaning.\n'
 copy "$second"
@@ -161,6 +163,43 @@ grep -q -- '   - Unprocessed (secret)\.$' "$HOME/run.txt" || fail "a copy marked
 "$OFFER" secret 'Secret   password' >/dev/null &
 helper=$!
 stays_clip 'Secret   password' || fail "a password manager's secret was cleaned: \"$(clip)\""
+# Copies whose other formats plain text would destroy keep them all, and
+# clean text offered with HTML is not written back without it.
+offered_types() { timeout 5 wl-paste --list-types 2>/dev/null | sort | tr '\n' ' '; }
+for kind in files picture html; do
+    case $kind in
+    files) text='/home/ann/Mail  notes.txt' types='text/uri-list x-special/gnome-copied-files' ;;
+    picture) text='A caption,\nhard   wrapped.' types=image/png ;;
+    html) text='Clean already.' types=text/html ;;
+    esac
+    "$OFFER" $kind "$(printf '%b' "$text")" >/dev/null &
+    stays_clip "$(printf '%b' "$text")" || fail "the text of a copy with $types was changed: \"$(clip)\""
+    for type in $types; do
+        grep -qw "$type" <<<"$(offered_types)" || fail "a copy with $types lost $type: $(offered_types)"
+    done
+done
+grep -q -- '   - Unprocessed (files or picture)\.$' "$HOME/run.txt" || fail "the copy of files was not seen as files"
+
+# Bytes that are not valid UTF-8 in text declared as UTF-8 stay as they were.
+printf 'Bad \xff byte,\nhard   wrapped.' | wl-copy --type 'text/plain;charset=utf-8'
+sleep 1.5
+[ "$(clip | od -An -tx1)" = "$(printf 'Bad \xff byte,\nhard   wrapped.' | od -An -tx1)" ] ||
+    fail "text that is not valid UTF-8 was changed: $(clip | od -An -c | head -n 2)"
+
+# Two copies of about 100 KB, the second 1-15 ms after the first: the newer
+# one stays, cleaned, however the cleaning of the first and the second copy meet.
+race_start=$(cleanings)
+for i in $(seq 1500); do printf 'Line %d of a long mail that was\nhard wrapped   on its way.\n' "$i"; done >"$HOME/long.txt"
+for trial in $(seq 10); do
+    for which in first second; do
+        { echo "The $which copy of trial $trial."; cat "$HOME/long.txt"; } >"$HOME/$which.txt"
+    done
+    echo | "$OFFER" pair $((1 + RANDOM % 15)) "$(cat "$HOME/first.txt")" "$(cat "$HOME/second.txt")" >/dev/null &
+    want=$(cleaned "$(cat "$HOME/second.txt")")
+    wait_clip "$want" || fail "trial $trial: the newer of two copies was lost: $(clip | head -n 1)"
+done
+race_cleanings=$(($(cleanings) - race_start))
+
 # An owner that never delivers: the program gives up on it and goes on.
 "$OFFER" frozen 'Never   delivered.' >/dev/null &
 frozen=$!
@@ -175,7 +214,7 @@ kill $frozen
 # fails or gets the text, but does not hang.
 copy 'Last   copy.'
 wait_clip 'Last copy.' || fail "the last copy was not cleaned: \"$(clip)\""
-[ "$(cleanings)" = 5 ] || fail "expected 5 cleanings, saw $(cleanings)"
+[ $(($(cleanings) - race_cleanings)) = 5 ] || fail "expected 5 cleanings besides the two copies', saw $(cleanings)"
 stop_program
 # KWin 5.27 goes on offering the selection of a client that exited, and a
 # paste from it never ends (wl-copy's too): nothing a client can change.

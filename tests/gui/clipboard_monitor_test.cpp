@@ -7,13 +7,18 @@
 #include "editor_fixture.h"
 #include "Program_context.h"
 
+#include <QSignalSpy>
+
 #include <deque>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
 const QString wrapped = "This sentence was\nhard wrapped   by mail.";
 const QString cleaned = "This sentence was hard wrapped by mail.";
+const QStringList secret{"text/plain", clipboard_secret_format};
 
 class ClipboardMonitor : public Editor_fixture {
 protected:
@@ -24,24 +29,41 @@ protected:
         clipboard = owned.get();
         view->set_clipboard(std::move(owned));
         monitor().now_seconds = [this] { return now; };
-        monitor().defer = [this](std::function<void()> work) { pending.push_back(std::move(work)); };
+        monitor().defer = [this](int delay_ms, std::function<void()> work) {
+            if (delay_ms == 0)
+                pending.push_back(std::move(work));
+            else
+                later.push_back({now + (delay_ms + 999) / 1000, std::move(work)});
+        };
         view->set_auto_clean(true);
         context.g_auto_clean_allowed = 1;
         monitor().start();
     }
     Clipboard_monitor& monitor() { return view->clipboard_monitor(); }
-    // Runs what the monitor deferred, as the event loop would.
+    // Runs what the monitor deferred, as the event loop would: what it
+    // deferred by a delay once the clock has reached its second.
     void run_pending()
     {
+        for (auto due = later.begin(); due != later.end();)
+            if (due->first <= now) {
+                pending.push_back(std::move(due->second));
+                due = later.erase(due);
+            } else {
+                ++due;
+            }
         while (!pending.empty()) {
             auto work = std::move(pending.front());
             pending.pop_front();
             work();
         }
     }
+    // Announces the program's own write-back after the cleaning, as a
+    // Wayland compositor does: the monitor listens again by then.
+    void announce_write_back() { clipboard->on_changed(); }
 
     Memory_clipboard* clipboard = nullptr;
     std::deque<std::function<void()>> pending;
+    std::vector<std::pair<long long, std::function<void()>>> later;
     long long now = 100;
 };
 
@@ -79,7 +101,7 @@ TEST_F(ClipboardMonitor, ChangesThatAreNotCleaned)
         {"a copy in the editor (local copy flag)", [this] { monitor().ignore_next_change = true; }, copy_elsewhere, 0},
         {"Auto Clean off", [this] { view->set_auto_clean(false); }, copy_elsewhere, 0},
         {"one of the program's dialogs open", [this] { context.g_auto_clean_allowed = 0; }, copy_elsewhere, 0},
-        {"a password manager's secret", nothing, [this] { clipboard->copy_from_other_program(wrapped, true); }, 0},
+        {"a password manager's secret", nothing, [this] { clipboard->copy_from_other_program(wrapped, secret); }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -121,10 +143,98 @@ TEST_F(ClipboardMonitor, SeventhNotificationOfABurstIsDropped)
     EXPECT_EQ(clipboard->text(), cleaned);
 }
 
+// Only about three copies a burst were cleaned: the program's own write-backs counted in the limit.
+TEST_F(ClipboardMonitor, OwnWriteBacksDoNotCountInTheBurstLimit)
+{
+    // Four copies 300 ms apart, all within the same whole second or two.
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        now += i % 2;
+        clipboard->copy_from_other_program(QString("Copy %1,\nhard   wrapped.").arg(i));
+        run_pending();
+        announce_write_back();
+        EXPECT_EQ(clipboard->text(), QString("Copy %1, hard wrapped.").arg(i));
+    }
+}
+
+// A copy whose notification a burst dropped stayed uncleaned, silently.
+TEST_F(ClipboardMonitor, ABurstThatDroppedACopyCleansTheNewestCopyWhenItIsOver)
+{
+    for (int i = 1; i <= 7; ++i) {
+        clipboard->copy_from_other_program(QString("Copy %1,\nhard   wrapped.").arg(i));
+        run_pending();
+    }
+    EXPECT_EQ(clipboard->text(), "Copy 7,\nhard   wrapped.") << "the seventh notification of a burst was handled";
+    now += 2;
+    run_pending();
+    EXPECT_EQ(clipboard->text(), "Copy 7,\nhard   wrapped.") << "cleaned before the burst was over";
+    now += 1;
+    run_pending();
+    EXPECT_EQ(clipboard->text(), "Copy 7, hard wrapped.");
+    EXPECT_EQ(clipboard->writes, 7);
+    EXPECT_TRUE(monitor().in_viewer_chain());
+}
+
+// A file manager's copy came back as plain text only (pasting files failed); a picture offered with text was lost.
+TEST_F(ClipboardMonitor, AutoCleanLeavesCopiesOfFilesAndPicturesAlone)
+{
+    const QString paths = "/home/ann/Mail  notes.txt\n/home/ann/report.pdf";
+    const QStringList gnome_files{"text/uri-list", "x-special/gnome-copied-files", "text/plain"};
+    const QStringList kde_cut{"text/uri-list", "application/x-kde-cutselection", "text/plain"};
+    const QStringList picture{"image/png", "text/plain"};
+    struct Case {
+        const char* what;
+        QStringList formats;
+        bool copied_while_a_cleaning_waits;
+    };
+    const Case cases[] = {
+        {"a GNOME file manager's copy", gnome_files, false},
+        {"a KDE file manager's cut", kde_cut, false},
+        {"a picture with text", picture, false},
+        {"files copied while the cleaning of a copy before waits", gnome_files, true},
+    };
+    QSignalSpy replaced(view.get(), &CQuillmenderEditView::clipboard_files_or_picture_replaced);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        now += 10;
+        clipboard->writes = 0;
+        if (c.copied_while_a_cleaning_waits)
+            clipboard->copy_from_other_program(wrapped);
+        clipboard->copy_from_other_program(paths, c.formats);
+        run_pending();
+        EXPECT_EQ(clipboard->writes, 0);
+        EXPECT_EQ(clipboard->formats(), c.formats);
+        EXPECT_TRUE(monitor().in_viewer_chain());
+    }
+    EXPECT_EQ(replaced.count(), 0);
+
+    // Asked for by the user, the text is cleaned, and the user is told what went.
+    view->OnCleanClipboardText();
+    EXPECT_EQ(clipboard->text(), "/home/ann/Mail notes.txt /home/ann/report.pdf");
+    EXPECT_EQ(replaced.count(), 1);
+    now += 10;
+    clipboard->copy_from_other_program(wrapped);
+    run_pending();
+    view->OnHotKey();
+    EXPECT_EQ(replaced.count(), 1) << "said for a copy of text alone";
+}
+
+// A copy of HTML with text that was clean already lost its HTML to a write-back of the same text.
+TEST_F(ClipboardMonitor, ACleaningThatChangesNothingWritesNothingBack)
+{
+    const QStringList html{"text/html", "text/plain"};
+    clipboard->copy_from_other_program(cleaned, html);
+    run_pending();
+    view->OnHotKey();
+    EXPECT_EQ(clipboard->writes, 0);
+    EXPECT_EQ(clipboard->formats(), html);
+    EXPECT_EQ(clipboard->text(), cleaned);
+}
+
 TEST_F(ClipboardMonitor, CleanClipboardTextCleansWhateverAutoCleanSays)
 {
     view->set_auto_clean(false);
-    clipboard->copy_from_other_program(wrapped, true);
+    clipboard->copy_from_other_program(wrapped, secret);
     view->OnCleanClipboardText();
     EXPECT_EQ(clipboard->text(), cleaned) << "the user asked for it: even a secret is cleaned";
     EXPECT_TRUE(pending.empty());
@@ -143,17 +253,25 @@ TEST_F(ClipboardMonitor, CleanClipboardTextCleansWhateverAutoCleanSays)
 // A copy made while a cleaning ran was overwritten by the older copy's cleaned text.
 TEST_F(ClipboardMonitor, ACopyMadeWhileACleaningRunsIsNeverOverwritten)
 {
+    auto copy_elsewhere = [this] { clipboard->copy_from_other_program(wrapped); };
+    auto hot_key = [this] { view->OnHotKey(); };
+    // The newer copy comes while the text is read, or (as on X11, where a
+    // write-back older than the newer copy is refused) only when it is written.
     struct Case {
         const char* what;
         bool auto_clean;
         std::function<void()> start;
+        bool at_write;
         QString left;
     };
     const Case cases[] = {
-        {"Auto Clean", true, [this] { clipboard->copy_from_other_program(wrapped); }, "Newer copy."},
-        {"the hot key, Auto Clean on", true, [this] { view->OnHotKey(); }, "Newer copy."},
-        {"the hot key, Auto Clean off", false, [this] { view->OnHotKey(); }, "Newer   copy."},
+        {"Auto Clean", true, copy_elsewhere, false, "Newer copy."},
+        {"the hot key, Auto Clean on", true, hot_key, false, "Newer copy."},
+        {"the hot key, Auto Clean off", false, hot_key, false, "Newer   copy."},
+        {"Auto Clean, refused write", true, copy_elsewhere, true, "Newer copy."},
+        {"the hot key, Auto Clean off, refused write", false, hot_key, true, "Newer   copy."},
     };
+    QSignalSpy told(&monitor(), &Clipboard_monitor::clipboard_cleaned);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         now += 10;
@@ -161,12 +279,16 @@ TEST_F(ClipboardMonitor, ACopyMadeWhileACleaningRunsIsNeverOverwritten)
         clipboard->copy_from_other_program(wrapped);
         view->set_auto_clean(c.auto_clean);
         clipboard->writes = 0;
-        clipboard->while_reading = [this] { clipboard->copy_from_other_program("Newer   copy."); };
+        told.clear();
+        (c.at_write ? clipboard->while_writing : clipboard->while_reading) = [this] {
+            clipboard->copy_from_other_program("Newer   copy.");
+        };
         c.start();
         run_pending();
         // The newer copy is handled as any copy: cleaned with Auto Clean on, left alone with it off.
         EXPECT_EQ(clipboard->text(), c.left);
         EXPECT_EQ(clipboard->writes, c.auto_clean ? 1 : 0);
+        EXPECT_EQ(told.count(), c.auto_clean ? 1 : 0) << "a write-back that did not happen was claimed";
         EXPECT_TRUE(monitor().in_viewer_chain());
     }
 }
@@ -200,9 +322,10 @@ TEST_F(ClipboardMonitor, ContentThatIsLeftAlone)
         std::vector<std::string> expected_warnings;
     };
     const Case cases[] = {
-        {"only a picture", [this] { clipboard->copy_picture_from_other_program(); }, {}},
+        {"only a picture", [this] { clipboard->copy_from_other_program(QString(), {"image/png"}); }, {}},
         {"empty text", [this] { clipboard->copy_from_other_program(""); }, {}},
-        {"text too long for the editor", [&] { clipboard->copy_from_other_program(too_long); },
+        {"text too long for the editor",
+         [&] { clipboard->copy_from_other_program(too_long); },
          {"Unable to complete this operation.  The maximum amount of text has been exceeded."}},
     };
     for (const Case& c : cases) {
@@ -232,7 +355,10 @@ TEST_F(ClipboardMonitor, CleaningSoundPlaysOnlyAfterTextWasWrittenBack)
     EXPECT_EQ(player.played, std::vector<std::string>{"dialog-question"});
 
     now += 10;
-    clipboard->copy_picture_from_other_program();
+    clipboard->copy_from_other_program(QString(), {"image/png"});
+    run_pending();
+    now += 10;
+    clipboard->copy_from_other_program(cleaned);
     run_pending();
     EXPECT_EQ(player.played.size(), 1u) << "a sound after a cleaning that wrote nothing";
 }
