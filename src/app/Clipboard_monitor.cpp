@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Clipboard_monitor.h"
 
+#include "Background_event.h"
 #include "Profile.h"
 #include "QuillmenderEditView.h"
 #include "Text_cleaner.h"
@@ -160,6 +161,8 @@ const char* Clipboard_monitor::left_alone_by_auto_clean()
 void Clipboard_monitor::auto_clean_timer_proc()
 {
     console_print("Timer expired.  About to perform the autoclean operation.\n");
+    // The user works in the program that made the copy: nothing may wait for an answer.
+    const Background_event copied_elsewhere;
     clean_clipboard(Requested_by::auto_clean);
 }
 

@@ -94,13 +94,18 @@ D_Program_Opts::D_Program_Opts(Program_context& context, Profile& profile, Clipb
     layout->addSpacing(10);
     // What works in this desktop session, as opposed to what is asked for above.
     layout->addWidget(capability_label(auto_clean_capability(clipboard_watching), "auto_clean_capability"));
-    layout->addWidget(capability_label(hot_key_capability(hot_key_state), "hot_key_capability"));
+    QLabel* hot_key_line = capability_label(hot_key_capability(hot_key_state), "hot_key_capability");
+    layout->addWidget(hot_key_line);
     layout->addSpacing(10);
     layout->addLayout(button_row(buttons));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     Dialog_data data(*this, Dialog_data::load);
     exchange(data);
+    // The line shows what works now, and once the box changes what OK is going to do.
+    connect(hot_key_box, &QCheckBox::toggled, this, [hot_key_line, hot_key_state](bool wanted) {
+        hot_key_line->setText(QCoreApplication::translate("capability_texts", hot_key_choice(hot_key_state, wanted)));
+    });
     name_fields_by_labels(*this);
     assign_mnemonics(*this);
 }

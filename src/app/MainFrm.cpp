@@ -559,10 +559,13 @@ void CMainFrame::OnTrayMenuAboutToShow(QMenu& menu)
 
 void CMainFrame::warn_once_without_tray()
 {
-    if (tray_available() || profile.get(Program_setting::tray_warning_shown) != 0)
+    if (!context.tray_icon || tray_available() || profile.get(Program_setting::tray_warning_shown) != 0)
         return;
     profile.set(Program_setting::tray_warning_shown, 1);
-    report_warning(QM_TEXT("CMainFrame", "Can't place icon in system tray."));
+    report_warning(QM_TEXT("CMainFrame", "Can't place icon in system tray.") +
+                   QM_TEXT("CMainFrame", "  This desktop shows no system tray: Quillmend minimizes to the task bar "
+                                         "instead, and its tray menu is not available.  The icon appears if a tray "
+                                         "starts later."));
 }
 
 void CMainFrame::OnOpenRestore()

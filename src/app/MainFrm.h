@@ -57,8 +57,8 @@ public:
     // commands could change under it, the window comes forward with a beep
     // and the menu offers nothing.
     void OnTrayMenuAboutToShow(QMenu& menu);
-    // Warns "Can't place icon in system tray." the first time the tray icon
-    // is wanted on a desktop without a tray, never again.
+    // Warns "Can't place icon in system tray.", with what that means, the
+    // first time the tray icon was added on a desktop without a tray, never again.
     void warn_once_without_tray();
     // Whether minimising puts the window into the tray: the tray icon is in
     // use and the desktop has a tray.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Message_box_presenter.h"
 
+#include "Program_context.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -14,6 +16,8 @@ void show_report(Report_level level, const std::string& caption, const std::stri
     QMessageBox box(level == Report_level::error ? QMessageBox::Critical : QMessageBox::Warning,
                     QString::fromStdString(caption), QString::fromStdString(message), QMessageBox::Ok, owner);
     box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    // A file name or an address in the message can be copied.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
 }
 
@@ -30,8 +34,13 @@ bool ask_in_box(const std::string& caption, const std::string& message)
 
 } // namespace
 
-void install_message_box_presenter()
+void install_message_box_presenter(Program_context& context)
 {
-    set_report_presenter(show_report);
+    set_report_presenter([&context](Report_level level, const std::string& caption, const std::string& message) {
+        if (level == Report_level::notice)
+            context.notify(QStringLiteral("Quillmend"), QString::fromStdString(message));
+        else
+            show_report(level, caption, message);
+    });
     set_question_presenter(ask_in_box);
 }

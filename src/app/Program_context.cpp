@@ -2,7 +2,9 @@
 #include "Program_context.h"
 
 #include "Cleaning_prefs.h"
+#include "Dbus_notifier.h"
 #include "Sound_player.h"
+#include "Tray_notifier.h"
 #include "cleaning_sound.h"
 
 Program_context::Program_context() = default;
@@ -25,4 +27,11 @@ void Program_context::play_cleaning_sound(std::string_view name)
     if (!sound_player)
         sound_player = make_sound_player();
     sound_player->play(event);
+}
+
+void Program_context::notify(const QString& title, const QString& text)
+{
+    if (!notifier)
+        notifier = std::make_unique<Dbus_notifier>(std::make_unique<Tray_notifier>(tray_icon));
+    notifier->notify(title, text);
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's state, owned by the application object: the preset
 // store with the current settings and their preset's name, the flags that
-// the program's modal dialogs raise, the sound player and the tray icon. Windows, dialogs and pages get it
-// through their constructors.
+// the program's modal dialogs raise, the sound player, the notifier and the tray icon. Windows, dialogs and pages get
+// it through their constructors.
 #pragma once
 
 #include "Preset_name.h"
@@ -15,6 +15,7 @@
 #include <string_view>
 
 class Cleaning_prefs;
+class Notifier;
 class Sound_player;
 
 class Program_context {
@@ -31,6 +32,9 @@ public:
     // Plays the cleaning sound of that name ("Cleaning Sound"); "(none)" and
     // any text that names no sound play nothing.
     void play_cleaning_sound(std::string_view name);
+    // Shows a notice that waits for no answer: a desktop notification, else
+    // a balloon of the tray icon.
+    void notify(const QString& title, const QString& text);
 
     std::unique_ptr<Cleaning_prefs> g_prefs;
     // The preset the current settings came from, or "(no preset)" after hand edits.
@@ -45,6 +49,8 @@ public:
     std::string g_program_folder;
     // Made at the first sound (the desktop's sound theme); tests put a recorder here.
     std::unique_ptr<Sound_player> sound_player;
+    // Made at the first notice; tests put a recorder here.
+    std::unique_ptr<Notifier> notifier;
     // The tray icon once it was first added (tray_functions.h), else none;
     // the main frame, its parent, deletes it.
     QPointer<QSystemTrayIcon> tray_icon;

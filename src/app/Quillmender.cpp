@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Quillmender.h"
 
+#include "Background_event.h"
 #include "Cleaning_prefs.h"
 #include "D_about.h"
 #include "D_Program_Opts.h"
@@ -33,7 +34,6 @@
 #include "trace_log_file.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -41,7 +41,6 @@
 #include <QPrinter>
 #include <QSessionManager>
 #include <QTimer>
-#include <QUrl>
 
 #include <filesystem>
 
@@ -131,14 +130,20 @@ bool CQuillmenderApp::InitInstance(const QStringList& arguments, bool clean_clip
         frame->show();
     edit_view->setFocus();
     frame->restore_window_state();
-    edit_view->initialize_editor(word_list_folder());
+    {
+        // What the start-up has to say (the hot key, the tray) comes as
+        // notices once the window is there: a start opens no box of its own.
+        const Background_event start_up;
+        edit_view->initialize_editor(word_list_folder());
+        frame->warn_once_without_tray();
+    }
     frame->show_auto_clean(edit_view->auto_clean());
     edit_view->set_tab_stops(state.g_prefs->get_temp_num(Number_key::spac_tab_stops));
     show_due_dialogs();
     if (start_hidden && !frame->minimizes_to_tray())
         frame->showMinimized();
     if (clean_clipboard)
-        QTimer::singleShot(0, edit_view, &CQuillmenderEditView::OnCleanClipboardText);
+        QTimer::singleShot(0, edit_view, &CQuillmenderEditView::OnHotKey);
     // From the event loop on, which the start-up dialogs' loops are not.
     termination = std::make_unique<Termination_signals>();
     connect(termination.get(), &Termination_signals::received, this, [this](int signal_number) {
@@ -154,17 +159,16 @@ bool CQuillmenderApp::InitInstance(const QStringList& arguments, bool clean_clip
 
 void CQuillmenderApp::show_due_dialogs()
 {
+    int answer = 0;
     if (profile->get(Program_setting::show_welcome_screen) != 0) {
-        int answer = 0;
-        {
-            const Auto_clean_paused paused(state);
-            D_welcome welcome(*profile, frame);
-            answer = welcome.exec();
-        }
-        if (answer == D_welcome::yes)
-            OnGettingStarted();
+        const Auto_clean_paused paused(state);
+        D_welcome welcome(*profile, frame);
+        answer = welcome.exec();
     }
     edit_view->warn_about_auto_clean();
+    // Last: the Auto Clean warning, a modal dialog, would block the help window.
+    if (answer == D_welcome::yes)
+        OnGettingStarted();
 }
 
 void CQuillmenderApp::connect_commands()
@@ -268,7 +272,7 @@ void CQuillmenderApp::OnProgramOptions()
     state.g_options_open = 0;
 }
 
-void CQuillmenderApp::OnHelpOnTheWeb() { QDesktopServices::openUrl(QUrl(QString::fromStdString(support_address()))); }
+void CQuillmenderApp::OnHelpOnTheWeb() { open_support_page(support_address()); }
 
 void CQuillmenderApp::OnOptCleaning()
 {
@@ -340,7 +344,7 @@ void CQuillmenderApp::OnOtherLaunch(const Instance_link::Request& request)
             doc->OnOpenDocument(request.file);
     }
     if (request.clean_clipboard)
-        edit_view->OnCleanClipboardText();
+        edit_view->OnHotKey();
     if (request.file.isEmpty() && !request.clean_clipboard)
         frame->bring_to_front();
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuillmenderEditView.h"
 
+#include "Background_event.h"
 #include "D_auto_clean_warning.h"
 #include "capability_texts.h"
 #include "Profile.h"
 #include "help_pages.h"
-#include "tray_functions.h"
 #include "diagnostics.h"
 #include "Auto_clean_paused.h"
 #include "Cleaning_prefs.h"
@@ -55,9 +55,10 @@ void CQuillmenderEditView::set_hot_key(std::unique_ptr<Hot_key> key)
 {
     global_key = std::move(key);
     global_key->on_pressed = [this] { OnHotKey(); };
-    // The desktop may answer long after the key was asked for.
+    // The desktop may answer long after the key was asked for, while the
+    // user works elsewhere: its refusal is a notice.
     global_key->on_result = [this](bool taken) {
-        // Before the warning, which may wait for the user in a message box.
+        const Background_event answered;
         console_print("%s.\n", hot_key_capability(global_key->state()));
         if (taken)
             console_print("Hot key registered.\n");
@@ -74,7 +75,8 @@ void CQuillmenderEditView::set_clipboard(std::unique_ptr<Clipboard> clipboard)
     monitor = std::make_unique<Clipboard_monitor>(cleaner, context, profile, std::move(clipboard));
     monitor->auto_clean = auto_clean_on;
     connect(monitor.get(), &Clipboard_monitor::clipboard_cleaned, this, &CQuillmenderEditView::paste_cleaned);
-    connect(monitor.get(), &Clipboard_monitor::text_refused, this, &CQuillmenderEditView::warn_text_refused);
+    // After a copy elsewhere or the hot key the warning is a notice (Background_event).
+    connect(monitor.get(), &Clipboard_monitor::text_refused, this, &CQuillmenderEditView::report_text_limit);
     connect(monitor.get(), &Clipboard_monitor::files_or_picture_replaced, this,
             &CQuillmenderEditView::clipboard_files_or_picture_replaced);
 }
@@ -271,12 +273,6 @@ void CQuillmenderEditView::paste_cleaned(const QString& text)
         replace_whole_text(text);
 }
 
-void CQuillmenderEditView::warn_text_refused(Clipboard_monitor::Requested_by requester)
-{
-    if (requester == Clipboard_monitor::Requested_by::user || !show_tray_warning(context, text_limit_warning()))
-        report_text_limit();
-}
-
 void CQuillmenderEditView::OnCleanClipboardText()
 {
     trace_location(QM_HERE);
@@ -288,6 +284,8 @@ void CQuillmenderEditView::OnHotKey()
 {
     trace_location(QM_HERE);
     console_print("Handling Hot Key.\n");
+    // Pressed in another program, which keeps the focus: nothing may wait for an answer there.
+    const Background_event pressed_elsewhere;
     OnCleanClipboardText();
     trace_location(QM_HERE);
 }

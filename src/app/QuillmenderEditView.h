@@ -89,6 +89,8 @@ public slots:
     // "Show Auto Clean Warning" is on.
     void OnAutoClean();
     void OnCleanClipboardText();
+    // The hot key, or the desktop's own key binding for quillmend
+    // --clean-clipboard: Clean Clipboard Text for a user in another program.
     void OnHotKey();
     // The Auto Clean warning, while Auto Clean is on and "Show Auto Clean
     // Warning" is not 0.
@@ -96,10 +98,6 @@ public slots:
     // A clipboard cleaning wrote text back: with "Auto Paste to Editor" on,
     // it replaces the editor's text as one undoable edit.
     void paste_cleaned(const QString& text);
-    // The clipboard's text was too long for the editor and left alone. After
-    // a copy elsewhere the warning must not take the focus from the program
-    // the user copied in: the tray shows it where it can.
-    void warn_text_refused(Clipboard_monitor::Requested_by requester);
 
 signals:
     // Auto Clean was switched: the check marks and the "AUTO" pane follow.

@@ -72,6 +72,7 @@ void apply_program_options(const Program_options& chosen, Profile& profile, Hot_
 
     if (!had_tray_icon && chosen.tray_icon) {
         add_tray_icon(frame);
+        frame.warn_once_without_tray();
     } else if (had_tray_icon && !chosen.tray_icon) {
         remove_tray_icon(frame.program_context());
         // A window hidden in the tray could not be brought back otherwise.

@@ -23,10 +23,21 @@ const char* hot_key_capability(Hot_key::State state)
         return QT_TRANSLATE_NOOP("capability_texts", "Hot key: works in every program");
     case Hot_key::State::pending:
         return QT_TRANSLATE_NOOP("capability_texts", "Hot key: waiting for the desktop's answer");
+    case Hot_key::State::taken:
+        return QT_TRANSLATE_NOOP("capability_texts", "Hot key: taken by another program");
     case Hot_key::State::unavailable:
         return QT_TRANSLATE_NOOP("capability_texts", "Hot key: not available in this session");
     case Hot_key::State::off:
         break;
     }
     return QT_TRANSLATE_NOOP("capability_texts", "Hot key: turned off");
+}
+
+const char* hot_key_choice(Hot_key::State state, bool wanted)
+{
+    if (!wanted)
+        return hot_key_capability(Hot_key::State::off);
+    if (state == Hot_key::State::off)
+        return QT_TRANSLATE_NOOP("capability_texts", "Hot key: asked for when you click OK");
+    return hot_key_capability(state);
 }

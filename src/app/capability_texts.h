@@ -9,3 +9,6 @@
 
 const char* auto_clean_capability(Clipboard_watching watching);
 const char* hot_key_capability(Hot_key::State state);
+// The hot key's line while its check box is checked (wanted) or not: what
+// works now, or what OK is going to do.
+const char* hot_key_choice(Hot_key::State state, bool wanted);

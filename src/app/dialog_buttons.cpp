@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShortcut>
 
 QPushButton* id_button(const QString& text, int id)
 {
@@ -25,6 +26,9 @@ Dialog_buttons make_dialog_buttons(QDialog& dialog, std::function<void()> help)
     QObject::connect(buttons.ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(buttons.cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     QObject::connect(buttons.help, &QPushButton::clicked, &dialog, std::move(help));
+    // F1 as in the main window: the help on what is in front, this dialog.
+    QObject::connect(new QShortcut(QKeySequence::HelpContents, &dialog), &QShortcut::activated, buttons.help,
+                     &QPushButton::click);
     return buttons;
 }
 

@@ -22,7 +22,7 @@ struct Dialog_buttons {
 };
 
 // OK (the default button) runs the dialog's accept, Cancel its reject, Help
-// (help_current_task) runs help.
+// (help_current_task) and F1 run help.
 Dialog_buttons make_dialog_buttons(QDialog& dialog, std::function<void()> help);
 // The three buttons in a row at the right.
 QHBoxLayout* button_row(const Dialog_buttons& buttons);

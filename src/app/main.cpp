@@ -77,9 +77,9 @@ int main(int argc, char* argv[])
     // Hidden in the tray, the program goes on without a visible window; it
     // ends when the main window is closed.
     QApplication::setQuitOnLastWindowClosed(false);
-    install_message_box_presenter();
 
     CQuillmenderApp app;
+    install_message_box_presenter(app.context());
     if (link)
         // From the event loop: the request may ask a question.
         QObject::connect(link.get(), &Instance_link::requested, &app, [&app](const Instance_link::Request& other) {

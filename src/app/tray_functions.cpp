@@ -30,19 +30,7 @@ void add_tray_icon(CMainFrame& frame)
         tray_icon->setContextMenu(menu);
     }
     tray_icon->show();
-    frame.warn_once_without_tray();
     trace_location(QM_HERE);
-}
-
-bool show_tray_warning(const Program_context& context, const Message& message)
-{
-    const QSystemTrayIcon* tray_icon = context.tray_icon;
-    if (!tray_icon || !tray_icon->isVisible() || !tray_available() || !QSystemTrayIcon::supportsMessages())
-        return false;
-    trace(("WARNING: " + message.english() + "\n").c_str());
-    context.tray_icon->showMessage(QStringLiteral("Quillmend"), QString::fromStdString(message.shown()),
-                                   QSystemTrayIcon::Warning);
-    return true;
 }
 
 void remove_tray_icon(const Program_context& context)

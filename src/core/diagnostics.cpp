@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagnostics.h"
 
+#include "Background_event.h"
 #include "program_paths.h"
 
 #include <cerrno>
@@ -126,7 +127,8 @@ void report_error(const Message& message)
 }
 void report_warning(const Message& message)
 {
-    report(Report_level::warning, "WARNING: ", QM_TEXT("diagnostics", "WARNING"), message);
+    report(Background_event::active() ? Report_level::notice : Report_level::warning,
+           "WARNING: ", QM_TEXT("diagnostics", "WARNING"), message);
 }
 
 void report_critical_code(const Message& message, int code) { report_critical(with_system_text(message, code)); }

@@ -12,7 +12,9 @@
 // Source file and line of the call, for trace_location and internal_error.
 #define QM_HERE __FILE__, __LINE__
 
-enum class Report_level { critical, error, warning };
+// notice: a warning reported while a Background_event lives, which must not
+// wait for an answer (the desktop program shows a desktop notification).
+enum class Report_level { critical, error, warning, notice };
 
 // Shows a report to the user, its texts in the user's language (Message::shown).
 // The desktop program installs message boxes; tests install a recorder; the
@@ -44,7 +46,8 @@ std::string source_file_name(const char* source_path);
 // The system's text for an errno-style code, or "" when there is none.
 std::string system_error_text(int code);
 
-// The reports log the English message and show it in the user's language.
+// The reports log the English message and show it in the user's language;
+// report_warning reports a notice while a Background_event lives.
 void report_critical(const Message& message);
 void report_error(const Message& message);
 void report_warning(const Message& message);

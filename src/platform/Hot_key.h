@@ -11,6 +11,7 @@ public:
         off,        // not asked for, or given back
         pending,    // asked for; the desktop has not answered yet
         registered, // held: a press anywhere reaches on_pressed
+        taken,      // held by another program, which may let it go later
         unavailable // refused, declined by the user, or no way to ask
     };
 

@@ -39,16 +39,18 @@ void X11_hot_key::register_key()
     // A checked grab reports a key that another client holds (BadAccess) at
     // once; an unchecked one would fail without a word.
     bool taken = true;
+    bool held_elsewhere = false;
     for (std::uint16_t extra : ignored_modifiers) {
         const xcb_void_cookie_t cookie = xcb_grab_key_checked(connection, 1, root, hot_key_modifiers | extra, keycode,
                                                               XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
         if (xcb_generic_error_t* error = xcb_request_check(connection, cookie)) {
+            held_elsewhere = held_elsewhere || error->error_code == XCB_ACCESS;
             std::free(error);
             taken = false;
         }
     }
     held = taken;
-    refused = !taken;
+    refusal = taken ? State::off : held_elsewhere ? State::taken : State::unavailable;
     if (!taken)
         ungrab();
     report(taken);
@@ -56,17 +58,14 @@ void X11_hot_key::register_key()
 
 void X11_hot_key::unregister_key()
 {
-    refused = false;
+    refusal = State::off;
     if (!held)
         return;
     ungrab();
     held = false;
 }
 
-Hot_key::State X11_hot_key::state() const
-{
-    return held ? State::registered : refused ? State::unavailable : State::off;
-}
+Hot_key::State X11_hot_key::state() const { return held ? State::registered : refusal; }
 
 const char* X11_hot_key::failure_advice() const
 {

@@ -32,5 +32,7 @@ private:
     std::uint32_t root;
     std::uint8_t keycode;
     bool held = false;
-    bool refused = false;
+    // What the last refusal means (taken: BadAccess, another client grabbed
+    // the key first), or off.
+    State refusal = State::off;
 };

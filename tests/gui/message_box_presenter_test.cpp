@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "Background_event.h"
 #include "Message_box_presenter.h"
+#include "Program_context.h"
+#include "Recording_notifier.h"
 #include "gui_helpers.h"
 
 #include <QMessageBox>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -13,9 +18,23 @@ struct Shown {
     QMessageBox::Icon icon;
 };
 
-TEST(MessageBoxPresenter, ReportsShowTheirCaptionIconAndMessage)
+class MessageBoxPresenter : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto recorder = std::make_unique<Recording_notifier>();
+        notices = recorder.get();
+        context.notifier = std::move(recorder);
+        install_message_box_presenter(context);
+    }
+    void TearDown() override { set_report_presenter(nullptr); }
+
+    Program_context context;
+    Recording_notifier* notices = nullptr;
+};
+
+TEST_F(MessageBoxPresenter, ReportsShowTheirCaptionIconAndMessage)
 {
-    install_message_box_presenter();
     struct Case {
         void (*report)(const Message&);
         const char* caption;
@@ -39,7 +58,26 @@ TEST(MessageBoxPresenter, ReportsShowTheirCaptionIconAndMessage)
         EXPECT_EQ(shown.text, "Unable to read all presets.");
         EXPECT_EQ(shown.icon, c.icon);
     }
-    set_report_presenter(nullptr);
+    EXPECT_TRUE(notices->texts.isEmpty());
+}
+
+// Regression: a warning of a background event opened a modal box, which
+// stopped Auto Clean until someone found and closed it.
+TEST_F(MessageBoxPresenter, AWarningOfABackgroundEventIsANoticeAndOpensNoBox)
+{
+    // Shared: the watch goes on after the test when no box opens.
+    auto box_opened = std::make_shared<bool>(false);
+    when_modal_opens([box_opened](QWidget* modal) {
+        *box_opened = true;
+        modal->close();
+    });
+    {
+        const Background_event copied_elsewhere;
+        report_warning("Unable to complete this operation.");
+    }
+    EXPECT_FALSE(*box_opened);
+    EXPECT_EQ(notices->titles, QStringList{"Quillmend"});
+    EXPECT_EQ(notices->texts, QStringList{"Unable to complete this operation."});
 }
 
 } // namespace

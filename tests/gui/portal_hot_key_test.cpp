@@ -4,78 +4,21 @@
 // registering comes once, after the portal's answers, and a press of the
 // program's own shortcut reaches on_pressed.
 #include "Portal_hot_key.h"
-
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTest>
-#include <gtest/gtest.h>
+#include "private_session_bus.h"
 
 #include <vector>
 
 namespace {
 
-// A session bus of the test's own with the usual session policy and no
-// service folders, so no real portal can be started in the fake's place.
-constexpr const char* bus_config = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=%1</listen>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)";
-
-class PortalHotKey : public ::testing::Test {
+class PortalHotKey : public Private_session_bus {
 protected:
-    void SetUp() override
-    {
-        if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
-            GTEST_SKIP() << "dbus-daemon is not installed";
-        // The system's Python has the Debian packages; one earlier on PATH may not.
-        for (const char* candidate : {"/usr/bin/python3", "python3"})
-            if (python.isEmpty() && QProcess::execute(candidate, {"-c", "import dbus.mainloop.glib, gi"}) == 0)
-                python = candidate;
-        if (python.isEmpty())
-            GTEST_SKIP() << "python3-dbus or python3-gi is not installed";
-        ASSERT_TRUE(folder.isValid());
-        QFile config(folder.filePath("bus.conf"));
-        ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-        config.write(QString(bus_config).arg(folder.path()).toUtf8());
-        config.close();
-        daemon.start("dbus-daemon", {"--config-file=" + config.fileName(), "--nofork", "--print-address"});
-        ASSERT_TRUE(daemon.waitForReadyRead(5000)) << daemon.readAllStandardError().toStdString();
-        address = QString::fromUtf8(daemon.readLine()).trimmed();
-        bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(address, "portal-test"));
-        ASSERT_TRUE(bus->isConnected());
-    }
     void TearDown() override
     {
         key.reset();
-        bus.reset();
-        QDBusConnection::disconnectFromBus("portal-test");
-        for (QProcess* process : {&portal, &daemon}) {
-            process->terminate();
-            process->waitForFinished(2000);
-        }
+        Private_session_bus::TearDown();
     }
 
-    void start_portal(const char* mode)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
-        portal.setProcessEnvironment(environment);
-        portal.start(python, {FAKE_PORTAL, mode});
-        ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return bus->interface()->isServiceRegistered("org.freedesktop.portal.Desktop").value(); }, 5000))
-            << portal.readAllStandardError().toStdString();
-    }
+    void start_portal(const char* mode) { start_fake(FAKE_PORTAL, {mode}, "org.freedesktop.portal.Desktop"); }
     void make_key()
     {
         key = std::make_unique<Portal_hot_key>(*bus);
@@ -85,12 +28,7 @@ protected:
     // Lets answers that should not come have their chance to.
     static void settle() { QTest::qWait(300); }
 
-    QString python;
-    QTemporaryDir folder;
-    QProcess daemon;
-    QProcess portal;
-    QString address;
-    std::unique_ptr<QDBusConnection> bus;
+    QProcess& portal = fake;
     std::unique_ptr<Portal_hot_key> key;
     std::vector<bool> results;
     int presses = 0;
@@ -156,8 +94,7 @@ TEST_F(PortalHotKey, ADeclinedOrUnboundShortcutAndAMissingPortalAreOneFailure)
         portal.terminate();
         portal.waitForFinished(2000);
         ASSERT_TRUE(QTest::qWaitFor(
-            [this] { return !bus->interface()->isServiceRegistered("org.freedesktop.portal.Desktop").value(); },
-            5000));
+            [this] { return !bus->interface()->isServiceRegistered("org.freedesktop.portal.Desktop").value(); }, 5000));
     }
 }
 

@@ -102,9 +102,11 @@ protected:
         fs::create_directories(folder);
         ASSERT_EQ(Sqlite_registry::open((folder / "registry.db").string(), registry), 0);
         profile = std::make_unique<Profile>(*registry, "Corvanta");
-        previous_presenter = set_report_presenter(
-            [this](Report_level level, const std::string&, const std::string& message) {
-                EXPECT_EQ(level, Report_level::warning);
+        previous_presenter =
+            set_report_presenter([this](Report_level level, const std::string&, const std::string& message) {
+                EXPECT_NE(level, Report_level::error);
+                EXPECT_NE(level, Report_level::critical);
+                levels.push_back(level);
                 warnings.push_back(message);
             });
         auto recorder = std::make_unique<Recording_sound_player>();
@@ -119,6 +121,7 @@ protected:
         // Whatever the new frame did with the tray is not what these tests are about.
         remove_tray_icon(context);
         warnings.clear();
+        levels.clear();
     }
     void TearDown() override
     {
@@ -196,6 +199,7 @@ protected:
     Recording_hot_key* hot_key = nullptr;
     Recording_sound_player* sounds = nullptr;
     std::vector<std::string> warnings;
+    std::vector<Report_level> levels;
     Report_presenter previous_presenter;
 };
 
@@ -334,6 +338,8 @@ TEST_F(ProgramOptions, AHotKeyAnswerThatComesLaterIsReportedOnceWhenItComes)
     hot_key->answer(false);
     EXPECT_EQ(warnings, std::vector<std::string>{"Can't enable the Control-Alt-C hot key.  Another program may be "
                                                  "using this key combination."});
+    // The user works elsewhere by then: a notice, which waits for no answer.
+    EXPECT_EQ(levels, std::vector<Report_level>{Report_level::notice});
 }
 
 // The console line, which the program prints only with QUILLMEND_CONSOLE=1
@@ -372,6 +378,7 @@ TEST_F(ProgramOptions, ShowsWhatWorksInThisSessionUnderTheControls)
     } cases[] = {
         {Hot_key::State::registered, "Hot key: works in every program"},
         {Hot_key::State::pending, "Hot key: waiting for the desktop's answer"},
+        {Hot_key::State::taken, "Hot key: taken by another program"},
         {Hot_key::State::unavailable, "Hot key: not available in this session"},
         {Hot_key::State::off, "Hot key: turned off"},
     };
@@ -386,6 +393,35 @@ TEST_F(ProgramOptions, ShowsWhatWorksInThisSessionUnderTheControls)
         EXPECT_EQ(auto_clean->text(), "Auto Clean: not available in this session");
         EXPECT_EQ(key->text(), c.text);
         EXPECT_GT(key->y(), box(*dialog, Options::auto_paste_box)->y());
+    }
+}
+
+// Regression: the hot key's line kept saying what worked when the dialog
+// opened while the box under it was switched, e.g. "works in every program"
+// with the box cleared.
+TEST_F(ProgramOptions, TheHotKeyLineFollowsItsBoxWhileTheDialogIsOpen)
+{
+    const struct {
+        Hot_key::State state;
+        int stored;
+        const char* switched;
+        const char* back;
+    } cases[] = {
+        {Hot_key::State::registered, 1, "Hot key: turned off", "Hot key: works in every program"},
+        {Hot_key::State::taken, 1, "Hot key: turned off", "Hot key: taken by another program"},
+        {Hot_key::State::off, 0, "Hot key: asked for when you click OK", "Hot key: turned off"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.switched);
+        store({0, c.stored, 0, 0, 0, 0, "(none)"});
+        hot_key->current = c.state;
+        auto dialog = open_dialog();
+        const auto* line = dialog->findChild<QLabel*>("hot_key_capability");
+        ASSERT_NE(line, nullptr);
+        set_box(*dialog, Options::enable_hot_key_box, 1 - c.stored);
+        EXPECT_EQ(line->text(), c.switched);
+        set_box(*dialog, Options::enable_hot_key_box, c.stored);
+        EXPECT_EQ(line->text(), c.back);
     }
 }
 
@@ -471,7 +507,10 @@ TEST_F(ProgramOptions, TrayIconIsAddedOrRemovedWhenTheSettingChanges)
     press(*dialog, ok_id);
     EXPECT_TRUE(context.tray_icon && context.tray_icon->isVisible());
     // Offscreen there is no tray to show it in.
-    EXPECT_EQ(warnings, std::vector<std::string>{"Can't place icon in system tray."});
+    EXPECT_EQ(warnings, std::vector<std::string>{
+                            "Can't place icon in system tray.  This desktop shows no system tray: Quillmend "
+                            "minimizes to the task bar instead, and its tray menu is not available.  The icon "
+                            "appears if a tray starts later."});
     EXPECT_EQ(stored().tray_icon, 1);
 
     // The main window is hidden in the tray: without the tray it must come back.

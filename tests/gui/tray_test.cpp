@@ -184,11 +184,16 @@ TEST_F(Tray, WithoutATrayTheWarningComesOnceAndNeverAgain)
 {
     tray_available = without_tray;
     set("Sys Tray Icon", 1);
-    make_frame().reset();
-    EXPECT_EQ(reports, std::vector<std::string>{"Can't place icon in system tray."});
+    make_frame()->warn_once_without_tray(); // as the start-up does once the window is shown
+    EXPECT_EQ(reports, std::vector<std::string>{
+                           "Can't place icon in system tray.  This desktop shows no system tray: Quillmend minimizes "
+                           "to the task bar instead, and its tray menu is not available.  The icon appears if a tray "
+                           "starts later."});
     EXPECT_EQ(setting("Tray Warning Shown"), 1);
     const auto frame = make_frame();
-    add_tray_icon(*frame); // as Program Options does when the icon is switched on
+    // As Program Options does when the icon is switched on.
+    add_tray_icon(*frame);
+    frame->warn_once_without_tray();
     EXPECT_EQ(reports.size(), 1u);
 }
 

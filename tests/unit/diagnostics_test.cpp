@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "diagnostics.h"
 
+#include "Background_event.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -91,6 +93,31 @@ TEST_F(DiagnosticsTest, ReportsLogTheirPrefixAndShowTheirCaption)
     EXPECT_EQ(shown[1].level, Report_level::error);
     EXPECT_EQ(shown[2].caption, "WARNING");
     EXPECT_EQ(shown[2].level, Report_level::warning);
+}
+
+// Regression: a warning raised by a copy in another program or at start-up
+// was shown as any other, in a box that waited for an answer.
+TEST_F(DiagnosticsTest, WarningsOfABackgroundEventAreNoticesLoggedAsWarnings)
+{
+    ASSERT_TRUE(open_log_file(log_path.string()));
+    {
+        const Background_event start_up;
+        {
+            const Background_event hot_key;
+            report_warning("A");
+        }
+        report_warning("B");
+        report_error("C");
+    }
+    report_warning("D");
+    EXPECT_EQ(log_text(), "WARNING: A\nWARNING: B\nERROR: C\nWARNING: D\n");
+    ASSERT_EQ(shown.size(), 4u);
+    const Report_level expected[] = {Report_level::notice, Report_level::notice, Report_level::error,
+                                     Report_level::warning};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].level, expected[i]) << shown[i].message;
+        EXPECT_EQ(shown[i].caption, i == 2 ? "OOPS!" : "WARNING");
+    }
 }
 
 TEST_F(DiagnosticsTest, SystemTextFollowsTwoBlanksOnlyForAKnownNonZeroCode)
