@@ -41,7 +41,9 @@ protected:
         auto owned = std::make_unique<Memory_clipboard>();
         clipboard = owned.get();
         view().set_clipboard(std::move(owned));
-        view().clipboard_monitor().defer = [this](std::function<void()> work) { pending.push_back(std::move(work)); };
+        view().clipboard_monitor().defer = [this](int, std::function<void()> work) {
+            pending.push_back(std::move(work));
+        };
         view().clipboard_monitor().now_seconds = [this] { return now += 10; };
         view().set_auto_clean(true);
         view().clipboard_monitor().start();
