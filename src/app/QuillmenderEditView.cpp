@@ -9,11 +9,13 @@
 #include "diagnostics.h"
 #include "Auto_clean_paused.h"
 #include "Cleaning_prefs.h"
+#include "status_message.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <cerrno>
 
@@ -148,6 +150,7 @@ void CQuillmenderEditView::set_document_text(const QString& text)
     fit_wrapping(text, true);
     setPlainText(text);
     document()->setModified(false);
+    auto_pasted_revision = -1; // the text of no Auto Paste
 }
 
 qsizetype CQuillmenderEditView::file_bytes(const QString& text) { return text.toUtf8().size(); }
@@ -265,14 +268,29 @@ void CQuillmenderEditView::warn_about_auto_clean()
 
 void CQuillmenderEditView::paste_cleaned(const QString& text)
 {
-    if (profile.get(Program_setting::auto_paste_to_editor) != 0)
-        replace_whole_text(text);
+    if (profile.get(Program_setting::auto_paste_to_editor) == 0)
+        return;
+    // A file's text, or edits not saved, would be lost at the next save or
+    // "Save changes?": only an untitled text that holds nothing but the last
+    // Auto Paste, or nothing at all, makes way.
+    const bool replaceable = document()->metaInformation(QTextDocument::DocumentUrl).isEmpty() &&
+                             (!document()->isModified() || document()->revision() == auto_pasted_revision);
+    if (!replaceable) {
+        show_status_message(this, tr("The cleaned text is on the clipboard; the editor kept its document."));
+        return;
+    }
+    if (replace_whole_text(text))
+        auto_pasted_revision = document()->revision();
 }
 
 void CQuillmenderEditView::warn_text_refused(Clipboard_monitor::Requested_by requester)
 {
-    if (requester == Clipboard_monitor::Requested_by::user || !show_tray_warning(context, text_limit_warning()))
-        report_text_limit();
+    const Message warning =
+        QM_TEXT("CQuillmenderEditView", "Unable to clean the text on the clipboard.  It is larger than 1 MB, the most "
+                                        "text the editor holds; the clipboard keeps it as it was.  The command "
+                                        "quillmend-clean cleans larger texts.");
+    if (requester == Clipboard_monitor::Requested_by::user || !show_tray_warning(context, warning))
+        report_warning(warning);
 }
 
 void CQuillmenderEditView::OnCleanClipboardText()

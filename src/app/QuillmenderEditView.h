@@ -94,7 +94,8 @@ public slots:
     // Warning" is not 0.
     void warn_about_auto_clean();
     // A clipboard cleaning wrote text back: with "Auto Paste to Editor" on,
-    // it replaces the editor's text as one undoable edit.
+    // it replaces the editor's text as one undoable edit, unless that text
+    // belongs to a file or holds edits not saved (the status bar says so).
     void paste_cleaned(const QString& text);
     // The clipboard's text was too long for the editor and left alone. After
     // a copy elsewhere the warning must not take the focus from the program
@@ -126,4 +127,6 @@ private:
     std::unique_ptr<Clipboard_monitor> monitor;
     int font_points = 10;
     int tab_characters = 4;
+    // The document's revision right after the last Auto Paste.
+    int auto_pasted_revision = -1;
 };
