@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "utf8_escapes.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 constexpr char16_t first_escape = 0xDC80;
@@ -37,6 +39,9 @@ Utf8_decoded decode_utf8_escaped(QByteArrayView bytes)
 {
     Utf8_decoded decoded;
     decoded.text.reserve(bytes.size());
+    // A byte-order mark at the start of a run is a character like any other.
+    QStringDecoder valid(QStringConverter::Utf8,
+                         QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     qsizetype valid_from = 0; // the start of the valid bytes not yet decoded
     for (qsizetype at = 0; at < bytes.size();) {
         const qsizetype length = sequence_length(bytes, at);
@@ -45,12 +50,12 @@ Utf8_decoded decode_utf8_escaped(QByteArrayView bytes)
             at += length;
             continue;
         }
-        decoded.text += QString::fromUtf8(bytes.sliced(valid_from, at - valid_from));
+        decoded.text += valid.decode(bytes.sliced(valid_from, at - valid_from));
         decoded.text += QChar(char16_t(0xDC00 + static_cast<unsigned char>(bytes[at])));
         ++decoded.invalid_bytes;
         valid_from = ++at;
     }
-    decoded.text += QString::fromUtf8(bytes.sliced(valid_from));
+    decoded.text += valid.decode(bytes.sliced(valid_from));
     return decoded;
 }
 

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QStatusBar>
@@ -318,6 +319,16 @@ void write_file(const QString& path, const QByteArray& bytes)
     ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
+// Types text into widget a key at a time, characters beyond ASCII included
+// (QTest::keyClicks takes ASCII only).
+void type_text(QWidget& widget, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&widget, &press);
+    }
+}
+
 // Regression: with "Auto Paste to Editor" on, a copy made in another program
 // replaced a document opened from a file, and the next "Save changes?"
 // answered Yes wrote the clipboard's text over the file.
@@ -386,7 +397,7 @@ TEST_F(Editor_test, FileWithStrayBytesSaysSoAndKeepsThemThroughEditsCopiesAndCle
     EXPECT_EQ(framed.status(), "\"cafe.txt\" holds bytes that are not UTF-8 (1); they are kept as they are and "
                                "saved back unchanged.");
     view->moveCursor(QTextCursor::End);
-    QTest::keyClicks(view.get(), u"\u2192"_qs);
+    type_text(*view, u"\u2192"_qs);
     ASSERT_TRUE(doc.OnFileSave());
     EXPECT_EQ(file_bytes(path), original + "\xE2\x86\x92");
 
@@ -410,7 +421,7 @@ TEST_F(Editor_test, AFileBecomesUtf8OnlyWhenTheUserSaysSo)
         write_file(path, "caf\xE9\r\n");
         ASSERT_TRUE(doc.OnOpenDocument(path));
         view->moveCursor(QTextCursor::End);
-        QTest::keyClicks(view.get(), u"\u0141\u00F3d\u017A \u2713"_qs);
+        type_text(*view, u"\u0141\u00F3d\u017A \u2713"_qs);
         QString asked;
         when_modal_opens([&, answer = answer](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
@@ -420,7 +431,8 @@ TEST_F(Editor_test, AFileBecomesUtf8OnlyWhenTheUserSaysSo)
         });
         EXPECT_EQ(doc.OnFileSave(), saved);
         EXPECT_TRUE(asked.endsWith("Save it as UTF-8?")) << asked.toStdString();
-        EXPECT_EQ(file_bytes(path), saved ? QByteArray("caf\xC3\xA9\r\n\xC5\x81\xC3\xB3" "d\xC5\xBA \xE2\x9C\x93")
+        EXPECT_EQ(file_bytes(path), saved ? QByteArray("caf\xC3\xA9\r\n\xC5\x81\xC3\xB3"
+                                                       "d\xC5\xBA \xE2\x9C\x93")
                                           : QByteArray("caf\xE9\r\n"));
         EXPECT_EQ(view->document()->isModified(), !saved);
     }

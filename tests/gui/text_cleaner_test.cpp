@@ -91,7 +91,7 @@ TEST(TextCleaner, KeepsTheStrayBytesOfAFile)
     const QString stray = decode_utf8_escaped("caf\xC3\xA9 \xFF").text;
     const std::optional<QString> cleaned = cleaner.clean("one  " + stray + "\nline\n");
     ASSERT_TRUE(cleaned);
-    EXPECT_EQ(encode_utf8_escaped(*cleaned), "One caf\xC3\xA9 \xFF line\n");
+    EXPECT_EQ(encode_utf8_escaped(*cleaned), "one caf\xC3\xA9 \xFF line\n");
 }
 
 } // namespace

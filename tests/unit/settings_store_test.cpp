@@ -23,8 +23,10 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -351,6 +353,51 @@ TEST_F(SettingsStore, FullDiskIsNamedAndTheSettingsReadServeTheRun)
     if (outcome.rfind("skip: ", 0) == 0)
         GTEST_SKIP() << outcome;
     EXPECT_EQ(outcome, "");
+}
+
+// What the README says of a store that another program holds for writing in
+// rollback-journal mode: it cannot be read safely, so the run starts with the
+// first-start settings, says so and leaves the file as it was.
+TEST_F(SettingsStore, StoreWrittenInRollbackJournalModeStartsTheFirstStartSettings)
+{
+    save_settings();
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        ::close(ready[0]);
+        ::close(release[1]);
+        sqlite3* db = nullptr;
+        char state = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+                             sqlite3_exec(db, "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE", nullptr, nullptr,
+                                          nullptr) == SQLITE_OK
+                         ? 'y'
+                         : 'n';
+        if (::write(ready[1], &state, 1) != 1 || ::read(release[0], &state, 1) < 0) // until released
+            ::_exit(1);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    char state = 'n';
+    ASSERT_EQ(::read(ready[0], &state, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(state, 'y');
+    const std::string before = file_bytes(path);
+    {
+        Settings_store settings(path);
+        const std::unique_ptr<Cleaning_prefs> prefs = settings.take_prefs();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_TRUE(contains(reports[0], "The settings file \"" + path + "\" is in use by another program."))
+            << reports[0];
+        EXPECT_TRUE(contains(reports[0], "starts with the first-start settings")) << reports[0];
+        EXPECT_TRUE(is_first_start(*prefs));
+    }
+    ::close(release[1]);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_EQ(file_bytes(path), before);
 }
 
 // Regression: "Unable to store setting '...'.  No space left on device" named
