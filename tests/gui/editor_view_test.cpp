@@ -378,7 +378,8 @@ TEST_F(Editor_test, AutoPasteNeverReplacesAFilesTextOrEditsNotSaved)
                                               : QString("The cleaned text is on the clipboard; the editor kept its "
                                                         "document."));
     }
-    ASSERT_TRUE(doc.SaveModified());
+    // Nothing to save, and saving writes the file's own text.
+    EXPECT_FALSE(view->document()->isModified());
     ASSERT_TRUE(doc.OnFileSave());
     EXPECT_EQ(file_bytes(page), "page text\n");
 }
