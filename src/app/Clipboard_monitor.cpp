@@ -210,7 +210,7 @@ bool Clipboard_monitor::clean_clipboard_text(int s, Requested_by requester)
     }
     if (!CQuillmenderEditView::within_text_limit(text)) {
         // Left alone: the clipboard keeps its content and the editor its text.
-        emit text_refused(requester);
+        emit text_refused();
         return false;
     }
     trace_location(QM_HERE);

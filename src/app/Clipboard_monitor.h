@@ -73,7 +73,7 @@ signals:
     // clipboard by the cleaned text.
     void files_or_picture_replaced();
     // The clipboard's text was too long for the editor: the clipboard keeps it.
-    void text_refused(Requested_by requester);
+    void text_refused();
 
 private:
     // Counts another program's change in the rate limit; true when it is

@@ -5,11 +5,13 @@
 #include "QuillmenderEditView.h"
 #include "diagnostics.h"
 #include "Auto_clean_paused.h"
+#include "status_message.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTextDocument>
 
 CQuillmenderDoc::CQuillmenderDoc(Program_context& context, CQuillmenderEditView& view, Profile& profile,
                                  QWidget* window)
@@ -21,6 +23,8 @@ QString CQuillmenderDoc::title() const { return path.isEmpty() ? tr("Untitled") 
 void CQuillmenderDoc::set_path(const QString& new_path)
 {
     path = new_path;
+    // The view tells by it whether the text belongs to a file (Auto Paste).
+    view.document()->setMetaInformation(QTextDocument::DocumentUrl, path);
     emit title_changed(title());
 }
 
@@ -58,11 +62,9 @@ std::optional<Text_file::Opened> CQuillmenderDoc::read_file(const QString& file,
             return std::nullopt;
         return opened;
     }
-    // The system's reason alone ("No such file or directory") does not say which file.
-    const QString message = opened.status == Text_file::Open_status::unreadable
-                                ? tr("Unable to open \"%1\".  %2").arg(QDir::toNativeSeparators(file), opened.message)
-                                : opened.message;
-    QMessageBox::warning(window, QStringLiteral("Quillmend"), message);
+    // The reason alone ("No such file or directory") does not say which file.
+    QMessageBox::warning(window, QStringLiteral("Quillmend"),
+                         tr("Unable to open \"%1\".  %2").arg(QDir::toNativeSeparators(file), opened.message));
     return std::nullopt;
 }
 
@@ -71,18 +73,35 @@ void CQuillmenderDoc::show_file(const QString& file, Text_file::Opened opened)
     view.set_document_text(opened.text);
     format = std::move(opened.format);
     set_path(QFileInfo(file).absoluteFilePath());
+    if (opened.invalid_bytes > 0)
+        show_status_message(window, tr("\"%1\" holds bytes that are not UTF-8 (%2); they are kept as they are and "
+                                       "saved back unchanged.")
+                                        .arg(title())
+                                        .arg(opened.invalid_bytes));
 }
 
 bool CQuillmenderDoc::save_to(const QString& target)
 {
-    const Text_file::Saved saved = Text_file::save(target, view.document_text(), format);
+    const QString text = view.document_text();
+    Text_format target_format = format;
+    if (!Text_file::holds(text, format.encoding)) {
+        // Only the user changes a file's encoding; with No the document stays as it is, unsaved.
+        const Auto_clean_paused paused(context);
+        if (QMessageBox::question(window, QStringLiteral("Quillmend"),
+                                  tr("\"%1\" was read as Windows-1252, which cannot hold every character of the "
+                                     "text now.  Save it as UTF-8?")
+                                      .arg(QDir::toNativeSeparators(target))) != QMessageBox::Yes)
+            return false;
+        target_format.encoding = Text_encoding::utf8;
+    }
+    const Text_file::Saved saved = Text_file::save(target, text, target_format);
     if (!saved.ok) {
         // The text stays in the editor and the old file as it was.
         QMessageBox::warning(window, QStringLiteral("Quillmend"),
                              tr("Unable to save \"%1\".  %2").arg(target, saved.error));
         return false;
     }
-    format = saved.format;
+    format = std::move(target_format);
     view.document()->setModified(false);
     set_path(QFileInfo(target).absoluteFilePath());
     return true;

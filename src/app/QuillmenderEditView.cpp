@@ -9,11 +9,13 @@
 #include "diagnostics.h"
 #include "Auto_clean_paused.h"
 #include "Cleaning_prefs.h"
+#include "status_message.h"
 
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <cerrno>
 
@@ -76,7 +78,7 @@ void CQuillmenderEditView::set_clipboard(std::unique_ptr<Clipboard> clipboard)
     monitor->auto_clean = auto_clean_on;
     connect(monitor.get(), &Clipboard_monitor::clipboard_cleaned, this, &CQuillmenderEditView::paste_cleaned);
     // After a copy elsewhere or the hot key the warning is a notice (Background_event).
-    connect(monitor.get(), &Clipboard_monitor::text_refused, this, &CQuillmenderEditView::report_text_limit);
+    connect(monitor.get(), &Clipboard_monitor::text_refused, this, &CQuillmenderEditView::report_clipboard_too_long);
     connect(monitor.get(), &Clipboard_monitor::files_or_picture_replaced, this,
             &CQuillmenderEditView::clipboard_files_or_picture_replaced);
 }
@@ -152,6 +154,7 @@ void CQuillmenderEditView::set_document_text(const QString& text)
     fit_wrapping(text, true);
     setPlainText(text);
     document()->setModified(false);
+    auto_pasted_revision = -1; // the text of no Auto Paste
 }
 
 qsizetype CQuillmenderEditView::file_bytes(const QString& text) { return text.toUtf8().size(); }
@@ -269,8 +272,27 @@ void CQuillmenderEditView::warn_about_auto_clean()
 
 void CQuillmenderEditView::paste_cleaned(const QString& text)
 {
-    if (profile.get(Program_setting::auto_paste_to_editor) != 0)
-        replace_whole_text(text);
+    if (profile.get(Program_setting::auto_paste_to_editor) == 0)
+        return;
+    // A file's text, or edits not saved, would be lost at the next save or
+    // "Save changes?": only an untitled text that holds nothing but the last
+    // Auto Paste, or nothing at all, makes way.
+    const bool replaceable = document()->metaInformation(QTextDocument::DocumentUrl).isEmpty() &&
+                             (!document()->isModified() || document()->revision() == auto_pasted_revision);
+    if (!replaceable) {
+        show_status_message(this, tr("The cleaned text is on the clipboard; the editor kept its document."));
+        return;
+    }
+    if (replace_whole_text(text))
+        auto_pasted_revision = document()->revision();
+}
+
+void CQuillmenderEditView::report_clipboard_too_long()
+{
+    report_warning(QM_TEXT("CQuillmenderEditView",
+                           "Unable to clean the text on the clipboard.  It is larger than 1 MB, the most text the "
+                           "editor holds; the clipboard keeps it as it was.  The command quillmend-clean cleans "
+                           "larger texts."));
 }
 
 void CQuillmenderEditView::OnCleanClipboardText()

@@ -76,6 +76,8 @@ public:
         "CQuillmenderEditView", "Unable to complete this operation.  The maximum amount of text has been exceeded.");
     static Message text_limit_warning() { return Message("CQuillmenderEditView", text_limit_message); }
     static void report_text_limit() { report_warning(text_limit_warning()); }
+    // The warning given when the clipboard's text is too long to be cleaned.
+    static void report_clipboard_too_long();
 
     Text_cleaner cleaner;
 
@@ -96,7 +98,8 @@ public slots:
     // Warning" is not 0.
     void warn_about_auto_clean();
     // A clipboard cleaning wrote text back: with "Auto Paste to Editor" on,
-    // it replaces the editor's text as one undoable edit.
+    // it replaces the editor's text as one undoable edit, unless that text
+    // belongs to a file or holds edits not saved (the status bar says so).
     void paste_cleaned(const QString& text);
 
 signals:
@@ -127,4 +130,6 @@ private:
     std::unique_ptr<Clipboard_monitor> monitor;
     int font_points = 10;
     int tab_characters = 4;
+    // The document's revision right after the last Auto Paste.
+    int auto_pasted_revision = -1;
 };

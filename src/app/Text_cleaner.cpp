@@ -3,6 +3,7 @@
 
 #include "diagnostics.h"
 #include "line_ends.h"
+#include "utf8_escapes.h"
 
 #include <new>
 #include <string>
@@ -12,7 +13,8 @@ QString Text_cleaner::with_line_feeds(QString text) { return text.replace(QChar:
 
 std::optional<QString> Text_cleaner::clean(const QString& text)
 {
-    const std::string input = with_line_feeds(text).toStdString();
+    // Stray bytes of a file (utf8_escapes.h) reach the engine as the bytes they were.
+    const QByteArray input = encode_utf8_escaped(with_line_feeds(text));
     // The lines go straight into the result with the editor's line ends, as
     // the filter writes them: no text joined with the engine's CR LF first.
     // Running out of memory ends this cleaning only: its memory is given back
@@ -26,7 +28,7 @@ std::optional<QString> Text_cleaner::clean(const QString& text)
             [&] {
                 const bool now = !given;
                 given = true;
-                return now ? std::string_view(input) : std::string_view();
+                return now ? std::string_view(input.constData(), input.size()) : std::string_view();
             },
             [&](const Line_list& lines) {
                 for (const std::string& line : lines) {
@@ -36,7 +38,10 @@ std::optional<QString> Text_cleaner::clean(const QString& text)
                     first = false;
                 }
             });
-        return QString::fromStdString(cleaned);
+        // Paragraph spacing drops the text's final line end; it is kept, as the filter keeps it.
+        if (input.endsWith('\n') && !cleaned.ends_with('\n'))
+            cleaned += '\n';
+        return decode_utf8_escaped(cleaned).text;
     } catch (const std::bad_alloc&) {
         // The program goes on, the text as it was.
         report_warning(Message("CQuillmenderEditView", out_of_memory_message));

@@ -17,8 +17,9 @@ public:
     // current_settings: the settings every cleaning reads.
     explicit Text_cleaner(const Settings_record& current_settings) : engine(current_settings) {}
 
-    // text cleaned by the engine with the current settings, "\n" line ends;
-    // nothing (after a warning) when memory ran out.
+    // text cleaned by the engine with the current settings, "\n" line ends,
+    // ending with a line end when text did; nothing (after a warning) when
+    // memory ran out.
     std::optional<QString> clean(const QString& text);
     static constexpr const char* out_of_memory_message =
         QT_TRANSLATE_NOOP("CQuillmenderEditView", "Unable to complete this operation.  There is not enough memory "

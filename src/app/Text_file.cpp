@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Text_file.h"
 
+#include "utf8_escapes.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -52,16 +59,16 @@ std::optional<QByteArray> to_cp1252(const QString& text)
     return bytes;
 }
 
-// Nothing when the bytes are not valid UTF-8.
-std::optional<QString> from_utf8(const QByteArray& bytes)
+// The text of a file's bytes (its byte-order mark taken off) as UTF-8, when
+// they are: valid UTF-8, or UTF-8 but for a few stray bytes, which are kept
+// as escapes. Bytes that are not UTF-8 more often than they are (a
+// Windows-1252 text: "caf\xE9") give nothing.
+std::optional<Utf8_decoded> from_utf8(const QByteArray& bytes)
 {
-    // A byte-order mark is kept as text here; the caller has taken off the file's own.
-    QStringDecoder decoder(QStringConverter::Utf8,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError())
+    Utf8_decoded decoded = decode_utf8_escaped(bytes);
+    if (decoded.invalid_bytes > decoded.multibyte_chars)
         return std::nullopt;
-    return text;
+    return decoded;
 }
 
 // Turns every line end (CRLF, LF or a lone CR) into "\n" and records in format
@@ -141,57 +148,100 @@ QString write_in_place(const QString& path, const QByteArray& bytes)
     return error;
 }
 
+// Opens the file at path for reading, refusing anything but a regular file:
+// reading a FIFO waits until another program writes to it, a device may never
+// end. The reason when it cannot be opened, else "".
+QString open_regular_file(const QString& path, QFile& file)
+{
+    // Without O_NONBLOCK, opening a FIFO waits for a writer.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        return reason;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return S_ISDIR(status.st_mode)
+                   ? QCoreApplication::translate("Text_file", "It is a folder.")
+                   : QCoreApplication::translate("Text_file",
+                                                 "It is not a regular file (a pipe or a device, for example).");
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return file.errorString();
+    }
+    return {};
+}
+
 } // namespace
+
+bool Text_file::holds(const QString& text, Text_encoding encoding)
+{
+    return encoding == Text_encoding::utf8 || to_cp1252(text).has_value();
+}
 
 Text_file::Opened Text_file::open(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {Open_status::unreadable, {}, {}, file.errorString()};
+    QFile file;
+    if (const QString reason = open_regular_file(path, file); !reason.isEmpty())
+        return {Open_status::unreadable, {}, {}, reason, 0};
     // One byte more than allowed tells a file that is too large, whatever
     // size the file system reports for it.
     const QByteArray bytes = file.read(max_size + 1);
     if (file.error() != QFileDevice::NoError)
-        return {Open_status::unreadable, {}, {}, file.errorString()};
+        return {Open_status::unreadable, {}, {}, file.errorString(), 0};
     if (bytes.size() > max_size)
-        return {
-            Open_status::too_large, {}, {}, QCoreApplication::translate("Text_file", "The file is too large to open.")};
+        return {Open_status::too_large,
+                {},
+                {},
+                QCoreApplication::translate("Text_file",
+                                            "The file is larger than 1 MB, the most text the editor holds.  "
+                                            "The command quillmend-clean cleans larger files, for example:  "
+                                            "quillmend-clean long.txt > clean.txt"),
+                0};
 
     Text_format format;
     format.bom = bytes.startsWith(utf8_bom);
-    std::optional<QString> text = from_utf8(format.bom ? bytes.mid(utf8_bom.size()) : bytes);
-    if (!text) {
+    std::optional<Utf8_decoded> decoded = from_utf8(format.bom ? bytes.mid(utf8_bom.size()) : bytes);
+    if (!decoded) {
         format.encoding = Text_encoding::windows_1252;
         format.bom = false;
-        text = from_cp1252(bytes);
+        decoded = Utf8_decoded{from_cp1252(bytes), 0, 0};
     }
-    QString editor_text = to_editor_text(*text, format);
-    return {Open_status::opened, std::move(editor_text), std::move(format), {}};
+    QString editor_text = to_editor_text(decoded->text, format);
+    return {Open_status::opened, std::move(editor_text), std::move(format), {}, decoded->invalid_bytes};
 }
 
 Text_file::Saved Text_file::save(const QString& path, const QString& text, const Text_format& format)
 {
     const QString file_text = from_editor_text(text, format);
-    Text_format written = format;
     QByteArray bytes;
     if (format.encoding == Text_encoding::windows_1252) {
-        if (std::optional<QByteArray> encoded = to_cp1252(file_text))
-            bytes = std::move(*encoded);
-        else
-            written.encoding = Text_encoding::utf8; // never drop a character the code page lacks
+        std::optional<QByteArray> encoded = to_cp1252(file_text);
+        // Changing the file's encoding is the user's decision (holds() tells when it is needed).
+        if (!encoded)
+            return {false,
+                    QCoreApplication::translate("Text_file", "Windows-1252, the file's encoding, cannot hold every "
+                                                             "character of the text.")};
+        bytes = std::move(*encoded);
+    } else {
+        bytes = (format.bom ? utf8_bom : QByteArray()) + encode_utf8_escaped(file_text);
     }
-    if (written.encoding == Text_encoding::utf8)
-        bytes = (written.bom ? utf8_bom : QByteArray()) + file_text.toUtf8();
 
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && write_all(file, bytes) && file.commit())
-        return {true, {}, std::move(written)};
+        return {true, {}};
     if (file.error() == QFileDevice::OpenError && QFileInfo(path).isWritable()) {
         // The folder takes no new file (read-only), but the file may be
         // written: in place, its old bytes kept to put back if that fails.
         if (const QString error = write_in_place(path, bytes); !error.isEmpty())
-            return {false, error, format};
-        return {true, {}, std::move(written)};
+            return {false, error};
+        return {true, {}};
     }
-    return {false, file.errorString(), format};
+    return {false, file.errorString()};
 }

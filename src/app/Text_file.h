@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads and writes the editor's text files. A file is read as UTF-8 when its
-// bytes are valid UTF-8, else as Windows-1252; its line ends become "\n" for
-// the editor and are restored on saving, so a file opened and saved unchanged
-// keeps every byte.
+// bytes are UTF-8, a few stray bytes kept as they are (utf8_escapes.h), else
+// as Windows-1252; its line ends become "\n" for the editor and are restored
+// on saving, so a file opened and saved unchanged keeps every byte.
 #pragma once
 
 #include <QString>
@@ -37,17 +37,21 @@ public:
         Open_status status;
         QString text; // with "\n" line ends; empty unless opened
         Text_format format;
-        QString message; // why the file was not opened, for the user
+        QString message;         // why the file was not opened, for the user
+        qsizetype invalid_bytes; // UTF-8 but for these bytes, kept as they are
     };
 
     struct Saved {
         bool ok;
-        QString error;      // the system's reason when not saved
-        Text_format format; // the format written: UTF-8 when Windows-1252 could not hold the text
+        QString error; // the reason when not saved
     };
 
+    // Only a regular file is opened: a FIFO or a device is refused at once.
     static Opened open(const QString& path);
+    // Whether a file in encoding can hold every character of text.
+    static bool holds(const QString& text, Text_encoding encoding);
     // Writes text ("\n" line ends) in format, replacing the file only once
-    // everything is written; on failure the old file stays as it was.
+    // everything is written; on failure the old file stays as it was. A text
+    // that the format's encoding cannot hold is not written.
     static Saved save(const QString& path, const QString& text, const Text_format& format);
 };

@@ -289,7 +289,7 @@ void Cleaning_prefs::warn(const Message& message, int status)
             failure = status;
         return;
     }
-    report_warning_code(message, status);
+    report_store_warning(message, status, is_store_failure(status) && registry ? registry->location() : std::string());
 }
 
 // All values are stored as one change, so no reader ever finds some of them

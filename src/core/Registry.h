@@ -105,4 +105,7 @@ public:
     // True when the store is only read: keys that are not there are not
     // created (reg_not_found), and every change fails (EROFS).
     virtual bool read_only() const = 0;
+
+    // The file the store keeps its keys in, for messages; "" for a store in memory.
+    virtual std::string location() const { return {}; }
 };

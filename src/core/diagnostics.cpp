@@ -136,6 +136,17 @@ void report_warning_code(const Message& message, int code) { report_warning(with
 void report_critical_last_error(const Message& message) { report_critical_code(message, errno); }
 void report_warning_last_error(const Message& message) { report_warning_code(message, errno); }
 
+void report_store_warning(const Message& message, int code, const std::string& store)
+{
+    const std::string reason = system_error_text(code);
+    if (store.empty()) {
+        report_warning_code(message, code);
+        return;
+    }
+    report_warning(reason.empty() ? message + QM_TEXT("diagnostics", "  The settings file is \"%1\".").arg(store)
+                                  : message + QM_TEXT("diagnostics", "  \"%1\": %2.").arg(store).arg(reason));
+}
+
 bool ask_question(const Message& message)
 {
     write_log("QUESTION: " + message.english() + "\n");

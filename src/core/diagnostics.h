@@ -55,6 +55,10 @@ void report_critical_code(const Message& message, int code);
 void report_warning_code(const Message& message, int code);
 void report_critical_last_error(const Message& message);
 void report_warning_last_error(const Message& message);
+// A warning about a failure of the settings store in the file store (none
+// for a store in memory): the system's text for code names the file, so that
+// "No space left on device" says which disk to look at.
+void report_store_warning(const Message& message, int code, const std::string& store);
 
 // Logs "QUESTION: " and the message, asks it under the caption "WARNING" and
 // logs the answer; true for Yes.

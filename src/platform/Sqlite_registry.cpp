@@ -251,6 +251,7 @@ int Sqlite_registry::open(const std::string& path, std::unique_ptr<Sqlite_regist
     if (error)
         return error;
     store->set_busy_wait(run_busy_wait);
+    store->path_ = path;
     out = std::move(store);
     return 0;
 }

@@ -70,6 +70,8 @@ public:
     int begin_changes() override;
     int end_changes(bool keep) override;
     bool read_only() const override { return read_only_; }
+    // The file of a store made by open; "" for the others (copies, memory).
+    std::string location() const override { return path_; }
 
     // How long a call waits for another program that holds the store before
     // it gives up with EBUSY. After one gave up, the calls of the next few
@@ -182,6 +184,7 @@ private:
     } values_;
 
     bool read_only_ = false;
+    std::string path_;
     // A read-only store: the database file, held open with a read lock that
     // keeps writers from removing the journal, and its state when opened
     // (for file_unchanged when the journal was not there).

@@ -18,7 +18,10 @@
 
 namespace {
 
-const QString text_limit_warning = "Unable to complete this operation.  The maximum amount of text has been exceeded.";
+const QString text_limit_warning =
+    "Unable to clean the text on the clipboard.  It is larger than 1 MB, the most text the "
+    "editor holds; the clipboard keeps it as it was.  The command quillmend-clean cleans "
+    "larger texts.";
 
 // Watches for a modal box while the test runs, and closes it.
 std::shared_ptr<QStringList> watch_boxes()

@@ -326,7 +326,9 @@ TEST_F(ClipboardMonitor, ContentThatIsLeftAlone)
         {"empty text", [this] { clipboard->copy_from_other_program(""); }, {}},
         {"text too long for the editor",
          [&] { clipboard->copy_from_other_program(too_long); },
-         {"Unable to complete this operation.  The maximum amount of text has been exceeded."}},
+         // Regression: the warning named no limit and no way to clean a larger text.
+         {"Unable to clean the text on the clipboard.  It is larger than 1 MB, the most text the editor holds; the "
+          "clipboard keeps it as it was.  The command quillmend-clean cleans larger texts."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -10,7 +10,10 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QFileDialog>
+#include <QKeyEvent>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,7 +21,6 @@
 #include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
-
 
 namespace {
 
@@ -37,7 +39,8 @@ TEST_F(Editor_test, CleanEverythingIsOneEditThatUndoTakesBack)
     const QString original = "> teh first line\n> of a paragraph.\n\n> second  one\n";
     view->set_document_text(original);
     view->OnCleanEverything();
-    EXPECT_EQ(view->toPlainText(), "The first line of a paragraph.\n\nSecond one");
+    // Regression: the text's final line end was dropped.
+    EXPECT_EQ(view->toPlainText(), "The first line of a paragraph.\n\nSecond one\n");
     EXPECT_TRUE(view->document()->isModified());
     view->undo();
     EXPECT_EQ(view->toPlainText(), original);
@@ -55,6 +58,18 @@ TEST_F(Editor_test, CleanSelectedCleansExactlyTheSelectedCharacters)
     EXPECT_EQ(view->toPlainText(), "keep  this teh   word  keep");
 }
 
+// Regression: Clean Selected on whole lines (Shift+Down from a paragraph's
+// start, so that the selection ends where the blank line begins) dropped the
+// selection's last line break, and the blank line before the list went.
+TEST_F(Editor_test, CleanSelectedOnWholeLinesKeepsTheirLastLineBreak)
+{
+    const QString paragraph = "A paragraph\nwrapped by\nmail.\n";
+    view->set_document_text(paragraph + "\n- one item\n- another\n");
+    select(0, int(paragraph.size()));
+    view->OnCleanSelected();
+    EXPECT_EQ(view->document_text(), "A paragraph wrapped by mail.\n\n- one item\n- another\n");
+}
+
 TEST_F(Editor_test, CleaningCommandsAreEnabledByTextAndSelection)
 {
     struct Case {
@@ -64,9 +79,9 @@ TEST_F(Editor_test, CleaningCommandsAreEnabledByTextAndSelection)
     };
     const Case cases[] = {
         {"", 0, 0, false, false},
-        {"\n", 0, 0, true, false},  // two empty lines count as text
+        {"\n", 0, 0, true, false}, // two empty lines count as text
         {"ab", 0, 1, true, true},
-        {"ab", 1, 1, true, false},  // a caret is no selection
+        {"ab", 1, 1, true, false}, // a caret is no selection
     };
     for (const Case& c : cases) {
         view->set_document_text(c.text);
@@ -275,6 +290,153 @@ TEST_F(Editor_test, SavingAndReopeningKeepsTheTextAndItsFileBytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("caf\xe9 line\r\nsecond\r\n"));
+}
+
+// A main window around the fixture's view, for its status bar; the view goes
+// back to the fixture when it closes.
+class Framed_view {
+public:
+    explicit Framed_view(QWidget* view) : view(view) { frame.setCentralWidget(view); }
+    ~Framed_view() { view->setParent(nullptr); }
+    QString status() const { return frame.statusBar()->currentMessage(); }
+
+    QMainWindow frame;
+
+private:
+    QWidget* view;
+};
+
+QByteArray file_bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void write_file(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Types text into widget a key at a time, characters beyond ASCII included
+// (QTest::keyClicks takes ASCII only).
+void type_text(QWidget& widget, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&widget, &press);
+    }
+}
+
+// Regression: with "Auto Paste to Editor" on, a copy made in another program
+// replaced a document opened from a file, and the next "Save changes?"
+// answered Yes wrote the clipboard's text over the file.
+TEST_F(Editor_test, AutoPasteNeverReplacesAFilesTextOrEditsNotSaved)
+{
+    ASSERT_TRUE(profile->WriteProfileInt("Settings", "Auto Paste to Editor", 1));
+    Framed_view framed(view.get());
+    CQuillmenderDoc doc(context, *view, *profile, &framed.frame);
+    const QString page = QString::fromStdString((folder / "page.txt").string());
+    write_file(page, "page text\n");
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"a new document", [&] { doc.OnNewDocument(); }, true},
+        {"the last Auto Paste's text",
+         [&] {
+             doc.OnNewDocument();
+             view->paste_cleaned("first copy");
+         },
+         true},
+        {"typed text not saved",
+         [&] {
+             doc.OnNewDocument();
+             QTest::keyClicks(view.get(), "typed");
+         },
+         false},
+        {"an edit after an Auto Paste",
+         [&] {
+             doc.OnNewDocument();
+             view->paste_cleaned("first copy");
+             QTest::keyClicks(view.get(), "!");
+         },
+         false},
+        {"a file's text", [&] { ASSERT_TRUE(doc.OnOpenDocument(page)); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        framed.frame.statusBar()->clearMessage();
+        c.before();
+        const QString before = view->document_text();
+        view->paste_cleaned("cleaned copy");
+        EXPECT_EQ(view->document_text(), c.replaced ? QString("cleaned copy") : before);
+        EXPECT_EQ(framed.status(), c.replaced ? QString()
+                                              : QString("The cleaned text is on the clipboard; the editor kept its "
+                                                        "document."));
+    }
+    // Nothing to save, and saving writes the file's own text.
+    EXPECT_FALSE(view->document()->isModified());
+    ASSERT_TRUE(doc.OnFileSave());
+    EXPECT_EQ(file_bytes(page), "page text\n");
+}
+
+// Regression: a UTF-8 file with one stray byte opened as Windows-1252 without
+// a word, and a character typed that the code page lacks made the save
+// re-encode every byte of it.
+TEST_F(Editor_test, FileWithStrayBytesSaysSoAndKeepsThemThroughEditsCopiesAndCleaning)
+{
+    Framed_view framed(view.get());
+    CQuillmenderDoc doc(context, *view, *profile, &framed.frame);
+    const QString path = QString::fromStdString((folder / "cafe.txt").string());
+    const QByteArray original = "Caf\xC3\xA9 r\xC3\xA9sum\xC3\xA9 \xFF\n";
+    write_file(path, original);
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_EQ(framed.status(), "\"cafe.txt\" holds bytes that are not UTF-8 (1); they are kept as they are and "
+                               "saved back unchanged.");
+    view->moveCursor(QTextCursor::End);
+    type_text(*view, u"\u2192"_qs);
+    ASSERT_TRUE(doc.OnFileSave());
+    EXPECT_EQ(file_bytes(path), original + "\xE2\x86\x92");
+
+    view->OnEditSelectAll();
+    view->OnEditCopy();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(u"Caf\u00E9"_qs));
+    EXPECT_TRUE(view->document()->find(u"r\u00E9sum\u00E9"_qs).hasSelection());
+    view->OnCleanEverything();
+    ASSERT_TRUE(doc.OnFileSave());
+    EXPECT_TRUE(file_bytes(path).contains(" \xFF")) << file_bytes(path).toHex().toStdString();
+}
+
+// Regression: a Windows-1252 file into which "\u0141\u00F3d\u017A \u2713" was
+// typed was saved as UTF-8 without a word; the user decides, or goes back.
+TEST_F(Editor_test, AFileBecomesUtf8OnlyWhenTheUserSaysSo)
+{
+    QWidget window;
+    CQuillmenderDoc doc(context, *view, *profile, &window);
+    const QString path = QString::fromStdString((folder / "old.txt").string());
+    for (auto [answer, saved] : {std::pair{QMessageBox::No, false}, std::pair{QMessageBox::Yes, true}}) {
+        write_file(path, "caf\xE9\r\n");
+        ASSERT_TRUE(doc.OnOpenDocument(path));
+        view->moveCursor(QTextCursor::End);
+        type_text(*view, u"\u0141\u00F3d\u017A \u2713"_qs);
+        QString asked;
+        when_modal_opens([&, answer = answer](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            ASSERT_NE(box, nullptr);
+            asked = box->text();
+            box->button(answer)->click();
+        });
+        EXPECT_EQ(doc.OnFileSave(), saved);
+        EXPECT_TRUE(asked.endsWith("Save it as UTF-8?")) << asked.toStdString();
+        EXPECT_EQ(file_bytes(path), saved ? QByteArray("caf\xC3\xA9\r\n\xC5\x81\xC3\xB3"
+                                                       "d\xC5\xBA \xE2\x9C\x93")
+                                          : QByteArray("caf\xE9\r\n"));
+        EXPECT_EQ(view->document()->isModified(), !saved);
+    }
 }
 
 // Regression: U+2029, U+FDD0 and U+FDD1 in a file silently became line feeds

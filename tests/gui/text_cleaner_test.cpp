@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The text-cleaning service the editor and the clipboard monitor share: its
 // result is the engine's whole-text result with "\n" for each CR LF, wrapped
-// lines and carriage returns left by a replacement included.
+// lines and carriage returns left by a replacement included, and the text's
+// final line end.
 #include "Cleaning_prefs.h"
 #include "Text_cleaner.h"
 #include "line_ends.h"
+#include "utf8_escapes.h"
 
 #include <gtest/gtest.h>
 
@@ -46,10 +48,50 @@ TEST(TextCleaner, GivesTheEnginesWholeTextResultWithLineFeeds)
         ASSERT_TRUE(whole);
         std::string expected;
         append_with_lf_line_ends(expected, *whole);
+        if (c.text.ends_with('\n') && !expected.ends_with('\n'))
+            expected += '\n';
         const std::optional<QString> cleaned = cleaner.clean(text);
         ASSERT_TRUE(cleaned);
         EXPECT_EQ(cleaned->toStdString(), expected);
     }
+}
+
+// Regression: Clean Everything, Clean Selected, Auto Clean and the hot key
+// dropped the text's final line end ("...mail.\n" came back "...mail."),
+// where the filter keeps it.
+TEST(TextCleaner, KeepsTheFinalLineEndAsTheFilterDoes)
+{
+    const struct {
+        const char* what;
+        QString text;
+        QString cleaned;
+    } cases[] = {
+        {"a line end", "Sent by\nmail.\n", "Sent by mail.\n"},
+        {"no line end", "Sent by\nmail.", "Sent by mail."},
+        {"blank lines after the text", "Sent by\nmail.\n\n\n", "Sent by mail.\n"},
+        {"the editor's paragraph separator", u"Sent by\u2029mail.\u2029"_qs, "Sent by mail.\n"},
+        {"only a line end", "\n", "\n"},
+    };
+    Cleaning_prefs prefs;
+    prefs.copy_prefs(prefs.get_preset("Full Cleaning"), prefs.current_prefs);
+    Text_cleaner cleaner(prefs.current_prefs);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(cleaner.clean(c.text), c.cleaned);
+    }
+}
+
+// Bytes a file held that are not UTF-8 (kept as escapes) go through a
+// cleaning as they were, and cleaning never stumbles over them.
+TEST(TextCleaner, KeepsTheStrayBytesOfAFile)
+{
+    Cleaning_prefs prefs;
+    prefs.copy_prefs(prefs.get_preset("Full Cleaning"), prefs.current_prefs);
+    Text_cleaner cleaner(prefs.current_prefs);
+    const QString stray = decode_utf8_escaped("caf\xC3\xA9 \xFF").text;
+    const std::optional<QString> cleaned = cleaner.clean("one  " + stray + "\nline\n");
+    ASSERT_TRUE(cleaned);
+    EXPECT_EQ(encode_utf8_escaped(*cleaned), "one caf\xC3\xA9 \xFF line\n");
 }
 
 } // namespace

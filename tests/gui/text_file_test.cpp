@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Text_file.h"
+#include "utf8_escapes.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -67,12 +69,17 @@ TEST_F(TextFile, OpensEachKindOfFileAndSavesItBackByteForByte)
         Text_format format;
     };
     const Case cases[] = {
-        {"UTF-8", "Caf\xC3\xA9 na\xC3\xAFve \xE4\xB8\xAD\nsecond\n", u"Café naïve 中\nsecond\n"_qs, {utf8, false, lf, {}}},
+        {"UTF-8",
+         "Caf\xC3\xA9 na\xC3\xAFve \xE4\xB8\xAD\nsecond\n",
+         u"Café naïve 中\nsecond\n"_qs,
+         {utf8, false, lf, {}}},
         {"UTF-8 with BOM", "\xEF\xBB\xBFone\r\ntwo\r\n", "one\ntwo\n", {utf8, true, crlf, {}}},
         // Only the first mark belongs to the file; a second one is text.
         {"two BOMs", "\xEF\xBB\xBF\xEF\xBB\xBFx", u"\uFEFFx"_qs, {utf8, true, lf, {}}},
         {"Windows-1252, every high byte", all_high_bytes() + "\r\n", std::nullopt, {windows_1252, false, crlf, {}}},
-        {"Windows-1252 that starts like a BOM", "\xEF\xBB\xBF\xFF", u"\u00EF\u00BB\u00BF\u00FF"_qs,
+        {"Windows-1252 that starts like a BOM",
+         "\xEF\xBB\xBF\xFF",
+         u"\u00EF\u00BB\u00BF\u00FF"_qs,
          {windows_1252, false, lf, {}}},
         {"UTF-8 sequence cut off at the end", "ab\xE4\xB8", u"ab\u00E4\u00B8"_qs, {windows_1252, false, lf, {}}},
         {"overlong UTF-8", "a\xC0\x80", u"a\u00C0\u20AC"_qs, {windows_1252, false, lf, {}}},
@@ -96,8 +103,84 @@ TEST_F(TextFile, OpensEachKindOfFileAndSavesItBackByteForByte)
         const QString saved_path = path("saved.txt");
         const Text_file::Saved saved = Text_file::save(saved_path, opened.text, opened.format);
         ASSERT_TRUE(saved.ok) << saved.error.toStdString();
-        EXPECT_EQ(saved.format, opened.format);
         EXPECT_EQ(read_bytes(saved_path), c.bytes);
+    }
+}
+
+// Regression: a UTF-8 file with one stray byte opened as Windows-1252
+// ("CafÃ©") without a word, and a character typed that the code page lacks
+// made the save re-encode every byte (C3 A9 became C3 83 C2 A9).
+TEST_F(TextFile, Utf8FileWithStrayBytesOpensAsUtf8AndKeepsEveryUntouchedByte)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        qsizetype invalid_bytes;
+    } cases[] = {
+        {"one stray byte", "Caf\xC3\xA9 r\xC3\xA9sum\xC3\xA9 \xFF\n", 1},
+        {"a sequence cut off inside the text", "\xC3\xA9t\xC3\xA9 \xE2\x82 and \xE2\x82\xAC\r\n", 2},
+        {"a BOM and a stray byte", "\xEF\xBB\xBF\xC3\xA9\x80\xC3\xA9", 1},
+        {"a surrogate encoded in UTF-8, which is not valid", "\xC3\xA9\xC3\xA9\xC3\xA9\xED\xA0\x80", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Text_file::Opened opened = open_bytes(c.bytes);
+        ASSERT_EQ(opened.status, Text_file::Open_status::opened);
+        EXPECT_EQ(opened.format.encoding, Text_encoding::utf8);
+        EXPECT_EQ(opened.invalid_bytes, c.invalid_bytes);
+        EXPECT_TRUE(opened.text.contains(u"\u00E9"_qs));
+        ASSERT_TRUE(Text_file::save(path("saved.txt"), opened.text, opened.format).ok);
+        EXPECT_EQ(read_bytes(path("saved.txt")), c.bytes);
+        // A character typed at the end changes nothing before it.
+        ASSERT_TRUE(Text_file::save(path("saved.txt"), opened.text + u"\u2192"_qs, opened.format).ok);
+        EXPECT_EQ(read_bytes(path("saved.txt")), c.bytes + "\xE2\x86\x92");
+    }
+    // Bytes that are mostly not UTF-8 are still Windows-1252, valid sequences or not.
+    for (const QByteArray& bytes : {QByteArray("d\xE9j\xE0 vu \xC3\xA9"), QByteArray("na\xEFve")}) {
+        const Text_file::Opened opened = open_bytes(bytes);
+        EXPECT_EQ(opened.format.encoding, Text_encoding::windows_1252) << bytes.toStdString();
+        EXPECT_EQ(opened.invalid_bytes, 0);
+    }
+}
+
+// Every byte string comes back from the escaped decoding as it went in, and
+// valid UTF-8 decodes as Qt decodes it.
+TEST(Utf8Escapes, EveryByteStringRoundTripsAndValidUtf8DecodesAsUsual)
+{
+    std::srand(20);
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes;
+        const int length = std::rand() % 12;
+        for (int i = 0; i < length; ++i) {
+            // Mostly the bytes that make or break sequences.
+            const int pick = std::rand() % 4;
+            bytes += char(pick == 0   ? std::rand() % 0x80
+                          : pick == 1 ? 0x80 + std::rand() % 0x40
+                                      : 0xC0 + std::rand() % 0x40);
+        }
+        const Utf8_decoded decoded = decode_utf8_escaped(bytes);
+        ASSERT_EQ(encode_utf8_escaped(decoded.text), bytes) << bytes.toHex().toStdString();
+        QStringDecoder strict(QStringConverter::Utf8,
+                              QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+        const QString usual = strict.decode(bytes);
+        ASSERT_EQ(decoded.invalid_bytes == 0, !strict.hasError()) << bytes.toHex().toStdString();
+        if (decoded.invalid_bytes == 0) {
+            ASSERT_EQ(decoded.text, usual);
+        }
+    }
+}
+
+// Regression: opening a FIFO waited, before any window appeared, for as long
+// as no other program wrote to it.
+TEST_F(TextFile, FileThatIsNotARegularFileIsRefusedAtOnce)
+{
+    const QString fifo = path("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& file : {fifo, QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(file.toStdString());
+        const Text_file::Opened opened = Text_file::open(file);
+        EXPECT_EQ(opened.status, Text_file::Open_status::unreadable);
+        EXPECT_EQ(opened.message, "It is not a regular file (a pipe or a device, for example).");
     }
 }
 
@@ -122,7 +205,10 @@ TEST_F(TextFile, RefusesFilesLargerThanTheEditorLimit)
     };
     const Case cases[] = {
         {1'048'575, Text_file::Open_status::opened, ""},
-        {1'048'576, Text_file::Open_status::too_large, "The file is too large to open."},
+        // Regression: the message named no limit and no way to clean a larger file.
+        {1'048'576, Text_file::Open_status::too_large,
+         "The file is larger than 1 MB, the most text the editor holds.  The command quillmend-clean cleans larger "
+         "files, for example:  quillmend-clean long.txt > clean.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
@@ -142,7 +228,7 @@ TEST_F(TextFile, FileThatCannotBeReadReportsTheSystemReason)
     };
     const Case cases[] = {
         {"missing", path("missing.txt"), system_reason(ENOENT)},
-        {"a folder", dir.path(), "file to open is a directory"}, // Qt's own words for EISDIR
+        {"a folder", dir.path(), "It is a folder."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,11 +278,9 @@ TEST_F(TextFile, WritableFileInAReadOnlyFolderIsSavedInPlace)
 
 TEST_F(TextFile, SaveIntoMissingFolderFailsWithTheSystemReason)
 {
-    const Text_format format;
-    const Text_file::Saved saved = Text_file::save(path("no such folder/doc.txt"), "text\n", format);
+    const Text_file::Saved saved = Text_file::save(path("no such folder/doc.txt"), "text\n", Text_format{});
     EXPECT_FALSE(saved.ok);
     EXPECT_EQ(saved.error, system_reason(ENOENT));
-    EXPECT_EQ(saved.format, format);
 }
 
 // Lets no file of this process grow past a few bytes while it lives.
@@ -237,30 +321,30 @@ TEST_F(TextFile, FailedSaveLeavesTheOldFileAsItWas)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"doc.txt"}); // no temporary file left
 }
 
-TEST_F(TextFile, Windows1252FileSavesAsUtf8OnlyWhenACharacterDoesNotFit)
+// Regression: a Windows-1252 file into which a character the code page lacks
+// was typed became UTF-8 without a word; the change is left to the user.
+TEST_F(TextFile, Windows1252FileIsNeverSavedInAnotherEncoding)
 {
     struct Case {
         const char* name;
         QString text;
-        QByteArray bytes;
-        Text_encoding encoding;
+        QByteArray bytes; // the file after saving; nothing written when the text does not fit
     };
     const Case cases[] = {
-        {"euro sign fits", u"\u00E9\u20AC\n"_qs, "\xE9\x80\r\n", Text_encoding::windows_1252},
-        {"undefined byte's control fits", u"\u0081\n"_qs, "\x81\r\n", Text_encoding::windows_1252},
+        {"euro sign fits", u"\u00E9\u20AC\n"_qs, "\xE9\x80\r\n"},
+        {"undefined byte's control fits", u"\u0081\n"_qs, "\x81\r\n"},
         // U+0080 lies in the byte range, but byte 0x80 is the euro sign.
-        {"U+0080 does not fit", u"\u00E9\u0080\n"_qs, "\xC3\xA9\xC2\x80\r\n", Text_encoding::utf8},
-        {"CJK does not fit", u"\u00E9\u4E2D\n"_qs, "\xC3\xA9\xE4\xB8\xAD\r\n", Text_encoding::utf8},
+        {"U+0080 does not fit", u"\u00E9\u0080\n"_qs, "\xE9\r\n"},
+        {"Polish letters and a check mark do not fit", u"\u0141\u00F3d\u017A \u2713\n"_qs, "\xE9\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Text_file::Opened opened = open_bytes("\xE9\r\n");
         ASSERT_EQ(opened.format.encoding, Text_encoding::windows_1252);
+        const bool fits = Text_file::holds(c.text, Text_encoding::windows_1252);
         const Text_file::Saved saved = Text_file::save(path("doc.txt"), c.text, opened.format);
-        ASSERT_TRUE(saved.ok);
-        EXPECT_EQ(saved.format.encoding, c.encoding);
-        EXPECT_FALSE(saved.format.bom);
-        EXPECT_EQ(saved.format.line_end, Line_end::crlf);
+        EXPECT_EQ(saved.ok, fits);
+        EXPECT_EQ(saved.error.isEmpty(), fits) << saved.error.toStdString();
         EXPECT_EQ(read_bytes(path("doc.txt")), c.bytes);
     }
 }

@@ -23,8 +23,10 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -139,8 +141,7 @@ TEST_F(SettingsStore, DamagedOrUnreadableStoreIsNamedAndMovedAsideOnlyWhenTheUse
         const char* reason;
     };
     const Case cases[] = {
-        {"random bytes", [this]() { std::ofstream(path, std::ios::binary) << std::string(4096, 'Z'); },
-         "is damaged"},
+        {"random bytes", [this]() { std::ofstream(path, std::ios::binary) << std::string(4096, 'Z'); }, "is damaged"},
         {"a truncated file",
          [this]() {
              save_settings();
@@ -148,7 +149,8 @@ TEST_F(SettingsStore, DamagedOrUnreadableStoreIsNamedAndMovedAsideOnlyWhenTheUse
          },
          "is damaged"},
         {"a folder in its place", [this]() { fs::create_directory(path); }, "is a folder, not a file"},
-        {"no permission to read", [this]() {
+        {"no permission to read",
+         [this]() {
              save_settings();
              fs::permissions(path, fs::perms::none);
          },
@@ -210,7 +212,8 @@ TEST_F(SettingsStore, BusyStoreIsNamedAndWhatItHoldsServesTheRunWithoutBeingSave
         Settings_store settings(path);
         const std::unique_ptr<Cleaning_prefs> prefs = settings.take_prefs();
         ASSERT_EQ(reports.size(), 1u);
-        EXPECT_TRUE(contains(reports[0], "The settings file \"" + path + "\" is in use by another program.")) << reports[0];
+        EXPECT_TRUE(contains(reports[0], "The settings file \"" + path + "\" is in use by another program."))
+            << reports[0];
         EXPECT_TRUE(contains(reports[0], "starts with the settings it holds")) << reports[0];
         EXPECT_TRUE(holds_saved_settings(*prefs));
         change_settings(settings, *prefs);
@@ -345,6 +348,85 @@ TEST_F(SettingsStore, FullDiskIsNamedAndTheSettingsReadServeTheRun)
             return "report: " + reports[0];
         if (!holds_saved_settings(*prefs))
             return "the saved settings are not served";
+        return "";
+    });
+    if (outcome.rfind("skip: ", 0) == 0)
+        GTEST_SKIP() << outcome;
+    EXPECT_EQ(outcome, "");
+}
+
+// What the README says of a store that another program holds for writing in
+// rollback-journal mode: it cannot be read safely, so the run starts with the
+// first-start settings, says so and leaves the file as it was.
+TEST_F(SettingsStore, StoreWrittenInRollbackJournalModeStartsTheFirstStartSettings)
+{
+    save_settings();
+    int ready[2];
+    int release[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(release), 0);
+    const pid_t holder = ::fork();
+    if (holder == 0) {
+        ::close(ready[0]);
+        ::close(release[1]);
+        sqlite3* db = nullptr;
+        char state = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+                             sqlite3_exec(db, "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE", nullptr, nullptr,
+                                          nullptr) == SQLITE_OK
+                         ? 'y'
+                         : 'n';
+        if (::write(ready[1], &state, 1) != 1 || ::read(release[0], &state, 1) < 0) // until released
+            ::_exit(1);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    ::close(release[0]);
+    char state = 'n';
+    ASSERT_EQ(::read(ready[0], &state, 1), 1);
+    ::close(ready[0]);
+    EXPECT_EQ(state, 'y');
+    const std::string before = file_bytes(path);
+    {
+        Settings_store settings(path);
+        const std::unique_ptr<Cleaning_prefs> prefs = settings.take_prefs();
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_TRUE(contains(reports[0], "The settings file \"" + path + "\" is in use by another program."))
+            << reports[0];
+        EXPECT_TRUE(contains(reports[0], "starts with the first-start settings")) << reports[0];
+        EXPECT_TRUE(is_first_start(*prefs));
+    }
+    ::close(release[1]);
+    ::waitpid(holder, nullptr, 0);
+    EXPECT_EQ(file_bytes(path), before);
+}
+
+// Regression: "Unable to store setting '...'.  No space left on device" named
+// no file, so the user could not tell which disk was full.
+TEST_F(SettingsStore, SettingThatCannotBeStoredNamesTheFile)
+{
+    const std::string outcome = in_private_mounts([this]() -> std::string {
+        const std::string mounted = (folder / "quillmend").string();
+        fs::create_directories(mounted);
+        if (::mount("tmpfs", mounted.c_str(), "tmpfs", 0, "size=256k,mode=0700") != 0)
+            return "skip: tmpfs cannot be mounted";
+        Settings_store settings(path);
+        const std::unique_ptr<Cleaning_prefs> prefs = settings.take_prefs();
+        if (!reports.empty())
+            return "report at start: " + reports[0];
+        {
+            std::ofstream filler(mounted + "/filler", std::ios::binary);
+            const std::string block(4096, 'f');
+            while (filler.write(block.data(), block.size()))
+                ;
+        }
+        prefs->copy_prefs(prefs->get_preset("Light Cleaning"), prefs->current_prefs);
+        if (prefs->write_current_prefs("Light Cleaning"))
+            return "stored on a full disk";
+        if (reports.size() != 1)
+            return "reports: " + std::to_string(reports.size());
+        if (!contains(reports[0], "Unable to store setting '") ||
+            !contains(reports[0], "\"" + path + "\": " + system_error_text(ENOSPC) + "."))
+            return "report: " + reports[0];
         return "";
     });
     if (outcome.rfind("skip: ", 0) == 0)
