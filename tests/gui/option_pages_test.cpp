@@ -585,11 +585,32 @@ TEST_F(Option_pages, PresetChosenOnOnePageIsShownWithItsValuesOnTheNext)
     const Record light = temp(builtin);
     EXPECT_EQ(temp(), light);
 
-    // "(no preset)" only renames: the values stay.
-    choose(page(*sheet, lists), D_opt_page::preset_choice, "(no preset)");
-    EXPECT_EQ(context.g_temp_preset_name, "(no preset)");
     go_to(*sheet, corrections);
     EXPECT_EQ(temp(), light);
+}
+
+// Regression: "(no preset)" could be picked, which only renamed the values;
+// it is shown after an edit but never offered, neither in the list nor by
+// the keys that move through it.
+TEST_F(Option_pages, NoPresetIsShownAfterAnEditButNeverOffered)
+{
+    const auto sheet = open_sheet();
+    go_to(*sheet, spacing);
+    QWidget* shown_page = page(*sheet, spacing);
+    auto* combo = control<QComboBox>(shown_page, D_opt_page::preset_choice);
+    EXPECT_FALSE(offered(shown_page, D_opt_page::preset_choice, "(no preset)"));
+    choose(shown_page, D_opt_page::preset_choice, "Light Cleaning");
+    for (Qt::Key key : {Qt::Key_Home, Qt::Key_Up, Qt::Key_PageUp}) {
+        QTest::keyClick(combo, key);
+        EXPECT_EQ(combo->currentText(), "Acrobat PDF") << key;
+    }
+    EXPECT_EQ(context.g_temp_preset_name, "Acrobat PDF");
+
+    click(shown_page, Spacing::remove_extra_spaces_box);
+    EXPECT_EQ(shown(shown_page, D_opt_page::preset_choice), "(no preset)");
+    EXPECT_FALSE(offered(shown_page, D_opt_page::preset_choice, "(no preset)"));
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->currentText(), "Acrobat PDF");
 }
 
 } // namespace
