@@ -219,7 +219,7 @@ QLabel* D_opt_page::picture(Picture_id id)
 {
     auto* made = new QLabel;
     made->setObjectName(QString::number(id));
-    made->setPixmap(option_picture(id));
+    made->setPixmap(option_picture(id, palette()));
     return made;
 }
 
