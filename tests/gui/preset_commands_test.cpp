@@ -342,7 +342,7 @@ TEST_F(Preset_commands, KeysGoBackToTheDialogThatOpenedEachQuestionOrDialog)
     QApplication::setActiveWindow(sheet.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
     QWidget* page = sheet->tabs()->currentWidget();
-    QWidget* active_after_no = nullptr;
+    bool back_after_no = false;
     when_modal_opens([&](QWidget* commands) {
         click(commands, Commands::remove_button);
         choose(commands, Commands::remove_preset_choice, "Alpha");
@@ -351,14 +351,13 @@ TEST_F(Preset_commands, KeysGoBackToTheDialogThatOpenedEachQuestionOrDialog)
         answer_question(QMessageBox::No, &asked, &caption);
         click(commands, ok_id);
         QTest::qWait(50);
-        active_after_no = QApplication::activeWindow();
+        back_after_no = QApplication::activeWindow() == commands;
         answer_question(QMessageBox::Yes, &asked, &caption);
         click(commands, ok_id);
     });
     click(page, D_opt_page::preset_commands_button);
     QTest::qWait(50);
-    EXPECT_NE(active_after_no, nullptr);
-    EXPECT_EQ(active_after_no ? active_after_no->windowTitle() : "", "Preset Commands");
+    EXPECT_TRUE(back_after_no);
     EXPECT_EQ(QApplication::activeWindow(), sheet.get());
     EXPECT_FALSE(context.g_prefs->preset_exists("Alpha"));
 }
