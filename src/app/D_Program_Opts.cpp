@@ -73,8 +73,10 @@ D_Program_Opts::D_Program_Opts(Program_context& context, Profile& profile, Clipb
 
     auto* sound_prompt = new QLabel(tr("Play this sound when cleaning from the clipboard is complete:"));
     sound_list->setObjectName(QString::number(cleaning_sound_choice));
-    for (const char* name : cleaning_sound_names)
-        sound_list->addItem(name);
+    // The desktop's names for the sounds, in the user's language; the items
+    // keep the stored names.
+    for (const Cleaning_sound& sound : cleaning_sounds)
+        sound_list->addItem(QCoreApplication::translate("cleaning_sound", sound.shown), QString(sound.name));
     sound_prompt->setBuddy(sound_list);
     QPushButton* play_button = id_button(tr("Play"), play_sound_button);
     connect(play_button, &QPushButton::clicked, this, &D_Program_Opts::OnPlay);
@@ -132,6 +134,6 @@ void D_Program_Opts::accept()
 void D_Program_Opts::OnPlay()
 {
     trace_location(QM_HERE);
-    context.play_cleaning_sound(sound_list->currentText().toStdString());
+    context.play_cleaning_sound(sound_list->currentData().toString().toStdString());
     trace_location(QM_HERE);
 }

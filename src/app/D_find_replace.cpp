@@ -5,6 +5,8 @@
 #include "mnemonics.h"
 
 #include <QAction>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -96,7 +98,6 @@ D_find_replace::D_find_replace(CQuillmenderEditView& view, QWidget* parent)
         auto* again = new QAction(this);
         again->setShortcut(key);
         connect(again, &QAction::triggered, this, [this, up] { find_next(up); });
-        view.addAction(again);
         addAction(again);
     }
     name_fields_by_labels(*this);
@@ -154,13 +155,30 @@ bool D_find_replace::find_next(bool up)
         flags |= QTextDocument::FindBackward;
     const QTextCursor match = view.document()->find(wanted, view.textCursor(), flags);
     if (match.isNull()) {
-        QMessageBox::information(isVisible() ? static_cast<QWidget*>(this) : view.window(), "Quillmend",
-                                 tr("Cannot find \"%1\"").arg(wanted));
+        say_not_found(wanted);
         return false;
     }
     view.setTextCursor(match);
     view.ensureCursorVisible();
     return true;
+}
+
+void D_find_replace::say_not_found(const QString& wanted)
+{
+    const QString title = QStringLiteral("Quillmend");
+    QMessageBox box(QMessageBox::Information, title, tr("Cannot find \"%1\"").arg(wanted), QMessageBox::Ok,
+                    isVisible() ? static_cast<QWidget*>(this) : view.window());
+    // As narrow as its short text, the box left the window manager room for
+    // "Qui…end" only: it is made as wide as the title in a bold font, the
+    // window's icon and three buttons of a title bar's height each.
+    QFont title_font = box.font();
+    title_font.setBold(true);
+    const int width =
+        QFontMetrics(title_font).horizontalAdvance(title) + 4 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+    box.exec();
 }
 
 void D_find_replace::replace()

@@ -2,8 +2,8 @@
 // Find and Replace: one modeless dialog that searches the editor view. As Find
 // it offers the search text, the match options, the direction and Find Next;
 // as Replace it adds the replacement text, Replace and Replace All. It stays
-// alive while hidden, so F3 and Shift+F3 repeat its last search after it has
-// been closed.
+// alive while hidden, so Find Next and Find Previous (F3, Shift+F3) repeat
+// its last search after it has been closed.
 #pragma once
 
 #include <QDialog>
@@ -21,8 +21,9 @@ class D_find_replace : public QDialog {
     Q_OBJECT
 
 public:
-    // Also gives the view's window and the dialog the keys F3 (next match
-    // down) and Shift+F3 (next match up).
+    // Also gives the dialog the keys F3 (next match down) and Shift+F3 (next
+    // match up); in the main window they are the Edit menu's Find Next and
+    // Find Previous.
     explicit D_find_replace(CQuillmenderEditView& view, QWidget* parent = nullptr);
 
     // Show the dialog as Find or as Replace and bring it to the front. The
@@ -46,6 +47,8 @@ private:
     void show_as(bool replacing);
     QTextDocument::FindFlags match_flags() const;
     void update_buttons();
+    // Tells that wanted is not in the text, in a box whose whole title shows.
+    void say_not_found(const QString& wanted);
 
     CQuillmenderEditView& view;
     QLabel* replace_label;

@@ -137,7 +137,11 @@ void D_opt_page::on_presets_button()
     save_to_prefs();
     D_preset_comms commands(context, window());
     connect(&commands, &D_preset_comms::help_requested, this, [] { open_help_page("cleaning-options.html"); });
-    if (commands.exec() == QDialog::Accepted)
+    const int result = commands.exec();
+    // Some window managers make no window active when the dialog closes: the
+    // keys go to this one again.
+    window()->activateWindow();
+    if (result == QDialog::Accepted)
         preset_combo->init(true, true, true);
     trace_location(QM_HERE);
 }
@@ -215,7 +219,7 @@ QLabel* D_opt_page::picture(Picture_id id)
 {
     auto* made = new QLabel;
     made->setObjectName(QString::number(id));
-    made->setPixmap(option_picture(id));
+    made->setPixmap(option_picture(id, palette()));
     return made;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QSignalBlocker>
+#include <QStandardItemModel>
 
 D_preset_combo_box::D_preset_combo_box(Program_context& context, QWidget* parent) : QComboBox(parent), context(context)
 {
@@ -26,8 +27,13 @@ void D_preset_combo_box::init(bool include_user, bool include_builtin, bool add_
         internal_error(QM_HERE);
     for (const std::string& name : names)
         add_sorted(QString::fromStdString(name));
-    if (add_no_preset)
-        add_sorted(QString::fromUtf8(no_preset_name.data(), static_cast<int>(no_preset_name.size())));
+    if (add_no_preset) {
+        // Shown after hand edits, but not offered: picking it would only
+        // rename the settings.
+        const int at = add_sorted(QString::fromUtf8(no_preset_name.data(), static_cast<int>(no_preset_name.size())));
+        if (auto* items = qobject_cast<QStandardItemModel*>(model()))
+            items->item(at)->setFlags(items->item(at)->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+    }
     // Filling selected the first item; the list starts without a selection.
     setCurrentIndex(-1);
     select_name(context.g_temp_preset_name);
@@ -65,7 +71,7 @@ void D_preset_combo_box::showPopup()
     QComboBox::showPopup();
 }
 
-void D_preset_combo_box::add_sorted(const QString& text)
+int D_preset_combo_box::add_sorted(const QString& text)
 {
     // After the last item that does not come after text, found by halving:
     // a scan from the top made filling the list quadratic (100,000 presets
@@ -82,4 +88,5 @@ void D_preset_combo_box::add_sorted(const QString& text)
             first = middle + 1;
     }
     insertItem(first, text);
+    return first;
 }

@@ -17,7 +17,8 @@ public:
     explicit D_preset_combo_box(Program_context& context, QWidget* parent = nullptr);
 
     // Refills the list with the user and/or built-in presets, and "(no
-    // preset)" when add_no_preset is set, then selects the context's g_temp_preset_name.
+    // preset)" when add_no_preset is set (shown when selected, never offered),
+    // then selects the context's g_temp_preset_name.
     // A font, when given, is used for the box and its drop-down list from now on.
     void init(bool include_user, bool include_builtin, bool add_no_preset, const QFont* font = nullptr);
 
@@ -30,8 +31,9 @@ public:
 
     void showPopup() override;
 
-    // Adds text at its place in alphabetical order (ignoring case, then with case).
-    void add_sorted(const QString& text);
+    // Adds text at its place in alphabetical order (ignoring case, then with
+    // case) and returns that place.
+    int add_sorted(const QString& text);
 
 signals:
     // The list is about to drop down.

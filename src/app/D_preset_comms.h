@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Preset Commands: saves the working copy as a new user preset or over an
-// existing one, or removes a user preset. The built-in presets can be neither
-// overwritten nor removed, and no new preset takes a built-in preset's name.
+// existing one, removes a user preset or renames one. The built-in presets
+// can be neither overwritten nor removed, and no user preset takes a name the
+// store cannot keep (a built-in preset's name in any letter case among them).
 // Every command is carried out at once, in memory and in the store.
 #pragma once
 
@@ -25,6 +26,9 @@ public:
         overwrite_button = 1023,
         overwrite_preset_choice = 1024,
         remove_button = 1025,
+        rename_button = 1026,
+        rename_preset_choice = 1027,
+        rename_to_field = 1028,
     };
 
     explicit D_preset_comms(Program_context& context, QWidget* parent = nullptr);
@@ -37,7 +41,7 @@ signals:
     void help_requested();
 
 protected:
-    // Focus entering the name field chooses its command.
+    // Focus entering a name field chooses its command.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -45,13 +49,19 @@ private:
     void save_to_new_preset();
     void save_to_existing_preset();
     void remove_a_preset();
+    void rename_a_preset();
+    // False, with the reason shown, when the store cannot keep a preset named name.
+    static bool name_is_usable(const std::string& name);
     bool ask(const QString& caption, const QString& question, bool yes_is_default);
 
     Program_context& context;
-    int chosen_command = 0; // 0 none yet, 1 new preset, 2 existing preset, 3 remove
+    int chosen_command = 0; // 0 none yet, 1 new preset, 2 existing preset, 3 remove, 4 rename
     D_preset_combo_box* overwrite_combo;
     D_preset_combo_box* remove_combo;
+    D_preset_combo_box* rename_combo;
     QLineEdit* new_name_field;
-    QRadioButton* command_buttons[3] = {}; // new preset, overwrite, remove
+    QLineEdit* rename_field;
+    QRadioButton* command_buttons[4] = {}; // new preset, overwrite, remove, rename
     std::string new_name;
+    std::string rename_name;
 };

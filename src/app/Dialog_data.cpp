@@ -55,10 +55,10 @@ void Dialog_data::combo_string(int id, std::string& value)
 {
     auto& combo = control<QComboBox>(id);
     if (direction == save) {
-        value = combo.currentIndex() < 0 ? std::string() : combo.currentText().toStdString();
+        value = combo.currentIndex() < 0 ? std::string() : combo.currentData().toString().toStdString();
         return;
     }
-    const int found = combo.findText(QString::fromStdString(value), Qt::MatchStartsWith);
+    const int found = combo.findData(QString::fromStdString(value), Qt::UserRole, Qt::MatchStartsWith);
     if (found < 0)
         return;
     const QSignalBlocker quiet(combo);

@@ -29,9 +29,11 @@ public:
     void text(int id, std::string& value, int max_length = 0);
     // A combo box's selected position, -1 for none.
     void combo_index(int id, int& value);
-    // A combo box's selected text. Loading selects the first item that
-    // begins with value, ignoring case, and leaves the selection alone when
-    // none does; saving takes the selected item's text ("" when none).
+    // The stored text of a combo box's selected item, which each item
+    // carries as its data (its shown text may be translated). Loading selects
+    // the first item whose stored text begins with value, ignoring case, and
+    // leaves the selection alone when none does; saving takes the selected
+    // item's stored text ("" when none).
     void combo_string(int id, std::string& value);
 
 private:

@@ -67,6 +67,8 @@ const Command file_menu[] = {
 const Command edit_menu[] = {
     {edit_undo, QT_TRANSLATE_NOOP("CMainFrame", "&Undo"), "Ctrl+Z; Alt+Backspace",
      QT_TRANSLATE_NOOP("CMainFrame", "Undo the last action\nUndo")},
+    {edit_redo, QT_TRANSLATE_NOOP("CMainFrame", "Redo"), "Ctrl+Y; Ctrl+Shift+Z",
+     QT_TRANSLATE_NOOP("CMainFrame", "Redo the previously undone action\nRedo")},
     separator,
     {edit_cut, QT_TRANSLATE_NOOP("CMainFrame", "Cu&t"), "Ctrl+X; Shift+Del",
      QT_TRANSLATE_NOOP("CMainFrame", "Cut the selection and put it on the Clipboard\nCut")},
@@ -86,6 +88,10 @@ const Command edit_menu[] = {
     separator,
     {edit_find, QT_TRANSLATE_NOOP("CMainFrame", "Find..."), "Ctrl+F",
      QT_TRANSLATE_NOOP("CMainFrame", "Find the specified text\nFind")},
+    {edit_find_next, QT_TRANSLATE_NOOP("CMainFrame", "Find Next"), "F3",
+     QT_TRANSLATE_NOOP("CMainFrame", "Find the next place of the last search\nFind Next")},
+    {edit_find_previous, QT_TRANSLATE_NOOP("CMainFrame", "Find Previous"), "Shift+F3",
+     QT_TRANSLATE_NOOP("CMainFrame", "Find the previous place of the last search\nFind Previous")},
     {edit_replace, QT_TRANSLATE_NOOP("CMainFrame", "Replace..."), "Ctrl+H",
      QT_TRANSLATE_NOOP("CMainFrame", "Replace specific text with different text\nReplace")},
 };
@@ -303,6 +309,7 @@ void CMainFrame::connect_view()
     connect(action(edit_cut), &QAction::triggered, view, &CQuillmenderEditView::OnEditCut);
     connect(action(edit_select_all), &QAction::triggered, view, &CQuillmenderEditView::OnEditSelectAll);
     connect(action(edit_undo), &QAction::triggered, view, &QPlainTextEdit::undo);
+    connect(action(edit_redo), &QAction::triggered, view, &QPlainTextEdit::redo);
     connect(action(edit_paste), &QAction::triggered, view, &QPlainTextEdit::paste);
     connect(action(options_auto_clean), &QAction::triggered, view, &CQuillmenderEditView::OnAutoClean);
     connect(action(edit_clean_clipboard_text), &QAction::triggered, view, &CQuillmenderEditView::OnCleanClipboardText);
@@ -318,6 +325,7 @@ void CMainFrame::connect_view()
     connect(view, &QPlainTextEdit::textChanged, this, &CMainFrame::update_edit_commands);
     connect(view, &QPlainTextEdit::selectionChanged, this, &CMainFrame::update_edit_commands);
     connect(view, &QPlainTextEdit::undoAvailable, this, &CMainFrame::update_edit_commands);
+    connect(view, &QPlainTextEdit::redoAvailable, this, &CMainFrame::update_edit_commands);
     connect(view, &QPlainTextEdit::copyAvailable, this, &CMainFrame::update_edit_commands);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &CMainFrame::update_edit_commands);
     update_edit_commands();
@@ -332,9 +340,12 @@ void CMainFrame::update_edit_commands()
     action(edit_cut)->setEnabled(selection);
     action(edit_copy)->setEnabled(selection);
     action(edit_undo)->setEnabled(view->document()->isUndoAvailable());
+    action(edit_redo)->setEnabled(view->document()->isRedoAvailable());
     action(edit_paste)->setEnabled(view->canPaste());
     action(edit_find)->setEnabled(has_text);
     action(edit_replace)->setEnabled(has_text);
+    action(edit_find_next)->setEnabled(has_text);
+    action(edit_find_previous)->setEnabled(has_text);
 }
 
 QRect CMainFrame::place_window(int x, int y, int w, int h, int R, int B)

@@ -184,6 +184,10 @@ void CQuillmenderApp::connect_commands()
     auto* find_replace = new D_find_replace(*edit_view, frame);
     connect(frame->action(edit_find), &QAction::triggered, find_replace, &D_find_replace::show_find);
     connect(frame->action(edit_replace), &QAction::triggered, find_replace, &D_find_replace::show_replace);
+    connect(frame->action(edit_find_next), &QAction::triggered, find_replace,
+            [find_replace] { find_replace->find_next(false); });
+    connect(frame->action(edit_find_previous), &QAction::triggered, find_replace,
+            [find_replace] { find_replace->find_next(true); });
     connect(frame->action(help_getting_started), &QAction::triggered, this, &CQuillmenderApp::OnGettingStarted);
     connect(frame->action(options_program), &QAction::triggered, this, &CQuillmenderApp::OnProgramOptions);
     for (Command_id help_command : {help_topics, help_context_sensitive, help_current_task})

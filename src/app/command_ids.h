@@ -15,6 +15,7 @@ enum Command_id : int {
     file_exit = 57665,
 
     edit_undo = 57643,
+    edit_redo = 57644,
     edit_cut = 57635,
     edit_copy = 57634,
     edit_paste = 57637,
@@ -24,6 +25,9 @@ enum Command_id : int {
     edit_clean_clipboard_text = 32801,
     edit_find = 57636,
     edit_replace = 57641,
+    // Repeat the last search down (F3) and up (Shift+F3).
+    edit_find_next = 57640,
+    edit_find_previous = 32811,
 
     view_toolbar = 59392,
     view_status_bar = 59393,

@@ -33,8 +33,10 @@ Command_line parse_command_line(const QStringList& arguments)
                                                                "hidden in the tray when it is not running)."));
     parser.addOptions({help, version, clean});
     parser.addPositionalArgument(QCoreApplication::translate("command_line", "FILE"),
-                                 QCoreApplication::translate("command_line", "A text file to open."),
-                                 QCoreApplication::translate("command_line", "[FILE]"));
+                                 QCoreApplication::translate("command_line",
+                                                             "A text file to open. After \"--\" every argument is "
+                                                             "a file name, even one that starts with \"-\"."),
+                                 QCoreApplication::translate("command_line", "[--] [FILE]"));
 
     Command_line result;
     const QString name = QStringLiteral("quillmend");

@@ -58,26 +58,30 @@ struct Sheet_line {
     bool marker;
 };
 
-QPixmap text_sheet(std::initializer_list<Sheet_line> lines)
+// A sheet in the colours of a text area of palette (a light sheet in a
+// light theme, a dark one in a dark theme), its lines in a paler text colour.
+QPixmap text_sheet(std::initializer_list<Sheet_line> lines, const QPalette& palette)
 {
     constexpr int cell = 3;
     constexpr int line_height = 6;
     const QSize size(23 * cell + 8, static_cast<int>(lines.size()) * line_height + 9);
+    QColor line_colour = palette.color(QPalette::Text);
+    line_colour.setAlphaF(0.55F);
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.setPen(QPen(QColor(70, 90, 120), 1));
-    painter.setBrush(QColor(250, 250, 252));
+    painter.setPen(QPen(palette.color(QPalette::Mid), 1));
+    painter.setBrush(palette.color(QPalette::Base));
     painter.drawRect(QRect(QPoint(0, 0), size - QSize(1, 1)));
     int y = 6;
     for (const Sheet_line& line : lines) {
         const int x = 4 + line.indent * cell;
         painter.setPen(Qt::NoPen);
         if (line.marker) {
-            painter.setBrush(QColor(40, 110, 200));
+            painter.setBrush(palette.color(QPalette::Highlight));
             painter.drawEllipse(QPoint(x - 2 * cell + 1, y + 1), 2, 2);
         }
-        painter.setBrush(QColor(130, 130, 130));
+        painter.setBrush(line_colour);
         painter.drawRect(x, y, line.length * cell, 2);
         y += line_height;
     }
@@ -86,24 +90,24 @@ QPixmap text_sheet(std::initializer_list<Sheet_line> lines)
 
 } // namespace
 
-QPixmap option_picture(Picture_id id)
+QPixmap option_picture(Picture_id id, const QPalette& palette)
 {
     switch (id) {
     case before_joining_picture:
-        return text_sheet(
-            {{0, 15, false}, {0, 9, false}, {0, 17, false}, {0, 6, false}, {0, 14, false}, {0, 8, false}});
+        return text_sheet({{0, 15, false}, {0, 9, false}, {0, 17, false}, {0, 6, false}, {0, 14, false}, {0, 8, false}},
+                          palette);
     case after_joining_picture:
-        return text_sheet({{0, 22, false}, {0, 22, false}, {0, 22, false}, {0, 13, false}});
+        return text_sheet({{0, 22, false}, {0, 22, false}, {0, 22, false}, {0, 13, false}}, palette);
     case before_indenting_picture:
         return text_sheet(
-            {{0, 22, false}, {0, 22, false}, {0, 10, false}, {0, 0, false}, {0, 22, false}, {0, 14, false}});
+            {{0, 22, false}, {0, 22, false}, {0, 10, false}, {0, 0, false}, {0, 22, false}, {0, 14, false}}, palette);
     case after_indenting_picture:
         return text_sheet(
-            {{5, 17, false}, {0, 22, false}, {0, 10, false}, {0, 0, false}, {5, 17, false}, {0, 14, false}});
+            {{5, 17, false}, {0, 22, false}, {0, 10, false}, {0, 0, false}, {5, 17, false}, {0, 14, false}}, palette);
     case list_as_paragraphs_picture:
-        return text_sheet({{2, 20, true}, {0, 22, false}, {0, 9, false}, {2, 20, true}, {0, 12, false}});
+        return text_sheet({{2, 20, true}, {0, 22, false}, {0, 9, false}, {2, 20, true}, {0, 12, false}}, palette);
     case list_indented_picture:
-        return text_sheet({{5, 14, true}, {5, 14, false}, {5, 7, false}, {5, 14, true}, {5, 10, false}});
+        return text_sheet({{5, 14, true}, {5, 14, false}, {5, 7, false}, {5, 14, true}, {5, 10, false}}, palette);
     default:
         internal_error(QM_HERE);
     }

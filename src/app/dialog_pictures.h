@@ -2,6 +2,7 @@
 // The pictures and the light look that the program's own dialogs share.
 #pragma once
 
+#include <QPalette>
 #include <QPixmap>
 
 #include <initializer_list>
@@ -29,8 +30,8 @@ enum Picture_id : int {
 // The program's picture: a sheet of text whose ragged lines come out even.
 QPixmap program_picture();
 
-// An illustration of the Cleaning Options pages.
-QPixmap option_picture(Picture_id id);
+// An illustration of the Cleaning Options pages, in the colours of palette.
+QPixmap option_picture(Picture_id id, const QPalette& palette);
 
 // A label showing picture, named id so tests and control functions find it.
 QLabel* picture_label(const QPixmap& picture, Picture_id id);

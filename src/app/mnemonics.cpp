@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -72,6 +73,7 @@ QList<QChar> candidates(const QString& text)
 struct Labelled {
     std::function<QString()> text;
     std::function<void(const QString&)> set_text;
+    const QObject* widget = nullptr; // the control, or none for a tab
 };
 
 // Tries to give control `which` one of the letters it wants, moving a control
@@ -159,9 +161,10 @@ std::vector<Labelled> labelled_controls(QWidget& top)
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             if (widget->focusPolicy() != Qt::NoFocus)
                 controls.push_back(
-                    {[button] { return button->text(); }, [button](const QString& t) { button->setText(t); }});
+                    {[button] { return button->text(); }, [button](const QString& t) { button->setText(t); }, button});
         } else if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy()) {
-            controls.push_back({[label] { return label->text(); }, [label](const QString& t) { label->setText(t); }});
+            controls.push_back(
+                {[label] { return label->text(); }, [label](const QString& t) { label->setText(t); }, label});
         } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
             for (int i = 0; i < tabs->count(); ++i)
                 controls.push_back(
@@ -193,13 +196,55 @@ int page_letters_given(const std::vector<std::vector<Labelled>>& pages, const QS
     return given;
 }
 
+// The controls that stand on every page with the same text and no written
+// letter (the preset strip of the option pages), each as one control that
+// writes its letter into all of them; they are taken out of pages.
+std::vector<Labelled> take_shared_controls(std::vector<std::vector<Labelled>>& pages)
+{
+    std::vector<Labelled> shared;
+    if (pages.size() < 2)
+        return shared;
+    for (const Labelled& control : std::vector<Labelled>(pages.front())) {
+        const QString text = control.text();
+        if (!control.widget || !mnemonic_of(text).isNull())
+            continue;
+        std::vector<Labelled> copies;
+        for (const std::vector<Labelled>& page : pages) {
+            const auto same =
+                std::find_if(page.begin(), page.end(), [&](const Labelled& c) { return c.text() == text; });
+            if (same == page.end())
+                break;
+            copies.push_back(*same);
+        }
+        if (copies.size() != pages.size())
+            continue;
+        for (std::vector<Labelled>& page : pages)
+            std::erase_if(page, [&](const Labelled& c) {
+                return std::any_of(copies.begin(), copies.end(),
+                                   [&](const Labelled& copy) { return copy.widget == c.widget; });
+            });
+        shared.push_back({copies.front().text,
+                          [copies](const QString& t) {
+                              for (const Labelled& copy : copies)
+                                  copy.set_text(t);
+                          },
+                          nullptr});
+    }
+    return shared;
+}
+
 void assign_within(QWidget& window, QSet<QChar> taken)
 {
-    const std::vector<Labelled> controls = labelled_controls(window);
+    std::vector<Labelled> controls = labelled_controls(window);
     taken += written_letters(controls);
     std::vector<std::vector<Labelled>> pages;
     for (QWidget* page : pages_of(window))
         pages.push_back(labelled_controls(*page));
+    // A control that every page shows gets one letter on all of them, which
+    // no tab and no other control of any page takes: the same key reaches it
+    // whichever page is in front.
+    const std::vector<Labelled> shared = take_shared_controls(pages);
+    controls.insert(controls.end(), shared.begin(), shared.end());
     // The window's own controls (tabs, buttons) are shown with every page:
     // each in turn takes, of the letters it could have, the one that leaves
     // the pages the most mnemonics.

@@ -16,6 +16,12 @@
 
 class Message;
 
+// Why the store cannot keep a user preset under a name: none, or the name is
+// empty, names a further key (a backslash), is longer than the store reads
+// back (80 bytes), or is a built-in preset's name or "(no preset)" in some
+// letter case (the store's keys ignore case, and the built-in one would hide it).
+enum class Preset_name_fault { none, empty, backslash, too_long, builtin };
+
 class Cleaning_prefs {
 public:
     // Builds the built-in presets only, with no store behind them.
@@ -56,10 +62,16 @@ public:
     // (stored being every stored name) and returns that name; none when it
     // could not be read or moved.
     std::optional<std::string> rename_reserved_preset(const std::string& name, const std::vector<std::string>& stored);
+    static Preset_name_fault preset_name_fault(std::string_view name);
     // Saves the working copy as the user preset name, creating it if needed.
     void copy_temp_to_preset(const std::string& name);
     void remove_preset_from_mem(const std::string& name);
     void remove_preset(const std::string& name);
+    // Gives the user preset old_name the name new_name (which has no fault and
+    // names no other preset) with all its settings, in memory and in the
+    // store as one change, and "Current Preset" with it when that named
+    // old_name. False when the store failed (reported); nothing changed then.
+    bool rename_preset(const std::string& old_name, const std::string& new_name);
     // Names of the user and/or built-in presets, in a stable order.
     std::vector<std::string> list_presets(bool include_user, bool include_builtin) const;
 
@@ -94,6 +106,8 @@ private:
     bool read_number(Reg_key key, const Number_setting& setting, std::int32_t& value);
     bool read_text(Reg_key key, std::string_view name, std::string& text);
     bool write_values(const Settings_record& record, Reg_key key, std::optional<std::string_view> subkey);
+    // Stores name as "Current Preset"; false, with a warning, when it could not be stored.
+    bool store_preset_name(std::string_view name);
     // Runs store, which writes to the registry, as one change; false when it
     // or the change failed (reported).
     template <typename Store>

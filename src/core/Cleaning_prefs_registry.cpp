@@ -15,8 +15,15 @@
 namespace {
 
 // Enumeration reads subkey names into a buffer of this size: preset names
-// are at most 80 characters.
+// are at most 80 bytes.
 constexpr std::uint32_t preset_name_buffer = 81;
+
+// Whether a and b are the same name for the store's keys, which ignore ASCII case.
+bool same_key_name(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
+}
 
 // A missing value, or a name too long for its buffer, is a fault of one entry;
 // any other failure is one of the store itself.
@@ -325,20 +332,21 @@ bool Cleaning_prefs::write_prefs_to_reg(const Settings_record& record, Reg_key k
 bool Cleaning_prefs::write_current_prefs(std::string_view name)
 {
     trace("Cleaning_prefs::write_current_prefs()\n");
-    const bool stored = as_one_change([&] {
-        if (!write_values(current_prefs, current_key, std::nullopt))
-            return false;
-        if (!Profile(*registry, company).set(Program_setting::current_preset, name)) {
-            warn(QM_TEXT("Cleaning_prefs", "Unable to store setting '%1'.")
-                     .arg(std::string(Program_setting::current_preset.key)),
-                 errno);
-            return false;
-        }
-        return true;
-    });
+    const bool stored = as_one_change(
+        [&] { return write_values(current_prefs, current_key, std::nullopt) && store_preset_name(name); });
     if (stored)
         trace("exit Cleaning_prefs::write_current_prefs()\n");
     return stored;
+}
+
+bool Cleaning_prefs::store_preset_name(std::string_view name)
+{
+    if (Profile(*registry, company).set(Program_setting::current_preset, name))
+        return true;
+    warn(QM_TEXT("Cleaning_prefs", "Unable to store setting '%1'.")
+             .arg(std::string(Program_setting::current_preset.key)),
+         errno);
+    return false;
 }
 
 void Cleaning_prefs::select_preset(std::string_view name)
@@ -403,6 +411,51 @@ void Cleaning_prefs::remove_preset_from_mem(const std::string& name)
     trace("Cleaning_prefs::remove_preset_from_mem()\n");
     if (presets.erase(name) != 0)
         trace("exit Cleaning_prefs::remove_preset_from_mem()\n");
+}
+
+Preset_name_fault Cleaning_prefs::preset_name_fault(std::string_view name)
+{
+    if (name.empty())
+        return Preset_name_fault::empty;
+    if (name.find('\\') != std::string_view::npos)
+        return Preset_name_fault::backslash;
+    if (name.size() >= preset_name_buffer)
+        return Preset_name_fault::too_long;
+    // "(no preset)" stands in the same lists and names no preset.
+    if (same_key_name(name, no_preset_name))
+        return Preset_name_fault::builtin;
+    for (std::string_view builtin : builtin_preset_names)
+        if (same_key_name(name, builtin))
+            return Preset_name_fault::builtin;
+    return Preset_name_fault::none;
+}
+
+bool Cleaning_prefs::rename_preset(const std::string& old_name, const std::string& new_name)
+{
+    trace("Cleaning_prefs::rename_preset()\n");
+    auto entry = presets.find(old_name);
+    if (entry == presets.end() || preset_name_fault(new_name) != Preset_name_fault::none)
+        internal_error(QM_HERE);
+    // The old key goes first: a new name that differs only in letter case
+    // names the same key. Both steps are one change, so a failure keeps the
+    // preset where it was.
+    const bool stored = as_one_change([&] {
+        if (int status = registry->delete_key(presets_key, old_name)) {
+            warn(QM_TEXT("Cleaning_prefs", "Unable to completely remove preset \"%1\".").arg(old_name), status);
+            return false;
+        }
+        if (!write_values(entry->second, presets_key, new_name))
+            return false;
+        return Profile(*registry, company).get(Program_setting::current_preset) != old_name ||
+               store_preset_name(new_name);
+    });
+    if (!stored)
+        return false;
+    auto record = presets.extract(entry);
+    record.key() = new_name;
+    presets.insert(std::move(record));
+    trace("exit Cleaning_prefs::rename_preset()\n");
+    return true;
 }
 
 void Cleaning_prefs::remove_preset(const std::string& name)

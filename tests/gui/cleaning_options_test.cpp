@@ -235,11 +235,8 @@ TEST_F(Cleaning_options, ChoosingAUserPresetInTheToolbarMakesItCurrentAndStoredA
     app.view()->OnCleanEverything();
     EXPECT_EQ(app.view()->document_text(), "hello   world.");
 
-    // "(no preset)" only renames.
-    choose(app.main_frame()->toolbar(), ToolbarPresets::preset_selector, "(no preset)");
-    EXPECT_EQ(context.g_current_preset_name.value(), "(no preset)");
-    EXPECT_EQ(context.g_prefs->current_prefs, preset("Remove Formatting Only"));
-    EXPECT_EQ(stored().current_prefs, preset("Remove Formatting Only"));
+    // "(no preset)" would only rename: it is not offered.
+    EXPECT_FALSE(offered(app.main_frame()->toolbar(), ToolbarPresets::preset_selector, "(no preset)"));
 }
 
 } // namespace

@@ -69,9 +69,10 @@ TEST_F(CleaningSound, EverySoundOfTheListIsInTheFreedesktopThemeOrFallsBackToOne
     const auto in_theme = [&](const std::string& event) {
         return !event.empty() && std::filesystem::exists(theme / (event + ".oga"));
     };
-    for (const char* name : cleaning_sound_names) {
+    for (const Cleaning_sound& sound : cleaning_sounds) {
+        const std::string name = sound.name;
         const Events events = played_for(name);
-        if (std::string(name) == "(none)") {
+        if (name == "(none)") {
             EXPECT_TRUE(events.empty());
             continue;
         }

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "D_find_replace.h"
+#include "MainFrm.h"
+#include "app_fixture.h"
+#include "command_ids.h"
 #include "editor_fixture.h"
 #include "gui_helpers.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -234,29 +239,70 @@ TEST_F(Find_replace_test, ReplacingRefusesAResultOverTheTextLimit)
     }
 }
 
-TEST_F(Find_replace_test, F3RepeatsTheLastSearchAfterTheDialogIsClosed)
+// Regression: the box was as narrow as its short text, and the window
+// manager cut its title to "Qui…end". It leaves room for the title in a bold
+// font, the window's icon and three buttons of a title bar's height each.
+TEST_F(Find_replace_test, NotFoundBoxIsWideEnoughForItsTitle)
 {
+    view->set_document_text("cat");
+    set_search("a");
+    select(3, 3);
+    int width = 0;
+    QFont title_font;
+    QObject::disconnect(&message_answerer, nullptr, nullptr, nullptr);
+    QObject::connect(&message_answerer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            width = box->width();
+            title_font = box->font();
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+    });
+    EXPECT_FALSE(dialog->find_next(false));
+    title_font.setBold(true);
+    EXPECT_GE(width, QFontMetrics(title_font).horizontalAdvance("Quillmend") +
+                         4 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));
+}
+
+using Find_in_main_window = App_fixture;
+
+// Regression: F3 and Shift+F3 repeated the search, but the Edit menu had no
+// Find Next or Find Previous.
+TEST_F(Find_in_main_window, FindNextAndPreviousRepeatTheLastSearchAfterTheDialogIsClosed)
+{
+    CMainFrame* frame = app.main_frame();
+    auto* view = static_cast<CQuillmenderEditView*>(frame->centralWidget());
+    auto* dialog = frame->findChild<D_find_replace*>();
+    ASSERT_NE(dialog, nullptr);
+    const auto selection = [view] {
+        return std::pair(view->textCursor().selectionStart(), view->textCursor().selectionEnd());
+    };
     view->set_document_text("cat Cat cat");
-    view->show();
-    view->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    frame->show();
+    QApplication::setActiveWindow(frame);
+    view->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
 
     // No search yet: F3 opens Find.
-    QTest::keyClick(view.get(), Qt::Key_F3);
+    QTest::keyClick(view, Qt::Key_F3);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), "Find");
 
-    set_search("cat", true);
-    click("find_next");
+    dialog->findChild<QLineEdit*>("find_what")->setText("cat");
+    dialog->findChild<QCheckBox*>("match_case")->setChecked(true);
+    dialog->findChild<QPushButton*>("find_next")->click();
     EXPECT_EQ(selection(), std::pair(0, 3));
-    click("cancel");
+    dialog->findChild<QPushButton*>("cancel")->click();
     ASSERT_FALSE(dialog->isVisible());
-    view->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    QApplication::setActiveWindow(frame);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
 
-    QTest::keyClick(view.get(), Qt::Key_F3);
+    QTest::keyClick(view, Qt::Key_F3);
     EXPECT_EQ(selection(), std::pair(8, 11));
-    QTest::keyClick(view.get(), Qt::Key_F3, Qt::ShiftModifier);
+    QTest::keyClick(view, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(selection(), std::pair(0, 3));
+    frame->action(edit_find_next)->trigger();
+    EXPECT_EQ(selection(), std::pair(8, 11));
+    frame->action(edit_find_previous)->trigger();
     EXPECT_EQ(selection(), std::pair(0, 3));
     EXPECT_FALSE(dialog->isVisible());
 }

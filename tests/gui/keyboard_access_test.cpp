@@ -7,6 +7,7 @@
 #include "MainFrm.h"
 #include "command_ids.h"
 #include "gui_helpers.h"
+#include "option_helpers.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -107,6 +109,58 @@ TEST_F(KeyboardAccess, EveryDialogHasAMnemonicPerControlAndANamePerField)
         EXPECT_TRUE(inspected);
     }
     EXPECT_EQ(Tab_order_warnings::seen, QStringList());
+}
+
+// Regression: in Cleaning Options, Alt+C went to "Current Preset:" on every
+// page, so the tab whose letter it was could not be reached. Pressed on each
+// page in turn, every tab's letter brings its tab to the front, and every
+// label's letter moves the focus to its field.
+TEST_F(KeyboardAccess, EveryLetterOfCleaningOptionsReachesItsTabOrFieldOnEveryPage)
+{
+    context.g_prefs->copy_prefs(context.g_prefs->current_prefs, context.g_prefs->temp_prefs);
+    const auto sheet = make_sheet(context);
+    sheet->show();
+    QApplication::setActiveWindow(sheet.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+    QTabWidget* tabs = sheet->tabs();
+    const auto press = [&](const QString& text) {
+        const QChar letter = mnemonic(text);
+        ASSERT_FALSE(letter.isNull()) << text.toStdString();
+        const Qt::Key key = letter.isDigit() ? Qt::Key(Qt::Key_0 + letter.digitValue())
+                                             : Qt::Key(Qt::Key_A + (letter.unicode() - u'a'));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : sheet.get(), key, Qt::AltModifier);
+    };
+    // The preset strip stands on every page: one letter for each of its
+    // controls on all of them.
+    for (const char* strip : {"Current Preset:", "Presets..."}) {
+        std::set<QChar> letters;
+        for (int page = 0; page < tabs->count(); ++page)
+            for (QWidget* control : tabs->widget(page)->findChildren<QWidget*>()) {
+                const auto* label = qobject_cast<QLabel*>(control);
+                const auto* button = qobject_cast<QAbstractButton*>(control);
+                const QString text = label ? label->text() : button ? button->text() : QString();
+                if (without_mnemonic(text) == QCoreApplication::translate("D_opt_page", strip))
+                    letters.insert(mnemonic(text));
+            }
+        EXPECT_EQ(letters.size(), 1u) << strip;
+    }
+    for (int page = 0; page < tabs->count(); ++page) {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(page);
+            ASSERT_EQ(tabs->currentIndex(), page);
+            press(tabs->tabText(tab));
+            EXPECT_EQ(tabs->currentIndex(), tab)
+                << "on " << tabs->tabText(page).toStdString() << ", the letter of " << tabs->tabText(tab).toStdString();
+        }
+        tabs->setCurrentIndex(page);
+        for (QLabel* label : tabs->widget(page)->findChildren<QLabel*>()) {
+            if (!label->buddy() || !label->buddy()->isEnabled())
+                continue;
+            press(label->text());
+            EXPECT_EQ(QApplication::focusWidget(), label->buddy())
+                << "on " << tabs->tabText(page).toStdString() << ", the letter of " << label->text().toStdString();
+        }
+    }
 }
 
 } // namespace

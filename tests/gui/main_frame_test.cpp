@@ -47,7 +47,8 @@ std::vector<QString> menu_lines(const QMenu* menu)
 
 // The written mnemonics are kept; every other item gets a free letter
 // (regression: the Options menu and nine items had none). One font size is
-// left without: six sizes share five digits.
+// left without: six sizes share five digits. Regression: Redo, Find Next and
+// Find Previous had their keys but no menu items.
 TEST_F(MainFrame, MenusHoldTheirItemsInOrderWithTheirKeys)
 {
     const auto frame = make_frame();
@@ -56,10 +57,10 @@ TEST_F(MainFrame, MenusHoldTheirItemsInOrderWithTheirKeys)
          {"&New|Ctrl+N", "&Open...|Ctrl+O", "&Save|Ctrl+S", "Save &As...|", "-", "&Print...|Ctrl+P", "-",
           "E&xit|"}},
         {"&Edit",
-         {"&Undo|Ctrl+Z; Alt+Backspace", "-", "Cu&t|Ctrl+X; Shift+Del", "&Copy|Ctrl+C; Ctrl+Ins",
-          "&Paste|Ctrl+V; Shift+Ins", "Select &All|Ctrl+A", "-", "C&lean Selected|Ctrl+L",
-          "Clean &Everything|Ctrl+E", "Clea&n Clipboard Text|Ctrl+Alt+C", "-", "&Find...|Ctrl+F",
-          "&Replace...|Ctrl+H"}},
+         {"&Undo|Ctrl+Z; Alt+Backspace", "Re&do|Ctrl+Y; Ctrl+Shift+Z", "-", "Cu&t|Ctrl+X; Shift+Del",
+          "&Copy|Ctrl+C; Ctrl+Ins", "&Paste|Ctrl+V; Shift+Ins", "Select &All|Ctrl+A", "-",
+          "C&lean Selected|Ctrl+L", "Clean &Everything|Ctrl+E", "Clea&n Clipboard Text|Ctrl+Alt+C", "-",
+          "&Find...|Ctrl+F", "Find Ne&xt|F3", "F&ind Previous|Shift+F3", "&Replace...|Ctrl+H"}},
         {"&View", {"&Toolbar|", "&Status Bar|", ">&Font Size"}},
         {"&Options", {"&Auto Clean|", "&Cleaning Options...|", "&Program Options...|"}},
         {"&Help",
@@ -405,10 +406,21 @@ TEST_F(MainFrame, EditCommandsFollowTheEditorsTextAndSelection)
     EXPECT_TRUE(enabled(edit_select_all));
     EXPECT_TRUE(enabled(edit_clean_clipboard_text));
 
+    EXPECT_FALSE(enabled(edit_redo));
+    EXPECT_FALSE(enabled(edit_find_next));
+    EXPECT_FALSE(enabled(edit_find_previous));
+
     view->insertPlainText("\n");
     EXPECT_TRUE(enabled(edit_clean_everything)) << "a line end alone is text";
     EXPECT_TRUE(enabled(edit_undo));
     EXPECT_FALSE(enabled(edit_clean_selected));
+    EXPECT_TRUE(enabled(edit_find_next));
+    EXPECT_TRUE(enabled(edit_find_previous));
+    frame->action(edit_undo)->trigger();
+    EXPECT_TRUE(enabled(edit_redo));
+    frame->action(edit_redo)->trigger();
+    EXPECT_EQ(view->toPlainText(), "\n");
+    EXPECT_FALSE(enabled(edit_redo));
 
     view->insertPlainText("some text");
     frame->action(edit_select_all)->trigger();
@@ -446,6 +458,11 @@ TEST_F(MainFrame, KeysReachTheirCommands)
     EXPECT_EQ(view->toPlainText(), "one two three");
     QTest::keyClick(view, Qt::Key_Backspace, Qt::AltModifier); // Undo, the second key
     EXPECT_EQ(view->toPlainText(), text);
+    QTest::keyClick(view, Qt::Key_Y, Qt::ControlModifier); // Redo
+    EXPECT_EQ(view->toPlainText(), "one two three");
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); // Redo, the second key
+    EXPECT_EQ(view->toPlainText(), "one two three");
 }
 
 } // namespace

@@ -86,12 +86,21 @@ inline void type(QWidget* within, int id, const QString& text)
     QTest::keyClicks(field, text);
 }
 
-// The user picks the item text in a combo box.
+// Whether a combo box offers its item text to the user (lists it enabled).
+inline bool offered(QWidget* within, int id, const QString& text)
+{
+    auto* combo = control<QComboBox>(within, id);
+    const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return index >= 0 && (combo->model()->flags(combo->model()->index(index, 0)) & Qt::ItemIsEnabled);
+}
+
+// The user picks the item text in a combo box, which must offer it.
 inline void choose(QWidget* within, int id, const QString& text)
 {
     auto* combo = control<QComboBox>(within, id);
     const int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ASSERT_GE(index, 0) << text.toStdString();
+    ASSERT_TRUE(offered(within, id, text)) << text.toStdString() << " is not offered";
     combo->setCurrentIndex(index);
     emit combo->activated(index);
 }

@@ -7,6 +7,9 @@
 #include "setting_keys.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPalette>
 
 #include <algorithm>
 #include <functional>
@@ -585,11 +588,61 @@ TEST_F(Option_pages, PresetChosenOnOnePageIsShownWithItsValuesOnTheNext)
     const Record light = temp(builtin);
     EXPECT_EQ(temp(), light);
 
-    // "(no preset)" only renames: the values stay.
-    choose(page(*sheet, lists), D_opt_page::preset_choice, "(no preset)");
-    EXPECT_EQ(context.g_temp_preset_name, "(no preset)");
     go_to(*sheet, corrections);
     EXPECT_EQ(temp(), light);
+}
+
+// Regression: "(no preset)" could be picked, which only renamed the values;
+// it is shown after an edit but never offered, neither in the list nor by
+// the keys that move through it.
+TEST_F(Option_pages, NoPresetIsShownAfterAnEditButNeverOffered)
+{
+    const auto sheet = open_sheet();
+    go_to(*sheet, spacing);
+    QWidget* shown_page = page(*sheet, spacing);
+    auto* combo = control<QComboBox>(shown_page, D_opt_page::preset_choice);
+    EXPECT_FALSE(offered(shown_page, D_opt_page::preset_choice, "(no preset)"));
+    choose(shown_page, D_opt_page::preset_choice, "Light Cleaning");
+    for (Qt::Key key : {Qt::Key_Home, Qt::Key_Up, Qt::Key_PageUp}) {
+        QTest::keyClick(combo, key);
+        EXPECT_EQ(combo->currentText(), "Acrobat PDF") << key;
+    }
+    EXPECT_EQ(context.g_temp_preset_name, "Acrobat PDF");
+
+    click(shown_page, Spacing::remove_extra_spaces_box);
+    EXPECT_EQ(shown(shown_page, D_opt_page::preset_choice), "(no preset)");
+    EXPECT_FALSE(offered(shown_page, D_opt_page::preset_choice, "(no preset)"));
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->currentText(), "Acrobat PDF");
+}
+
+// Regression: the pictures stayed white sheets on a dark palette. Their
+// sheets take the colour of a text area: dark in a dark theme, light in a
+// light one.
+TEST_F(Option_pages, PicturesTakeTheColoursOfTheTheme)
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::Window, QColor(50, 50, 50));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    for (const QPalette& palette : {dark, light}) {
+        QApplication::setPalette(palette);
+        const auto sheet = open_sheet();
+        for (const auto& [index, picture] : {std::pair{paragraph, 131},
+                                             {paragraph, 132},
+                                             {spacing, 133},
+                                             {spacing, 134},
+                                             {lists, 136},
+                                             {lists, 137}}) {
+            go_to(*sheet, index);
+            const QImage image = control<QLabel>(page(*sheet, index), picture)->pixmap().toImage();
+            // Inside the sheet's frame, left of every line.
+            EXPECT_EQ(image.pixelColor(2, 2), palette.color(QPalette::Base)) << picture;
+        }
+    }
+    QApplication::setPalette(light);
 }
 
 } // namespace

@@ -6,8 +6,11 @@
 #include "app_fixture.h"
 #include "option_helpers.h"
 
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,6 +32,16 @@ protected:
     std::vector<std::string> stored_user_presets() { return stored().list_presets(true, false); }
 };
 
+// The user types text into field; the test's keyboard has no keys for
+// letters beyond ASCII, which are entered as an input method would.
+void type_name(QLineEdit* field, const QString& text)
+{
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        QTest::keyClicks(field, text);
+    else
+        field->insert(text);
+}
+
 // Answers the next question box with button and keeps its text.
 void answer_question(QMessageBox::StandardButton button, QString* asked, QString* caption)
 {
@@ -49,7 +62,8 @@ TEST_F(Preset_commands, WithoutUserPresetsOnlyANewPresetCanBeSavedAndACommandMus
     for (int id : {Commands::overwrite_preset_choice, Commands::remove_preset_choice})
         EXPECT_EQ(items(&dialog, id), "(No user-defined presets exist.)");
     for (int id : {Commands::overwrite_button, Commands::overwrite_preset_choice, Commands::remove_button,
-                   Commands::remove_preset_choice})
+                   Commands::remove_preset_choice, Commands::rename_button, Commands::rename_preset_choice,
+                   Commands::rename_to_field})
         EXPECT_FALSE(control(&dialog, id)->isEnabled()) << id;
     for (int id : {Commands::new_preset_button, Commands::new_preset_name_field})
         EXPECT_TRUE(control(&dialog, id)->isEnabled()) << id;
@@ -91,7 +105,7 @@ TEST_F(Preset_commands, UsingAFieldChoosesItsCommandAndDisablesTheOtherFields)
 struct New_name_case {
     const char* what;
     QString typed;
-    const char* refusal; // "" when the name is taken
+    std::string refusal; // "" when the name is taken
     std::string saved_as;
 };
 
@@ -109,7 +123,21 @@ TEST_F(Preset_commands, NewPresetNameIsRefusedWhenEmptyBuiltInOrWithABackslashAn
          "The name of the new preset (\"Work\\Mail\") contains a backslash ( \\ ).  Please choose a name without "
          "one.",
          ""},
-        {"built-in in small letters", "full cleaning", "", "full cleaning"},
+        // Regression: it was taken, and the store, whose keys ignore case, then
+        // held a second "Full Cleaning".
+        {"built-in in small letters", "full cleaning",
+         "The name of the new preset (\"full cleaning\") matches the name of a predefined preset.  Please choose a "
+         "different name.",
+         ""},
+        {"the name for no preset", "(no preset)",
+         "The name of the new preset (\"(no preset)\") matches the name of a predefined preset.  Please choose a "
+         "different name.",
+         ""},
+        // Regression: taken, it ended the reading of the presets at the next start.
+        {"more than 80 bytes", QString(41, u'\u00e4'),
+         "The name of the new preset (\"" + QString(41, u'\u00e4').toStdString() +
+             "\") is too long to be stored.  Please choose a shorter name.",
+         ""},
         {"blanks around it", " Mine ", "", " Mine "},
         {"81 characters typed", eighty + "x", "", eighty.toStdString()},
     };
@@ -121,9 +149,9 @@ TEST_F(Preset_commands, NewPresetNameIsRefusedWhenEmptyBuiltInOrWithABackslashAn
         D_preset_comms dialog(context);
         dialog.show();
         click(&dialog, Commands::new_preset_button);
-        QTest::keyClicks(control(&dialog, Commands::new_preset_name_field), c.typed);
+        type_name(control<QLineEdit>(&dialog, Commands::new_preset_name_field), c.typed);
         click(&dialog, ok_id);
-        if (*c.refusal) {
+        if (!c.refusal.empty()) {
             EXPECT_TRUE(dialog.isVisible());
             EXPECT_EQ(reports, std::vector<std::string>{c.refusal});
             EXPECT_EQ(context.g_temp_preset_name, "(no preset)");
@@ -135,7 +163,7 @@ TEST_F(Preset_commands, NewPresetNameIsRefusedWhenEmptyBuiltInOrWithABackslashAn
         EXPECT_EQ(preset_tab_stops(*context.g_prefs, c.saved_as), 7);
         EXPECT_EQ(preset_tab_stops(stored(), c.saved_as), 7) << "after a restart";
     }
-    EXPECT_EQ(context.g_prefs->list_presets(true, false).size(), 3u);
+    EXPECT_EQ(context.g_prefs->list_presets(true, false).size(), 2u);
 }
 
 TEST_F(Preset_commands, NameDifferingOnlyInCaseIsTheStoredPresetAndIsOverwrittenOnlyAfterYes)
@@ -218,6 +246,120 @@ TEST_F(Preset_commands, RemovingAPresetAsksFirstAndRenamesTheWorkingCopyOnlyWhen
         EXPECT_EQ(stored().preset_exists(c.removed), c.answer == QMessageBox::No);
         EXPECT_EQ(context.g_temp_preset_name, c.temp_name_after);
     }
+}
+
+// Regression: a preset could not be renamed. A rename keeps the preset's
+// values and, when it was the current preset or the working copy's, that
+// place; names the store cannot keep, or that another preset has in any
+// letter case, are refused and the dialog stays open.
+TEST_F(Preset_commands, RenamingAPresetKeepsItsValuesAndItsPlaceOrIsRefused)
+{
+    const struct {
+        const char* what;
+        const char* renamed;
+        QString typed;
+        std::string refusal; // "" when the name is taken
+    } cases[] = {
+        {"new name", "Mine", "Yours", ""},
+        {"letter case only", "Mine", "MINE", ""},
+        {"another preset's name in other letters", "Mine", "other",
+         "A preset named \"Other\" already exists.  Please choose a different name."},
+        {"empty", "Mine", "", "No name was given for the new preset.\n"},
+        {"built-in in small letters", "Mine", "web text",
+         "The name of the new preset (\"web text\") matches the name of a predefined preset.  Please choose a "
+         "different name."},
+        {"backslash", "Mine", "My\\Mail",
+         "The name of the new preset (\"My\\Mail\") contains a backslash ( \\ ).  Please choose a name without "
+         "one."},
+        {"the other preset", "Other", "Second", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reports.clear();
+        for (const std::string& name : context.g_prefs->list_presets(true, false))
+            context.g_prefs->remove_preset(name);
+        add_user_preset("Mine", 6);
+        add_user_preset("Other", 4);
+        context.select_preset("Mine");
+        context.g_temp_preset_name = "Mine";
+        D_preset_comms dialog(context);
+        dialog.show();
+        click(&dialog, Commands::rename_button);
+        EXPECT_FALSE(control(&dialog, Commands::new_preset_name_field)->isEnabled());
+        EXPECT_TRUE(control(&dialog, Commands::rename_to_field)->isEnabled());
+        choose(&dialog, Commands::rename_preset_choice, c.renamed);
+        QTest::keyClicks(control(&dialog, Commands::rename_to_field), c.typed);
+        click(&dialog, ok_id);
+        if (!c.refusal.empty()) {
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_EQ(reports, std::vector<std::string>{c.refusal});
+            EXPECT_EQ(stored_user_presets(), (std::vector<std::string>{"Mine", "Other"}));
+            continue;
+        }
+        const std::string new_name = c.typed.toStdString();
+        const bool current = c.renamed == std::string("Mine");
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_TRUE(reports.empty());
+        EXPECT_FALSE(context.g_prefs->preset_exists(c.renamed));
+        EXPECT_EQ(preset_tab_stops(*context.g_prefs, new_name), current ? 6 : 4);
+        EXPECT_EQ(preset_tab_stops(stored(), new_name), current ? 6 : 4) << "after a restart";
+        EXPECT_EQ(stored_user_presets().size(), 2u);
+        EXPECT_EQ(context.g_temp_preset_name, current ? new_name : "Mine");
+        EXPECT_EQ(context.g_current_preset_name.value(), current ? new_name : "Mine");
+        EXPECT_EQ(stored().stored_preset_name(), current ? new_name : "Mine");
+    }
+}
+
+TEST_F(Preset_commands, RenamingThePresetThePagesShowShowsItUnderItsNewName)
+{
+    add_user_preset("Mine", 6);
+    context.g_prefs->copy_prefs(context.g_prefs->get_preset("Mine"), context.g_prefs->temp_prefs);
+    context.g_temp_preset_name = "Mine";
+    const auto sheet = make_sheet(context);
+    sheet->show();
+    sheet->tabs()->setCurrentIndex(spacing);
+    QWidget* page = sheet->tabs()->currentWidget();
+    when_modal_opens([](QWidget* commands) {
+        click(commands, Commands::rename_button);
+        QTest::keyClicks(control(commands, Commands::rename_to_field), "Six");
+        click(commands, ok_id);
+    });
+    click(page, D_opt_page::preset_commands_button);
+    EXPECT_EQ(shown(page, D_opt_page::preset_choice), "Six");
+    EXPECT_EQ(items(page, D_opt_page::preset_choice),
+              "(no preset)|Acrobat PDF|Full Cleaning|Light Cleaning|PDF Text|Remove Formatting Only|Six|Web Text");
+    EXPECT_EQ(shown(page, Spacing::tab_stops_field), "6");
+}
+
+// Regression: after Preset Commands or its question closed, no window was
+// active (openbox), and the keys went nowhere.
+TEST_F(Preset_commands, KeysGoBackToTheDialogThatOpenedEachQuestionOrDialog)
+{
+    add_user_preset("Alpha", 8);
+    add_user_preset("Beta", 8);
+    const auto sheet = make_sheet(context);
+    sheet->show();
+    QApplication::setActiveWindow(sheet.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(sheet.get()));
+    QWidget* page = sheet->tabs()->currentWidget();
+    bool back_after_no = false;
+    when_modal_opens([&](QWidget* commands) {
+        click(commands, Commands::remove_button);
+        choose(commands, Commands::remove_preset_choice, "Alpha");
+        QString asked;
+        QString caption;
+        answer_question(QMessageBox::No, &asked, &caption);
+        click(commands, ok_id);
+        QTest::qWait(50);
+        back_after_no = QApplication::activeWindow() == commands;
+        answer_question(QMessageBox::Yes, &asked, &caption);
+        click(commands, ok_id);
+    });
+    click(page, D_opt_page::preset_commands_button);
+    QTest::qWait(50);
+    EXPECT_TRUE(back_after_no);
+    EXPECT_EQ(QApplication::activeWindow(), sheet.get());
+    EXPECT_FALSE(context.g_prefs->preset_exists("Alpha"));
 }
 
 TEST_F(Preset_commands, RemovingThePresetThePagesShowLeavesThemOnNoPresetWithTheirValues)

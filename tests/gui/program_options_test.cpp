@@ -228,7 +228,8 @@ TEST_F(ProgramOptions, ShowsTheSevenSettingsUnderTheirTextsAndIds)
     QStringList items;
     for (int i = 0; i < sound_list(*dialog)->count(); ++i)
         items << sound_list(*dialog)->itemText(i);
-    EXPECT_EQ(items.join("|"), "(none)|Standard Beep|Asterisk|Exclamation|Hand|Question|System Default");
+    // Regression: the stored names were shown, foreign on a Linux desktop.
+    EXPECT_EQ(items.join("|"), "(none)|Bell|Information|Warning|Error|Question|Message");
     QStringList labels;
     for (const QLabel* label : dialog->findChildren<QLabel*>())
         labels << without_mnemonic(label->text());
@@ -254,8 +255,8 @@ TEST_F(ProgramOptions, ShowsTheStoredValuesAndOffAndNoSoundForMissingOnes)
         const char* sound_shown;
     } cases[] = {
         {"missing", false, {}, {false, false, false, false, false, false}, "(none)"},
-        {"stored", true, {1, 0, 1, 0, 2, 1, "hand"}, {true, false, true, false, true, true}, "Hand"},
-        {"stored", true, {0, 1, 0, 1, 0, 0, "System"}, {false, true, false, true, false, false}, "System Default"},
+        {"stored", true, {1, 0, 1, 0, 2, 1, "hand"}, {true, false, true, false, true, true}, "Error"},
+        {"stored", true, {0, 1, 0, 1, 0, 0, "System"}, {false, true, false, true, false, false}, "Message"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -530,7 +531,7 @@ TEST_F(ProgramOptions, PlayPlaysTheSoundShownWhateverIsStored)
     const struct {
         const char* shown;
         std::vector<std::string> played;
-    } cases[] = {{"Hand", {"dialog-error"}}, {"Standard Beep", {"bell"}}, {"(none)", {}}};
+    } cases[] = {{"Error", {"dialog-error"}}, {"Bell", {"bell"}}, {"(none)", {}}};
     for (const auto& c : cases) {
         sounds->played.clear();
         sound_list(*dialog)->setCurrentText(c.shown);
@@ -538,6 +539,24 @@ TEST_F(ProgramOptions, PlayPlaysTheSoundShownWhateverIsStored)
         EXPECT_EQ(sounds->played, c.played) << c.shown;
     }
     EXPECT_EQ(stored().sound, "Hand");
+}
+
+// The list shows the desktop's names; the setting keeps the names it always had.
+TEST_F(ProgramOptions, ChosenSoundIsStoredUnderItsStoredName)
+{
+    const struct {
+        const char* shown;
+        const char* stored;
+    } cases[] = {
+        {"Warning", "Exclamation"}, {"Bell", "Standard Beep"}, {"Message", "System Default"}, {"(none)", "(none)"}};
+    for (const auto& c : cases) {
+        store({0, 0, 0, 0, 0, 0, "Question"});
+        auto dialog = open_dialog();
+        sound_list(*dialog)->setCurrentText(c.shown);
+        ASSERT_EQ(sound_list(*dialog)->currentText(), c.shown);
+        press(*dialog, ok_id);
+        EXPECT_EQ(stored().sound, c.stored) << c.shown;
+    }
 }
 
 TEST_F(ProgramOptions, CancelAfterPlayAndChangesChangesNothing)
@@ -548,7 +567,7 @@ TEST_F(ProgramOptions, CancelAfterPlayAndChangesChangesNothing)
     auto dialog = open_dialog();
     for (int id : boxes_in_order)
         box(*dialog, id)->click();
-    sound_list(*dialog)->setCurrentText("Exclamation");
+    sound_list(*dialog)->setCurrentText("Warning");
     press(*dialog, Options::play_sound_button);
     press(*dialog, cancel_id);
 

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -406,6 +407,103 @@ TEST_F(Preset_store_test, RemovingAPresetWhoseSubkeyIsGoneWarnsAndForgetsIt)
     EXPECT_EQ(warnings.size(), 1u);
     EXPECT_FALSE(subkey_exists("Kept"));
     EXPECT_TRUE(p.list_presets(true, false).empty());
+}
+
+// Regression: the store kept names it cannot give back: a built-in name in
+// other letters ("full cleaning", the same key for the store) and names of
+// more than 80 bytes (41 characters "ä"), which ended the next start's
+// reading of the presets, and "(no preset)", which names no preset.
+TEST_F(Preset_store_test, NamesTheStoreCannotKeepAreFaulty)
+{
+    const std::string umlauts_41 = [] {
+        std::string name;
+        for (int i = 0; i < 41; ++i)
+            name += "\xc3\xa4";
+        return name;
+    }();
+    const struct {
+        std::string name;
+        Preset_name_fault fault;
+    } cases[] = {
+        {"", Preset_name_fault::empty},
+        {"Work\\Mail", Preset_name_fault::backslash},
+        {std::string(81, 'n'), Preset_name_fault::too_long},
+        {umlauts_41, Preset_name_fault::too_long},
+        {"Full Cleaning", Preset_name_fault::builtin},
+        {"full cleaning", Preset_name_fault::builtin},
+        {"PDF TEXT", Preset_name_fault::builtin},
+        {"(No Preset)", Preset_name_fault::builtin},
+        {std::string(80, 'n'), Preset_name_fault::none},
+        {" Full Cleaning", Preset_name_fault::none},
+        {"Full Cleaning 2", Preset_name_fault::none},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Cleaning_prefs::preset_name_fault(c.name), c.fault) << '"' << c.name << '"';
+}
+
+// A renamed preset keeps its settings and, when it was the current preset,
+// that place, also after a restart; a name in other letters only is a rename
+// too (the store's keys ignore case).
+TEST_F(Preset_store_test, RenamedPresetKeepsItsSettingsAndStaysCurrent)
+{
+    const struct {
+        const char* old_name;
+        const char* new_name;
+        const char* current_before;
+        const char* current_after;
+    } cases[] = {
+        {"Mine", "Yours", "Mine", "Yours"},
+        {"mine", "Mine", "mine", "Mine"},
+        {"Mine", "Yours", "Other", "Other"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.old_name) + " to " + c.new_name);
+        std::filesystem::remove(folder / "registry.db");
+        reopen_registry();
+        Cleaning_prefs& saving = load();
+        for (const char* name : {c.old_name, "Other"}) {
+            saving.copy_prefs(saving.get_preset("Light Cleaning"), saving.temp_prefs);
+            saving.set_temp_num(Number_key::spac_tab_stops, name == std::string("Other") ? 3 : 6);
+            saving.copy_temp_to_preset(name);
+        }
+        saving.select_preset(c.current_before);
+
+        ASSERT_TRUE(saving.rename_preset(c.old_name, c.new_name));
+        const auto names = [](const Cleaning_prefs& p) {
+            const std::vector<std::string> listed = p.list_presets(true, false);
+            return std::set<std::string>(listed.begin(), listed.end());
+        };
+        EXPECT_EQ(names(saving), (std::set<std::string>{c.new_name, "Other"}));
+        reopen_registry();
+        Cleaning_prefs& p = load();
+        EXPECT_TRUE(warnings.empty());
+        EXPECT_EQ(names(p), (std::set<std::string>{c.new_name, "Other"}));
+        EXPECT_TRUE(subkey_exists(c.new_name));
+        EXPECT_EQ(*p.get_preset(c.new_name).find_num("spac-tab stops"), 6);
+        EXPECT_EQ(*p.get_preset(c.new_name).find_num("para-remove line breaks"), 0) << "Light Cleaning's value";
+        EXPECT_EQ(*p.get_preset(c.new_name).find_num(preset_type_key), 1);
+        EXPECT_EQ(p.stored_preset_name(), c.current_after);
+    }
+}
+
+TEST_F(Preset_store_test, RenameThatTheStoreRefusesChangesNothing)
+{
+    Cleaning_prefs& p = load();
+    p.copy_prefs(p.get_preset("Web Text"), p.temp_prefs);
+    p.copy_temp_to_preset("Mine");
+    p.select_preset("Mine");
+    {
+        Store_holder holder((folder / "registry.db").string());
+        ASSERT_TRUE(holder.held);
+        EXPECT_FALSE(p.rename_preset("Mine", "Yours"));
+    }
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_TRUE(p.preset_exists("Mine"));
+    EXPECT_FALSE(p.preset_exists("Yours"));
+    reopen_registry();
+    Cleaning_prefs& again = load();
+    EXPECT_EQ(again.list_presets(true, false), std::vector<std::string>{"Mine"});
+    EXPECT_EQ(again.stored_preset_name(), "Mine");
 }
 
 TEST_F(Preset_store_test, SelectingAPresetStoresItAsTheCurrentSettings)
