@@ -45,7 +45,7 @@ void Cleaning_engine::repair_lines(Line_list& lines, Repair_carries& carries, bo
     // page break, a bullet left at the top of a page.
     if (s.remove_page_furniture) {
         run_repair(&Cleaning_engine::remove_page_furniture, lines, carries[1], more, page_reach);
-        remove_form_feeds(lines);
+        drop_page_furniture(lines);
     }
     if (s.join_lone_list_markers)
         run_repair(&Cleaning_engine::join_lone_list_markers, lines, carries[2], more, near_reach);

@@ -161,6 +161,26 @@ TEST_F(Pieces_test, PageFurnitureIsRecognisedAcrossPieceEnds)
     EXPECT_TRUE(clean_in_blocks(input, 997) == expected);
 }
 
+// Whether a line is like one of its page's body is seen as far back in a
+// piece as in the whole text: a log's lines next to the page breaks stay.
+TEST_F(Pieces_test, PageFurnitureSeesThePagesBodyAcrossPieceEnds)
+{
+    use_preset("Remove Formatting Only");
+    set("rep-remove page furniture", 1);
+    std::string input;
+    std::string expected;
+    for (int line = 1; line <= 6000; ++line) {
+        if (line % 50 == 1 && line > 1)
+            input += "\f- " + std::to_string(line / 50 + 1) + " -\n";
+        const std::string text = "12:" + std::to_string(line % 60) + " worker " + std::to_string(line % 7) +
+                                 " finished job " + std::to_string(line) + "\n";
+        input += text;
+        expected += text;
+    }
+    EXPECT_TRUE(clean(input) == expected);
+    EXPECT_TRUE(clean_in_blocks(input, 997) == expected);
+}
+
 // A piece kept too few lines before the one being decided: a line ten lines
 // after a page break was not seen next to it, and its header stayed.
 TEST_F(Pieces_test, PageFurnitureLooksAsFarBackInPiecesAsInTheWholeText)
@@ -205,8 +225,7 @@ TEST_F(Pieces_test, RepairsDecideEveryLineOnceWhateverTheBlocks)
              set("rep-join lone list markers", 1);
          },
          "z.\nC.\n\n-\n" + repeated("\n", 10), "z.\nC. -\n" + repeated("\n", 10)},
-        {"a chain of hyphenated words longer than the look-ahead",
-         [this] { set("rep-rejoin hyphenated words", 1); },
+        {"a chain of hyphenated words longer than the look-ahead", [this] { set("rep-rejoin hyphenated words", 1); },
          "We co-\nop-\ner-\nat-\ni-\nn-\ng-\nt-\nh-\ne-\nend of it.\n" + repeated("\n", 10),
          "We cooperatingtheend\nof it.\n" + repeated("\n", 10)},
     };
