@@ -152,7 +152,10 @@ std::size_t Cleaning_engine::join_lone_list_markers(Line_list& lines, Repair_spa
         std::size_t text = i + 1;
         while (text < lines.size() && text < i + near_reach.ahead && trimmed_right_size(lines[text]) == 0)
             ++text;
-        if (text >= lines.size() || trimmed_right_size(lines[text]) == 0 || lone_marker(lines[text]))
+        // A line that is or opens with a marker of its own is the next item,
+        // not this one's text.
+        if (text >= lines.size() || trimmed_right_size(lines[text]) == 0 || lone_marker(lines[text]) ||
+            list_marker_length(lines[text]) > 0)
             continue;
         std::string& line = lines[i];
         line.resize(trimmed_right_size(line));

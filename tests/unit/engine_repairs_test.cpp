@@ -85,6 +85,10 @@ TEST_F(Repairs_test, LoneListMarkerTakesTheTextOfTheNextLine)
         {"text\n\xE2\x80\xA2", "text\n\xE2\x80\xA2"},
         {"\xE2\x80\xA2\n\xE2\x80\xA2\nitem", "\xE2\x80\xA2\n\xE2\x80\xA2 item"},
         {"1. one\ntwo", "1. one\ntwo"},
+        // The next item's own marker was doubled ("- - item two").
+        {"\xE2\x80\xA2\n\n\xE2\x80\xA2 compat42", "\xE2\x80\xA2\n\n\xE2\x80\xA2 compat42"},
+        {"-\n- item two", "-\n- item two"},
+        {"1.\n2. item", "1.\n2. item"},
     });
 }
 
