@@ -6,6 +6,7 @@
 #include "text_chars.h"
 
 #include <array>
+#include <iterator>
 
 namespace {
 
@@ -143,26 +144,36 @@ std::size_t Cleaning_engine::join_lone_list_markers(Line_list& lines, Repair_spa
         return !marker.empty() && !has_more_chars_than(marker, 12) &&
                list_marker_length(std::string(marker) + " x") == static_cast<int>(char_count(marker));
     };
-    std::size_t i = span.from;
-    for (; span.decides(i, lines); ++i) {
-        if (!lone_marker(lines[i]))
+    // The lines go over to out as they are decided, so that no line is
+    // erased from the middle of the piece.
+    Line_list out;
+    out.reserve(lines.size());
+    out.insert(out.end(), std::make_move_iterator(lines.begin()),
+               std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(span.from)));
+    std::size_t in = span.from; // the next line to decide
+    for (; span.decides(in, lines); ++in) {
+        out.push_back(std::move(lines[in]));
+        if (!lone_marker(out.back()))
             continue;
         // The item's text follows, after a few blank lines at most (those
         // that a page's header left between them when it went).
-        std::size_t text = i + 1;
-        while (text < lines.size() && text < i + near_reach.ahead && trimmed_right_size(lines[text]) == 0)
+        std::size_t text = in + 1;
+        while (text < lines.size() && text < in + near_reach.ahead && trimmed_right_size(lines[text]) == 0)
             ++text;
         // A line that is or opens with a marker of its own is the next item,
         // not this one's text.
         if (text >= lines.size() || trimmed_right_size(lines[text]) == 0 || lone_marker(lines[text]) ||
             list_marker_length(lines[text]) > 0)
             continue;
-        std::string& line = lines[i];
+        std::string& line = out.back();
         line.resize(trimmed_right_size(line));
         line += ' ';
         line += trim_left(lines[text]);
-        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                    lines.begin() + static_cast<std::ptrdiff_t>(text + 1));
+        in = text;
     }
-    return i;
+    const std::size_t undecided = out.size();
+    out.insert(out.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(in)),
+               std::make_move_iterator(lines.end()));
+    lines = std::move(out);
+    return undecided;
 }
