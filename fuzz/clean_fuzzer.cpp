@@ -7,7 +7,7 @@
 // the text stay, in order, but those of lines the page-furniture rules
 // remove, and those rules name only lines at a page's edge that repeat or
 // look like a page number); that the cleaning takes at most five times the
-// time per byte of ordinary text; and, with QUILLMEND_FUZZ_IDEMPOTENCE set,
+// time per byte (or per line, for short lines) of ordinary text; and, with QUILLMEND_FUZZ_IDEMPOTENCE set,
 // that "PDF Text" and "Web Text" leave their own output as it is.
 //
 // Input: one byte picks the built-in preset the settings start from; then one
@@ -46,14 +46,18 @@ constexpr std::array<std::int32_t, 12> boundary_numbers = {-1, 0, 1, 2, 3, 4, 8,
 // Pieces that mean something to a pass: word and sentence ends, reply marks,
 // list markers (the bullets as Windows-1252 bytes and in UTF-8), line ends.
 constexpr std::array<std::string_view, 32> text_pieces = {
-    " ",  "\t", ">",   "> ", ".",   "?",   "!", ",", ")", "\"", "'",  "(",  "-",  "*",    "o ",  "\x95",
+    " ",    "\t",           ">",  "> ", ".",    "?",  "!",   ",", ")",  "\"", "'",   "(", "-", "*",  "o ",  "\x95",
     "\xB7", "\xE2\x80\xA2", "\r", "\n", "\r\n", "\f", "-->", "+", "1.", "a)", "iv.", "A", "a", "  ", "teh", "e.g."};
 
 // A few misspellings, none of whose corrections is itself listed, so that
 // correcting them one after the other gives the same text in any order.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> small_misspellings = {{
-    {"teh", "the"}, {"tehn", "then"}, {"didnt", "didn't"}, {"recieve", "receive"}, {"u", "you"}, {"im", "I'm"},
-    {"wont", "won't"}}};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> small_misspellings = {{{"teh", "the"},
+                                                                                              {"tehn", "then"},
+                                                                                              {"didnt", "didn't"},
+                                                                                              {"recieve", "receive"},
+                                                                                              {"u", "you"},
+                                                                                              {"im", "I'm"},
+                                                                                              {"wont", "won't"}}};
 // How many times longer than its misspelling a correction can be, in the
 // shipped list (at most 1.7) and in small_misspellings.
 constexpr double spelling_growth = 3;
@@ -159,7 +163,8 @@ double output_size(const Settings_record& r, double size, double lines)
     // Text after both find/replace runs, tab expansion, indentation, sentence
     // spacing (at most doubles) and spelling.
     const double replaced_text = size * replaced * replaced;
-    const double body = (size * replaced * (tabs_to_blanks ? tab : 1) + lines * indent) * 2 * replaced * spelling_growth;
+    const double body =
+        (size * replaced * (tabs_to_blanks ? tab : 1) + lines * indent) * 2 * replaced * spelling_growth;
     // Wrapping puts "\r\n" and the hanging indent before every word. A list
     // item that keeps its own indentation hangs by its width: w characters of
     // indentation, tabs included, before at most (n - w) / 2 words of a line of n.
@@ -458,15 +463,19 @@ std::vector<bool> furniture_lines(const Cleaning_engine& engine, const Line_list
     return removed;
 }
 
-// Some kilobytes of ordinary text: sentences hard-wrapped in paragraphs.
-std::string ordinary_text()
+// Some kilobytes of ordinary text: sentences hard-wrapped in paragraphs, or
+// with short_lines paragraphs of one sentence of two words.
+std::string ordinary_text(bool short_lines)
 {
-    static constexpr std::array<std::string_view, 12> words = {
-        "the", "meeting", "report", "was", "sent", "to", "all", "members", "before", "noon", "and", "reviewed"};
+    static constexpr std::array<std::string_view, 12> words = {"the", "meeting", "report", "was",  "sent", "to",
+                                                               "all", "members", "before", "noon", "and",  "reviewed"};
     std::string text;
     for (std::size_t n = 0; text.size() < 256 * 1024; ++n) {
         text += words[n * 7 % words.size()];
-        text += n % 11 == 10 ? ".\n" : n % 67 == 66 ? "\n\n" : " ";
+        if (short_lines)
+            text += n % 2 == 1 ? ".\n\n" : " ";
+        else
+            text += n % 11 == 10 ? ".\n" : n % 67 == 66 ? "\n\n" : " ";
     }
     return text;
 }
@@ -485,8 +494,11 @@ struct Fuzz_state {
     Cleaning_engine preset_engine{preset_prefs.current_prefs};
     Cleaning_prefs word_prefs;
     Cleaning_engine word_engine{word_prefs.current_prefs};
-    // CPU seconds per byte of ordinary text under each preset.
+    // CPU seconds per byte of ordinary text under each preset, and per line
+    // of ordinary text in short lines: a text of short lines takes the time
+    // of its lines.
     std::array<double, preset_names.size()> ordinary_time{};
+    std::array<double, preset_names.size()> ordinary_line_time{};
     bool idempotence = std::getenv("QUILLMEND_FUZZ_IDEMPOTENCE") != nullptr;
     bool word_lists_have_line_ends = false;
 
@@ -503,13 +515,12 @@ struct Fuzz_state {
         for (Cleaning_engine* preset : {&preset_engine, &word_engine})
             if (preset->read_word_lists(folder))
                 add_small_word_lists(*preset);
-        const std::string ordinary = ordinary_text();
         for (std::size_t p = 0; p < preset_names.size(); ++p) {
             use_preset(p);
-            const double start = cpu_seconds();
-            for (int run = 0; run < 3; ++run)
-                (void)word_engine.clean_text(ordinary);
-            ordinary_time[p] = (cpu_seconds() - start) / 3 / static_cast<double>(ordinary.size());
+            ordinary_time[p] = time_of(ordinary_text(false)) / static_cast<double>(ordinary_text(false).size());
+            const std::string short_lines = ordinary_text(true);
+            ordinary_line_time[p] =
+                time_of(short_lines) / static_cast<double>(std::count(short_lines.begin(), short_lines.end(), '\n'));
         }
 
         Settings_record& plain = plain_prefs.current_prefs;
@@ -517,6 +528,18 @@ struct Fuzz_state {
         for (const Number_setting& setting : number_settings)
             plain.set_num(setting.key, 0);
         set(plain, Number_key::misc_tab_replace, 4);
+    }
+
+    // CPU seconds of cleaning text under word_engine, the least of three runs.
+    double time_of(const std::string& text)
+    {
+        double least = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            const double start = cpu_seconds();
+            (void)word_engine.clean_text(text);
+            least = std::min(least, cpu_seconds() - start);
+        }
+        return least;
     }
 
     void use_preset(std::size_t p)
@@ -538,8 +561,14 @@ void check_preset(Fuzz_state& state, std::size_t p, std::string_view input)
     if (!cleaned)
         violated("a cleaning under a built-in preset ran out of memory");
     // A fixed allowance covers the work of any cleaning, however short its text.
-    if (seconds > 5 * state.ordinary_time[p] * static_cast<double>(input.size()) + 0.05)
+    const auto line_count = static_cast<double>(std::count(input.begin(), input.end(), '\n') + 1);
+    const double ordinary =
+        std::max(state.ordinary_time[p] * static_cast<double>(input.size()), state.ordinary_line_time[p] * line_count);
+    if (seconds > 5 * ordinary + 0.05) {
+        std::fprintf(stderr, "clean_fuzzer: %.3f s for %zu bytes under \"%s\", %.3f s for ordinary text\n", seconds,
+                     input.size(), std::string(preset_names[p]).c_str(), ordinary);
         violated("a cleaning took over 5 times the time per byte of ordinary text");
+    }
 
     const Line_list lines = split_lines(input);
     const std::vector<bool> removed = furniture_lines(state.word_engine, lines);
