@@ -88,7 +88,12 @@ int Cleaning_engine::list_marker_length(std::string_view line) const
             return static_cast<int>(i + 1);
     }
 
-    if (set.id_letters) {
+    // With the repairs, a letter and "." or ")" directly before a letter or
+    // digit begins a word ("e.g.", "i.e.", "a.m."), not a list item: taken
+    // for a marker, it got a blank after it, "e. g.", and its next letter a
+    // capital.
+    const bool opens_abbreviation = set.dash_word_not_list_marker && opens_word(s.substr(1));
+    if (set.id_letters && !opens_abbreviation) {
         if (is_closing(s[1]) && is_letter(s[0]))
             return 2;
         if (s[0] == '(' && has_more_chars_than(s, 3) && s[2] == ')' && is_letter(s[1]))
@@ -101,7 +106,8 @@ int Cleaning_engine::list_marker_length(std::string_view line) const
             ++i;
         if (i == n)
             return 0; // a word of roman-numeral letters only, such as "civic"
-        if (is_closing(s[i]) && i < 11 && is_roman_numeral_marker(s, i))
+        if (is_closing(s[i]) && i < 11 && is_roman_numeral_marker(s, i) &&
+            !(set.dash_word_not_list_marker && opens_word(s.substr(i))))
             return static_cast<int>(i + 1);
     }
 
