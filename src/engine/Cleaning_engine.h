@@ -41,6 +41,8 @@ struct Repair_reach {
     std::size_t back;
 };
 inline constexpr Repair_reach near_reach{6, 2};
+// Those that look only ahead keep no line of the last piece to look back at.
+inline constexpr Repair_reach ahead_reach{near_reach.ahead, 0};
 inline constexpr Repair_reach page_reach{176, 140};
 // A paragraph's last line is measured against the lines around it.
 inline constexpr Repair_reach paragraph_end_reach{20, 20};

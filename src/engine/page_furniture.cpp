@@ -22,6 +22,8 @@ constexpr std::size_t near_lines = 3;
 constexpr std::size_t page_margin = 12;
 // How far ahead the next page break is looked for.
 constexpr std::size_t page_length = 140;
+// The most bytes of a running header or footer: a line of a page, in any script.
+constexpr std::size_t longest_furniture = 1024;
 // Signatures of the lines next to the last few page breaks, and an empty
 // entry for each page break passed.
 constexpr std::size_t remembered_entries = 20;
@@ -142,12 +144,14 @@ std::string signature(std::string_view text)
 
 // Only a line with a letter, or with digits and marks between them (a date
 // such as "04/07/2025"), can be a running header or footer; a bare number is
-// a page number or text.
+// a page number or text. A line longer than a page is wide is text too, and
+// its signature is never made.
 bool may_run(std::string_view text)
 {
-    return std::any_of(text.begin(), text.end(), is_letter) ||
-           (std::any_of(text.begin(), text.end(), is_digit) &&
-            std::any_of(text.begin(), text.end(), [](char c) { return !is_digit(c) && !is_white(c); }));
+    return text.size() <= longest_furniture &&
+           (std::any_of(text.begin(), text.end(), is_letter) ||
+            (std::any_of(text.begin(), text.end(), is_digit) &&
+             std::any_of(text.begin(), text.end(), [](char c) { return !is_digit(c) && !is_white(c); })));
 }
 
 } // namespace

@@ -181,6 +181,32 @@ TEST_F(Pieces_test, PageFurnitureSeesThePagesBodyAcrossPieceEnds)
     EXPECT_TRUE(clean_in_blocks(input, 997) == expected);
 }
 
+// Each repair kept a copy of the last lines it let go, for the next piece to
+// look back at: seven copies of a long paragraph. Those that look only ahead
+// keep none, and after the last piece none is kept.
+TEST_F(Pieces_test, RepairsKeepNoCopyOfLinesTheyNeedNotLookBackAt)
+{
+    use_preset("PDF Text");
+    const std::string long_line(200000, 'x');
+    Cleaning_engine::Repair_carries carries;
+    Line_list lines = {"text", long_line, "more"};
+    engine.repair_lines(lines, carries, true);
+    for (std::size_t repair : {0, 2, 4}) // spaces, lone list markers, hyphenated words
+        EXPECT_TRUE(carries[repair].context.empty()) << "repair " << repair;
+    lines = {long_line};
+    engine.repair_lines(lines, carries, false);
+    for (const Cleaning_engine::Repair_carry& carry : carries)
+        EXPECT_TRUE(carry.context.empty());
+    // Without a line to look back at, the text's start is still told apart:
+    // only its byte order mark stays.
+    use_preset("Remove Formatting Only");
+    set("rep-normalise spaces", 1);
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string text = bom + "start\n" + repeated("line\n", 20000) + bom + "later";
+    EXPECT_TRUE(clean(text) == bom + "start\n" + repeated("line\n", 20000) + "later");
+    EXPECT_TRUE(clean_in_blocks(text, 997) == clean(text));
+}
+
 // A piece kept too few lines before the one being decided: a line ten lines
 // after a page break was not seen next to it, and its header stayed.
 TEST_F(Pieces_test, PageFurnitureLooksAsFarBackInPiecesAsInTheWholeText)
