@@ -64,9 +64,12 @@ std::size_t Cleaning_engine::rejoin_hyphenated_words(Line_list& lines, Repair_sp
             ++letters_end;
         if (capitals && !std::all_of(after.begin() + lead, after.begin() + letters_end, is_upper))
             return false; // "AND-" + "Then": two words
+        // A piece longer than any listed word is none, nor is what it joins.
+        auto listed = [&](std::string_view word) { return word.size() <= words.longest() && words.contains(word); };
         const std::string first_lower = lower_ascii(first);
-        const std::string joined = first_lower + lower_ascii(std::string_view(after).substr(lead, letters_end - lead));
-        const bool one_word = words.contains(joined) || !words.contains(first_lower);
+        const bool one_word =
+            !listed(first_lower) ||
+            listed(first_lower + lower_ascii(std::string_view(after).substr(lead, letters_end - lead)));
 
         line.resize(trimmed_right_size(line) - (one_word ? 1 : 0));
         line.append(after, lead, word_end - lead);
