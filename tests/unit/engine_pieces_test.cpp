@@ -207,6 +207,25 @@ TEST_F(Pieces_test, RepairsKeepNoCopyOfLinesTheyNeedNotLookBackAt)
     EXPECT_TRUE(clean_in_blocks(text, 997) == clean(text));
 }
 
+// The hyphen and e-mail repairs took time growing with the square of a chain
+// of hyphenated lines or of a run of mail lines (inserting and erasing lines
+// inside a piece); rewritten to hand their lines over once, they still give
+// one result however the text arrives.
+TEST_F(Pieces_test, LongChainsOfHyphenatedAndMailLinesCleanAsOneText)
+{
+    use_preset("Remove Formatting Only");
+    set("rep-rejoin hyphenated words", 1);
+    set("rep-keep email structure", 1);
+    const std::string chain = repeated("qx-\n", 40000) + "end";
+    EXPECT_TRUE(clean(chain) == repeated("qx", 40000) + "end");
+    EXPECT_TRUE(clean_in_blocks(chain, 997) == clean(chain));
+    const std::string mail = repeated("Sam wrote:\n-- \nsig\n\nCheers,\nRobin\n> quoted\n", 6000);
+    const std::string whole = clean(mail);
+    const std::string first = "Sam wrote:\n\n-- \nsig\n\nCheers,\nRobin\n> quoted\nSam wrote:\n\n-- \n";
+    EXPECT_EQ(whole.substr(0, first.size()), first);
+    EXPECT_TRUE(clean_in_blocks(mail, 997) == whole);
+}
+
 // A piece kept too few lines before the one being decided: a line ten lines
 // after a page break was not seen next to it, and its header stayed.
 TEST_F(Pieces_test, PageFurnitureLooksAsFarBackInPiecesAsInTheWholeText)
