@@ -177,6 +177,13 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
         return r < 0 ? kept[kept.size() - static_cast<std::size_t>(-r)] : lines[i + static_cast<std::size_t>(r)];
     };
     auto has_text = [&](Offset r) { return !trim(line(r)).empty(); };
+    // A line of text counts among a page's lines unless it is one mark
+    // alone: a bullet that a page break parted from its item's text may
+    // stand among the lines of the next page's header.
+    auto counts = [&](Offset r) {
+        const std::string_view text = trim(line(r));
+        return !text.empty() && (has_more_chars_than(text, 1) || is_letter(text[0]) || is_digit(text[0]));
+    };
     const auto margin = static_cast<Offset>(page_margin);
 
     // How many lines of text stand between line r and the page break before
@@ -191,7 +198,7 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
         for (; j > r - margin && exists(j); --j) {
             if (is_page_break(line(j)))
                 return texts;
-            if (j != r && has_text(j) && ++texts >= limit)
+            if (j != r && counts(j) && ++texts >= limit)
                 return std::nullopt;
         }
         if (text_start_opens && j > r - margin)
@@ -204,7 +211,7 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
         for (Offset j = r + 1; j <= r + margin && exists(j); ++j) {
             if (is_page_break(line(j)))
                 return j;
-            if (has_text(j) && ++texts >= count)
+            if (counts(j) && ++texts >= count)
                 return std::nullopt;
         }
         return std::nullopt;
@@ -259,12 +266,12 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
         const bool closes = exists(end) && is_page_break(line(end));
         std::size_t texts = 0;
         for (Offset j = start; j < end; ++j)
-            texts += has_text(j) ? 1 : 0;
+            texts += counts(j) ? 1 : 0;
         const std::size_t first = opens ? near_lines : 0;
         const std::size_t last = closes ? texts - std::min(texts, near_lines) : texts;
         std::size_t ordinal = 0;
         for (Offset j = start; j < end; ++j)
-            if (has_text(j) && ordinal++ >= first && ordinal <= last && same_signature(trim(line(j)), text))
+            if (counts(j) && ordinal++ >= first && ordinal <= last && same_signature(trim(line(j)), text))
                 return true;
         return false;
     };

@@ -178,6 +178,10 @@ TEST_F(Repairs_test, PageNumbersHeadersFootersAndFormFeedsGo)
         {"CP(1)\n\nUser Commands\n\nCP(1)\n\nNAME\ncp - copy\n\nGNU coreutils 9.1\n\n2022-09\n\n1\n\n"
          "\fCP(1)\n\nUser Commands\n\nCP(1)\n\nmore text\n\nGNU coreutils 9.1\n\n2022-09\n\n2\n\n\f",
          "NAME\ncp - copy\nmore text"},
+        // A bullet parted from its item's text by the page break stands
+        // among the next page's header lines and is no line of the page.
+        {"CP(1)\nUser Commands\nCP(1)\ntext\n\fCP(1)\n\xE2\x80\xA2\nUser Commands\nCP(1)\nitem",
+         "text\n\xE2\x80\xA2\nitem"},
         // Must not change: numbers in a list and lines that repeat away
         // from page breaks.
         {"Totals:\n12\n\n15\n\n2", "Totals:\n12\n\n15\n\n2"},
