@@ -145,10 +145,14 @@ void Cleaning_engine::space_list_markers(Line_list& lines) const
 std::size_t Cleaning_engine::join_lone_list_markers(Line_list& lines, Repair_span span) const
 {
     // The whole of the line is a marker when it is all the marker of an item.
+    // (Bytes that are no character, such as a stray UTF-8 continuation
+    // byte, count as no character: they are no marker either.)
     auto lone_marker = [&](std::string_view line) {
         const std::string_view marker = trim(line);
-        return !marker.empty() && !has_more_chars_than(marker, 12) &&
-               list_marker_length(std::string(marker) + " x") == static_cast<int>(char_count(marker));
+        if (marker.empty() || has_more_chars_than(marker, 12))
+            return false;
+        const int length = list_marker_length(std::string(marker) + " x");
+        return length > 0 && length == static_cast<int>(char_count(marker));
     };
     // The lines go over to out as they are decided, so that no line is
     // erased from the middle of the piece.

@@ -89,6 +89,8 @@ TEST_F(Repairs_test, LoneListMarkerTakesTheTextOfTheNextLine)
         {"\xE2\x80\xA2\n\n\xE2\x80\xA2 compat42", "\xE2\x80\xA2\n\n\xE2\x80\xA2 compat42"},
         {"-\n- item two", "-\n- item two"},
         {"1.\n2. item", "1.\n2. item"},
+        // A stray byte alone on its line, no character, was taken for a marker.
+        {"\x8A\n\ntext", "\x8A\n\ntext"},
     });
 }
 
