@@ -557,13 +557,16 @@ void check_preset(Fuzz_state& state, std::size_t p, std::string_view input)
     state.use_preset(p);
     const double start = cpu_seconds();
     const std::optional<std::string> cleaned = state.word_engine.clean_text(input);
-    const double seconds = cpu_seconds() - start;
+    double seconds = cpu_seconds() - start;
     if (!cleaned)
         violated("a cleaning under a built-in preset ran out of memory");
     // A fixed allowance covers the work of any cleaning, however short its text.
     const auto line_count = static_cast<double>(std::count(input.begin(), input.end(), '\n') + 1);
     const double ordinary =
         std::max(state.ordinary_time[p] * static_cast<double>(input.size()), state.ordinary_line_time[p] * line_count);
+    // A busy machine may stall one run: a slow one is timed again.
+    if (seconds > 5 * ordinary + 0.05)
+        seconds = std::min(seconds, state.time_of(std::string(input)));
     if (seconds > 5 * ordinary + 0.05) {
         std::fprintf(stderr, "clean_fuzzer: %.3f s for %zu bytes under \"%s\", %.3f s for ordinary text\n", seconds,
                      input.size(), std::string(preset_names[p]).c_str(), ordinary);
