@@ -14,6 +14,11 @@ The other shapes are the extremes a cleaning must take in its stride:
   one-line           sentences on a single line
   tiny-paragraphs    paragraphs of a word or two, between blank lines
   short-paragraphs   one-sentence paragraphs, between blank lines
+  hyphen-chain       lines that each end with "word-", the next one going on
+                     in small letters or, after capitals, in capitals
+  mail-blocks        attribution lines, "-- " lines and sign-offs with a name
+  similar-line-pages pages of log lines that differ only in their digits,
+                     between page breaks, each page with its number
 
 usage: make_corpus.py SIZE_BYTES OUT [SHAPE]
 """
@@ -129,6 +134,28 @@ def tiny_paragraph(corpus):
     return " ".join(words).capitalize() + ".\n\n"
 
 
+def hyphen_chain(corpus):
+    word = corpus.word()
+    return (word.upper() if corpus.rng.random() < 0.1 else word) + "-\n"
+
+
+def mail_block(corpus):
+    return corpus.rng.choice(["Sam Porter wrote:\n", "-- \n", "\nCheers,\nRobin\n", "> quoted line\n"])
+
+
+class Log_pages:
+    """Pages of 50 log lines, each page but the first opening with "- n -"."""
+
+    def __init__(self):
+        self.line = 0
+
+    def __call__(self, corpus):
+        self.line += 1
+        page = "" if self.line % 50 != 1 or self.line == 1 else f"\f- {self.line // 50 + 1} -\n"
+        n = self.line
+        return page + f"2026-03-{n % 28 + 1:02d} 12:{n % 60:02d}:{n * 7 % 60:02d} worker {n % 9} finished job {n} in {n % 17} ms\n"
+
+
 SHAPES = {
     "text": lambda corpus: "\n".join(corpus.block()) + "\n\n",
     "blank-lines": lambda corpus: "\n" * 4096,
@@ -136,6 +163,9 @@ SHAPES = {
     "one-line": lambda corpus: corpus.sentence() + " ",
     "tiny-paragraphs": tiny_paragraph,
     "short-paragraphs": lambda corpus: corpus.sentence() + "\n\n",
+    "hyphen-chain": hyphen_chain,
+    "mail-blocks": mail_block,
+    "similar-line-pages": Log_pages(),
 }
 
 

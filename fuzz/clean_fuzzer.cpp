@@ -2,6 +2,14 @@
 // Fuzz target of the cleaning engine: arbitrary text cleaned under arbitrary
 // settings, with checks of what every cleaning must give.
 //
+// Under the built-in preset the first byte picks, unchanged, the text is also
+// cleaned for three checks: that no word is lost (the letters and digits of
+// the text stay, in order, but those of lines the page-furniture rules
+// remove, and those rules name only lines at a page's edge that repeat or
+// look like a page number); that the cleaning takes at most five times the
+// time per byte (or per line, for short lines) of ordinary text; and, with QUILLMEND_FUZZ_IDEMPOTENCE set,
+// that "PDF Text" and "Web Text" leave their own output as it is.
+//
 // Input: one byte picks the built-in preset the settings start from; then one
 // choice for each of the 40 number settings and each of the 11 text settings,
 // in canonical order; the rest of the input is the text. A choice of 0 keeps
@@ -16,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <ctime>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -23,7 +32,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,14 +46,18 @@ constexpr std::array<std::int32_t, 12> boundary_numbers = {-1, 0, 1, 2, 3, 4, 8,
 // Pieces that mean something to a pass: word and sentence ends, reply marks,
 // list markers (the bullets as Windows-1252 bytes and in UTF-8), line ends.
 constexpr std::array<std::string_view, 32> text_pieces = {
-    " ",  "\t", ">",   "> ", ".",   "?",   "!", ",", ")", "\"", "'",  "(",  "-",  "*",    "o ",  "\x95",
+    " ",    "\t",           ">",  "> ", ".",    "?",  "!",   ",", ")",  "\"", "'",   "(", "-", "*",  "o ",  "\x95",
     "\xB7", "\xE2\x80\xA2", "\r", "\n", "\r\n", "\f", "-->", "+", "1.", "a)", "iv.", "A", "a", "  ", "teh", "e.g."};
 
 // A few misspellings, none of whose corrections is itself listed, so that
 // correcting them one after the other gives the same text in any order.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 7> small_misspellings = {{
-    {"teh", "the"}, {"tehn", "then"}, {"didnt", "didn't"}, {"recieve", "receive"}, {"u", "you"}, {"im", "I'm"},
-    {"wont", "won't"}}};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> small_misspellings = {{{"teh", "the"},
+                                                                                              {"tehn", "then"},
+                                                                                              {"didnt", "didn't"},
+                                                                                              {"recieve", "receive"},
+                                                                                              {"u", "you"},
+                                                                                              {"im", "I'm"},
+                                                                                              {"wont", "won't"}}};
 // How many times longer than its misspelling a correction can be, in the
 // shipped list (at most 1.7) and in small_misspellings.
 constexpr double spelling_growth = 3;
@@ -148,7 +163,8 @@ double output_size(const Settings_record& r, double size, double lines)
     // Text after both find/replace runs, tab expansion, indentation, sentence
     // spacing (at most doubles) and spelling.
     const double replaced_text = size * replaced * replaced;
-    const double body = (size * replaced * (tabs_to_blanks ? tab : 1) + lines * indent) * 2 * replaced * spelling_growth;
+    const double body =
+        (size * replaced * (tabs_to_blanks ? tab : 1) + lines * indent) * 2 * replaced * spelling_growth;
     // Wrapping puts "\r\n" and the hanging indent before every word. A list
     // item that keeps its own indentation hangs by its width: w characters of
     // indentation, tabs included, before at most (n - w) / 2 words of a line of n.
@@ -350,12 +366,140 @@ std::string clean_in_blocks(Cleaning_engine& engine, std::string_view text, std:
     return out;
 }
 
+// The ASCII letters and digits of text, in small letters and in order: what
+// of a text's words every cleaning keeps, whatever it does to the blanks,
+// line ends, marks and capitals between and around them, and whichever
+// hyphenated words it joins.
+void append_word_chars(std::string& out, std::string_view text)
+{
+    for (char c : text)
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            out += c;
+        else if (c >= 'A' && c <= 'Z')
+            out += static_cast<char>(c - 'A' + 'a');
+}
+
+bool is_subsequence(std::string_view part, std::string_view whole)
+{
+    std::size_t at = 0;
+    for (char c : whole)
+        if (at < part.size() && part[at] == c)
+            ++at;
+    return at == part.size();
+}
+
+std::string_view trimmed(std::string_view line)
+{
+    const std::size_t start = line.find_first_not_of(" \t\r\n\f\v");
+    if (start == std::string_view::npos)
+        return {};
+    return line.substr(start, line.find_last_not_of(" \t\r\n\f\v") + 1 - start);
+}
+
+bool is_break(std::string_view line)
+{
+    const std::size_t start = line.find_first_not_of(" \t");
+    return start != std::string_view::npos && line[start] == '\f';
+}
+
+// A line's text without digits and white space: running headers and footers
+// repeat it on every page.
+std::string digit_free(std::string_view line)
+{
+    std::string sig;
+    for (char c : trimmed(line))
+        if (!(c >= '0' && c <= '9') && c != ' ' && c != '\t' && c != '\f' && c != '\v')
+            sig += c;
+    return sig;
+}
+
+// Which lines of text the page-furniture repair removes, run over the whole
+// text after the repairs before it; a rule of the repair broken by one of
+// them is a finding.
+std::vector<bool> furniture_lines(const Cleaning_engine& engine, const Line_list& input)
+{
+    Line_list lines = input;
+    std::vector<std::string> remembered;
+    if (engine.settings().normalise_spaces)
+        engine.normalise_spaces(lines, {0, 0, &remembered});
+    const Line_list before = lines;
+    std::vector<bool> removed(lines.size());
+    if (!engine.settings().remove_page_furniture)
+        return removed;
+    remembered.clear();
+    engine.remove_page_furniture(lines, {0, 0, &remembered});
+    if (lines.size() != before.size())
+        violated("page furniture changed the number of lines before they were dropped");
+    std::unordered_map<std::string, std::size_t> signatures;
+    for (const std::string& line : before)
+        ++signatures[digit_free(line)];
+    constexpr std::size_t edge_lines = 3;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        removed[k] = lines[k] != before[k] && !trimmed(before[k]).empty();
+        if (!removed[k])
+            continue;
+        // Lines of text between it and the page break before it (or the
+        // text's start) or the one after it.
+        std::size_t texts_before = 0;
+        std::size_t j = k;
+        for (; j > 0 && !is_break(before[j]) && texts_before < edge_lines; --j)
+            texts_before += trimmed(before[j - 1]).empty() ? 0 : 1;
+        std::size_t texts_after = 0;
+        std::size_t m = k + 1;
+        for (; m < before.size() && !is_break(before[m]) && texts_after < edge_lines; ++m)
+            texts_after += trimmed(before[m]).empty() ? 0 : 1;
+        const bool at_edge = texts_before < edge_lines || (m < before.size() && is_break(before[m]));
+        if (!at_edge && !is_break(before[k]))
+            violated("page furniture removed a line away from a page's edge");
+        const std::string sig = digit_free(before[k]);
+        std::string lower;
+        for (char c : sig)
+            if (c != '-')
+                lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        const bool page_number = lower.empty() || lower == "page" || lower == "pageof" || lower == "of";
+        if (!page_number && signatures[sig] < 2)
+            violated("page furniture removed a line whose text appears once and is no page number");
+    }
+    return removed;
+}
+
+// Some kilobytes of ordinary text: sentences hard-wrapped in paragraphs, or
+// with short_lines paragraphs of one sentence of two words.
+std::string ordinary_text(bool short_lines)
+{
+    static constexpr std::array<std::string_view, 12> words = {"the", "meeting", "report", "was",  "sent", "to",
+                                                               "all", "members", "before", "noon", "and",  "reviewed"};
+    std::string text;
+    for (std::size_t n = 0; text.size() < 256 * 1024; ++n) {
+        text += words[n * 7 % words.size()];
+        if (short_lines)
+            text += n % 2 == 1 ? ".\n\n" : " ";
+        else
+            text += n % 11 == 10 ? ".\n" : n % 67 == 66 ? "\n\n" : " ";
+    }
+    return text;
+}
+
+double cpu_seconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
 struct Fuzz_state {
     Cleaning_prefs prefs;
     Cleaning_engine engine{prefs.current_prefs};
     Cleaning_prefs plain_prefs; // every pass off
     Cleaning_engine plain_engine{plain_prefs.current_prefs};
     Cleaning_engine small_lists_engine{plain_prefs.current_prefs};
+    // The built-in presets unchanged, and with spelling correction off for
+    // the word check (what the spelling list changes is allowed to change).
+    Cleaning_prefs preset_prefs;
+    Cleaning_engine preset_engine{preset_prefs.current_prefs};
+    Cleaning_prefs word_prefs;
+    Cleaning_engine word_engine{word_prefs.current_prefs};
+    // CPU seconds per byte of ordinary text under each preset, and per line
+    // of ordinary text in short lines: a text of short lines takes the time
+    // of its lines.
+    std::array<double, preset_names.size()> ordinary_time{};
+    std::array<double, preset_names.size()> ordinary_line_time{};
+    bool idempotence = std::getenv("QUILLMEND_FUZZ_IDEMPOTENCE") != nullptr;
     bool word_lists_have_line_ends = false;
 
     Fuzz_state()
@@ -368,6 +512,16 @@ struct Fuzz_state {
         word_lists_have_line_ends =
             has_stray_carriage_return(folder + "/abbr.dat") || has_stray_carriage_return(folder + "/spelling.dat");
         add_small_word_lists(small_lists_engine);
+        for (Cleaning_engine* preset : {&preset_engine, &word_engine})
+            if (preset->read_word_lists(folder))
+                add_small_word_lists(*preset);
+        for (std::size_t p = 0; p < preset_names.size(); ++p) {
+            use_preset(p);
+            ordinary_time[p] = time_of(ordinary_text(false)) / static_cast<double>(ordinary_text(false).size());
+            const std::string short_lines = ordinary_text(true);
+            ordinary_line_time[p] =
+                time_of(short_lines) / static_cast<double>(std::count(short_lines.begin(), short_lines.end(), '\n'));
+        }
 
         Settings_record& plain = plain_prefs.current_prefs;
         plain_prefs.copy_prefs(plain_prefs.get_preset(preset_names[0]), plain);
@@ -375,7 +529,69 @@ struct Fuzz_state {
             plain.set_num(setting.key, 0);
         set(plain, Number_key::misc_tab_replace, 4);
     }
+
+    // CPU seconds of cleaning text under word_engine, the least of three runs.
+    double time_of(const std::string& text)
+    {
+        double least = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            const double start = cpu_seconds();
+            (void)word_engine.clean_text(text);
+            least = std::min(least, cpu_seconds() - start);
+        }
+        return least;
+    }
+
+    void use_preset(std::size_t p)
+    {
+        preset_prefs.copy_prefs(preset_prefs.get_preset(preset_names[p]), preset_prefs.current_prefs);
+        word_prefs.copy_prefs(word_prefs.get_preset(preset_names[p]), word_prefs.current_prefs);
+        set(word_prefs.current_prefs, Number_key::corr_correct_spelling, 0);
+        word_engine.read_settings();
+    }
 };
+
+// The checks under a built-in preset unchanged (see the top of this file).
+void check_preset(Fuzz_state& state, std::size_t p, std::string_view input)
+{
+    state.use_preset(p);
+    const double start = cpu_seconds();
+    const std::optional<std::string> cleaned = state.word_engine.clean_text(input);
+    double seconds = cpu_seconds() - start;
+    if (!cleaned)
+        violated("a cleaning under a built-in preset ran out of memory");
+    // A fixed allowance covers the work of any cleaning, however short its text.
+    const auto line_count = static_cast<double>(std::count(input.begin(), input.end(), '\n') + 1);
+    const double ordinary =
+        std::max(state.ordinary_time[p] * static_cast<double>(input.size()), state.ordinary_line_time[p] * line_count);
+    // A busy machine may stall one run: a slow one is timed again.
+    if (seconds > 5 * ordinary + 0.05)
+        seconds = std::min(seconds, state.time_of(std::string(input)));
+    if (seconds > 5 * ordinary + 0.05) {
+        std::fprintf(stderr, "clean_fuzzer: %.3f s for %zu bytes under \"%s\", %.3f s for ordinary text\n", seconds,
+                     input.size(), std::string(preset_names[p]).c_str(), ordinary);
+        violated("a cleaning took over 5 times the time per byte of ordinary text");
+    }
+
+    const Line_list lines = split_lines(input);
+    const std::vector<bool> removed = furniture_lines(state.word_engine, lines);
+    std::string kept_chars;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        if (!removed[k])
+            append_word_chars(kept_chars, lines[k]);
+    std::string output_chars;
+    append_word_chars(output_chars, *cleaned);
+    if (!is_subsequence(kept_chars, output_chars))
+        violated("a cleaning under a built-in preset lost words");
+
+    const std::string_view name = preset_names[p];
+    if (state.idempotence && (name == "PDF Text" || name == "Web Text")) {
+        state.preset_engine.read_settings();
+        const std::optional<std::string> once = state.preset_engine.clean_text(input);
+        if (once && state.preset_engine.clean_text(*once) != once)
+            violated("a second cleaning under \"PDF Text\" or \"Web Text\" changed the text");
+    }
+}
 
 } // namespace
 
@@ -385,7 +601,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Input_reader in(data, size);
 
     Settings_record& settings = state.prefs.current_prefs;
-    state.prefs.copy_prefs(state.prefs.get_preset(preset_names[in.byte() % preset_names.size()]), settings);
+    const std::size_t preset = in.byte() % preset_names.size();
+    state.prefs.copy_prefs(state.prefs.get_preset(preset_names[preset]), settings);
     for (const Number_setting& setting : number_settings)
         set(settings, setting.id, read_number(in, num(settings, setting.id)));
     bool texts_have_line_ends = false;
@@ -436,5 +653,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Cleaning_engine::replace_in_lines(expected, word, correction, false, true, true);
     if (corrected != expected)
         violated("spelling correction differs from correcting each misspelling in turn");
+
+    check_preset(state, preset, input);
     return 0;
 }

@@ -41,7 +41,9 @@ struct Repair_reach {
     std::size_t back;
 };
 inline constexpr Repair_reach near_reach{6, 2};
-inline constexpr Repair_reach page_reach{176, 12};
+// Those that look only ahead keep no line of the last piece to look back at.
+inline constexpr Repair_reach ahead_reach{near_reach.ahead, 0};
+inline constexpr Repair_reach page_reach{176, 140};
 // A paragraph's last line is measured against the lines around it.
 inline constexpr Repair_reach paragraph_end_reach{20, 20};
 
@@ -110,7 +112,10 @@ public:
     std::size_t remove_page_furniture(Line_list& lines, Repair_span span) const;
     std::size_t find_lost_paragraph_ends(Line_list& lines, Repair_span span) const;
     std::size_t keep_headings(Line_list& lines, Repair_span span) const;
-    static void remove_form_feeds(Line_list& lines);
+    // Removes the lines remove_page_furniture marked (it keeps them, marked
+    // by a line feed before them, as no line of the text holds one, for the
+    // lines after them to see) and the page breaks.
+    static void drop_page_furniture(Line_list& lines);
     // What the repairs carry from one piece of the text to the next: for each,
     // the last lines it repaired (to look back at), the lines it held back
     // (to repair with the next piece) and what it remembers.

@@ -7,9 +7,12 @@ void Word_list::assign(const std::vector<std::string_view>& words)
 {
     text.clear();
     places.clear();
+    longest_word = 0;
     std::size_t bytes = 0;
-    for (std::string_view word : words)
+    for (std::string_view word : words) {
         bytes += word.size();
+        longest_word = std::max(longest_word, word.size());
+    }
     text.reserve(bytes);
     places.reserve(words.size());
     for (std::string_view word : words) {

@@ -18,6 +18,8 @@ public:
     void assign(std::initializer_list<std::string_view> words) { assign(std::vector<std::string_view>(words)); }
     bool contains(std::string_view word) const;
     std::size_t size() const { return places.size(); }
+    // The length of the longest word, in bytes.
+    std::size_t longest() const { return longest_word; }
 
 private:
     struct Place {
@@ -28,4 +30,5 @@ private:
 
     std::string text;
     std::vector<Place> places; // in the order of their words
+    std::size_t longest_word = 0;
 };

@@ -13,17 +13,23 @@
 namespace {
 
 // The letters at the end of text, before its final "-": the first piece of a
-// hyphenated word ("avail" of "avail-"). Empty when text does not end in a
-// letter and "-", as "1998-" and "--" do not.
-std::string_view first_piece(std::string_view text)
+// hyphenated word ("avail" of "avail-"), at most `most` of them: a chain of
+// lines that each end with a hyphenated word grows one word, which is not
+// read again at every join. Empty when text does not end in a letter and
+// "-", as "1998-" and "--" do not.
+std::string_view first_piece(std::string_view text, std::size_t most)
 {
     if (text.size() < 2 || text.back() != '-' || !is_letter(text[text.size() - 2]))
         return {};
     std::size_t start = text.size() - 1;
-    while (start > 0 && is_letter(text[start - 1]))
+    while (start > 0 && is_letter(text[start - 1]) && text.size() - 1 - start < most)
         --start;
     return text.substr(start, text.size() - 1 - start);
 }
+
+// How many letters of a first piece are looked at: one more than the longest
+// listed word, so that a longer piece is seen to be no word.
+constexpr std::size_t piece_letters_at_least = 64;
 
 } // namespace
 
@@ -31,43 +37,70 @@ std::string_view first_piece(std::string_view text)
 // none ("avail"); it stays when both pieces are words and together are not.
 std::size_t Cleaning_engine::rejoin_hyphenated_words(Line_list& lines, Repair_span span) const
 {
-    // Brings the first word of the line after line i up to its end; false
-    // when line i ends with no hyphenated word.
-    auto rejoin = [&](std::size_t i) {
-        std::string& line = lines[i];
-        const std::string_view first = first_piece(trim_right(line));
-        std::string& next = lines[i + 1];
-        const std::size_t lead = leading_white_size(next);
+    if (span.from >= lines.size())
+        return span.from;
+    const std::size_t most = std::max(words.longest() + 1, piece_letters_at_least);
+    // lines[out] is the line being decided, lines[next] the first line it
+    // has not taken up; the lines taken up leave a gap that is closed once,
+    // at the end, so that a long chain of joins moves no line twice.
+    std::size_t out = span.from;
+    std::size_t next = out + 1;
+    auto decides = [&] { return span.keep < lines.size() - next + 1; };
+    // Brings the first word of lines[next] up to the end of lines[out];
+    // false when that ends with no hyphenated word.
+    auto rejoin = [&] {
+        std::string& line = lines[out];
+        const std::string_view first = first_piece(trim_right(line), most);
+        std::string& after = lines[next];
+        const std::size_t lead = leading_white_size(after);
         // The second piece goes on in small letters, or in capitals after
         // a first piece in capitals ("OTHER-" + "WISE").
         const bool capitals = std::all_of(first.begin(), first.end(), is_upper);
-        if (first.empty() || lead == next.size() || !(is_lower(next[lead]) || (capitals && is_upper(next[lead]))))
+        if (first.empty() || lead == after.size() || !(is_lower(after[lead]) || (capitals && is_upper(after[lead]))))
             return false;
-        const std::size_t word_end = find_blank_or_tab(next, lead);
+        const std::size_t word_end = find_blank_or_tab(after, lead);
         std::size_t letters_end = lead;
-        while (letters_end < word_end && is_letter(next[letters_end]))
+        while (letters_end < word_end && is_letter(after[letters_end]))
             ++letters_end;
-        if (capitals && !std::all_of(next.begin() + lead, next.begin() + letters_end, is_upper))
+        if (capitals && !std::all_of(after.begin() + lead, after.begin() + letters_end, is_upper))
             return false; // "AND-" + "Then": two words
+        // A piece longer than any listed word is none, nor is what it joins.
+        auto listed = [&](std::string_view word) { return word.size() <= words.longest() && words.contains(word); };
         const std::string first_lower = lower_ascii(first);
-        const std::string joined = first_lower + lower_ascii(std::string_view(next).substr(lead, letters_end - lead));
-        const bool one_word = words.contains(joined) || !words.contains(first_lower);
+        const bool one_word =
+            !listed(first_lower) ||
+            listed(first_lower + lower_ascii(std::string_view(after).substr(lead, letters_end - lead)));
 
         line.resize(trimmed_right_size(line) - (one_word ? 1 : 0));
-        line.append(next, lead, word_end - lead);
-        const std::size_t rest = word_end + leading_blanks_tabs_size(std::string_view(next).substr(word_end));
-        if (rest == next.size())
-            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i + 1));
+        line.append(after, lead, word_end - lead);
+        const std::size_t rest = word_end + leading_blanks_tabs_size(std::string_view(after).substr(word_end));
+        if (rest == after.size())
+            ++next;
         else
-            next.erase(lead, rest - lead);
+            after.erase(lead, rest - lead);
         return true;
     };
-    std::size_t i = span.from;
-    for (; span.decides(i, lines); ++i)
+    auto close_gap = [&] {
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(out + 1),
+                    lines.begin() + static_cast<std::ptrdiff_t>(next));
+    };
+    while (decides()) {
         // The word brought up may end with a hyphen too; while the lines it
         // may still take up have not all come, the line waits.
-        while (i + 1 < lines.size() && rejoin(i))
-            if (!span.decides(i, lines))
-                return i;
-    return i;
+        while (next < lines.size() && rejoin())
+            if (!decides()) {
+                close_gap();
+                return out;
+            }
+        ++out;
+        if (next == lines.size()) {
+            lines.resize(out);
+            return out;
+        }
+        if (out != next)
+            lines[out] = std::move(lines[next]);
+        ++next;
+    }
+    close_gap();
+    return out;
 }

@@ -6,6 +6,7 @@
 #include "text_chars.h"
 
 #include <array>
+#include <iterator>
 
 namespace {
 
@@ -87,7 +88,12 @@ int Cleaning_engine::list_marker_length(std::string_view line) const
             return static_cast<int>(i + 1);
     }
 
-    if (set.id_letters) {
+    // With the repairs, a letter and "." or ")" directly before a letter or
+    // digit begins a word ("e.g.", "i.e.", "a.m."), not a list item: taken
+    // for a marker, it got a blank after it, "e. g.", and its next letter a
+    // capital.
+    const bool opens_abbreviation = set.dash_word_not_list_marker && opens_word(s.substr(1));
+    if (set.id_letters && !opens_abbreviation) {
         if (is_closing(s[1]) && is_letter(s[0]))
             return 2;
         if (s[0] == '(' && has_more_chars_than(s, 3) && s[2] == ')' && is_letter(s[1]))
@@ -100,7 +106,8 @@ int Cleaning_engine::list_marker_length(std::string_view line) const
             ++i;
         if (i == n)
             return 0; // a word of roman-numeral letters only, such as "civic"
-        if (is_closing(s[i]) && i < 11 && is_roman_numeral_marker(s, i))
+        if (is_closing(s[i]) && i < 11 && is_roman_numeral_marker(s, i) &&
+            !(set.dash_word_not_list_marker && opens_word(s.substr(i))))
             return static_cast<int>(i + 1);
     }
 
@@ -138,28 +145,45 @@ void Cleaning_engine::space_list_markers(Line_list& lines) const
 std::size_t Cleaning_engine::join_lone_list_markers(Line_list& lines, Repair_span span) const
 {
     // The whole of the line is a marker when it is all the marker of an item.
+    // (Bytes that are no character, such as a stray UTF-8 continuation
+    // byte, count as no character: they are no marker either.)
     auto lone_marker = [&](std::string_view line) {
         const std::string_view marker = trim(line);
-        return !marker.empty() && !has_more_chars_than(marker, 12) &&
-               list_marker_length(std::string(marker) + " x") == static_cast<int>(char_count(marker));
+        if (marker.empty() || has_more_chars_than(marker, 12))
+            return false;
+        const int length = list_marker_length(std::string(marker) + " x");
+        return length > 0 && length == static_cast<int>(char_count(marker));
     };
-    std::size_t i = span.from;
-    for (; span.decides(i, lines); ++i) {
-        if (!lone_marker(lines[i]))
+    // The lines go over to out as they are decided, so that no line is
+    // erased from the middle of the piece.
+    Line_list out;
+    out.reserve(lines.size());
+    out.insert(out.end(), std::make_move_iterator(lines.begin()),
+               std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(span.from)));
+    std::size_t in = span.from; // the next line to decide
+    for (; span.decides(in, lines); ++in) {
+        out.push_back(std::move(lines[in]));
+        if (!lone_marker(out.back()))
             continue;
         // The item's text follows, after a few blank lines at most (those
         // that a page's header left between them when it went).
-        std::size_t text = i + 1;
-        while (text < lines.size() && text < i + near_reach.ahead && trimmed_right_size(lines[text]) == 0)
+        std::size_t text = in + 1;
+        while (text < lines.size() && text < in + near_reach.ahead && trimmed_right_size(lines[text]) == 0)
             ++text;
-        if (text >= lines.size() || trimmed_right_size(lines[text]) == 0 || lone_marker(lines[text]))
+        // A line that is or opens with a marker of its own is the next item,
+        // not this one's text.
+        if (text >= lines.size() || trimmed_right_size(lines[text]) == 0 || lone_marker(lines[text]) ||
+            list_marker_length(lines[text]) > 0)
             continue;
-        std::string& line = lines[i];
+        std::string& line = out.back();
         line.resize(trimmed_right_size(line));
         line += ' ';
         line += trim_left(lines[text]);
-        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i + 1),
-                    lines.begin() + static_cast<std::ptrdiff_t>(text + 1));
+        in = text;
     }
-    return i;
+    const std::size_t undecided = out.size();
+    out.insert(out.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(in)),
+               std::make_move_iterator(lines.end()));
+    lines = std::move(out);
+    return undecided;
 }

@@ -52,57 +52,74 @@ bool is_sign_off_name(std::string_view text)
 
 std::size_t Cleaning_engine::keep_email_structure(Line_list& lines, Repair_span span) const
 {
+    // The lines go over to out as they are decided, with the blank lines
+    // that set them apart, so that no line is inserted into or erased from
+    // the middle of the piece.
+    Line_list out;
+    out.reserve(lines.size() + lines.size() / 8);
+    out.insert(out.end(), std::make_move_iterator(lines.begin()),
+               std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(span.from)));
+    std::size_t in = span.from; // the next line to decide
     auto text = [&](std::size_t i) { return mail_text(lines[i]); };
-    auto set_apart = [&](std::size_t i) {
-        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i), std::string());
-    };
+    auto take = [&] { out.push_back(std::move(lines[in++])); };
+    auto set_apart = [&] { out.emplace_back(); };
     // The sign-off stands after a paragraph or at the start of the text.
-    auto after_blank = [&](std::size_t i) { return i == 0 ? span.from == 0 : text(i - 1).empty(); };
+    auto after_blank = [&] { return out.empty() ? span.from == 0 : mail_text(out.back()).empty(); };
     auto quoted = [](const std::string& line) { return trim_left(line).starts_with('>'); };
-    // The `count` lines after line i go onto it, each after a line break of
-    // its own (CR LF inside the line, as wrapping writes it), so that joining
-    // and paragraph spacing take them for one block and keep its lines
-    // apart. Reply marks are removed only at the start of a line: quoted
-    // lines are set apart by blank lines instead.
-    auto keep_lines_apart = [&](std::size_t i, std::size_t count) {
-        const auto block = lines.begin() + static_cast<std::ptrdiff_t>(i);
-        const auto block_end = block + static_cast<std::ptrdiff_t>(count) + 1;
+    // The lines from in up to end go onto the first, each after a line
+    // break of its own (CR LF inside the line, as wrapping writes it), so
+    // that joining and paragraph spacing take them for one block and keep
+    // its lines apart. Reply marks are removed only at the start of a line:
+    // quoted lines are set apart by blank lines instead.
+    auto keep_lines_apart = [&](std::size_t end) {
+        const auto block = lines.begin() + static_cast<std::ptrdiff_t>(in);
+        const auto block_end = lines.begin() + static_cast<std::ptrdiff_t>(end);
         if (std::any_of(block, block_end, quoted)) {
-            for (std::size_t n = 0; n < count; ++n)
-                set_apart(i + 1 + 2 * n);
+            take();
+            while (in < end) {
+                set_apart();
+                take();
+            }
             return;
         }
         for (auto next = block + 1; next != block_end; ++next)
             (*block += "\r\n") += *next;
-        lines.erase(block + 1, block_end);
+        take();
+        in = end;
     };
 
-    std::size_t i = span.from;
-    for (; span.decides(i, lines); ++i) {
-        const std::string_view line = text(i);
-        if (line.empty())
-            continue;
+    while (span.decides(in, lines)) {
+        const std::string_view line = text(in);
         if (is_attribution(line)) {
-            if (i + 1 < lines.size() && !text(i + 1).empty())
-                set_apart(i + 1);
+            const bool apart = in + 1 < lines.size() && !text(in + 1).empty();
+            take();
+            if (apart)
+                set_apart();
         } else if (is_signature_separator(line)) {
             // The signature's lines, up to a blank line.
-            if (!after_blank(i))
-                set_apart(i++);
-            std::size_t end = i + 1;
-            while (end < lines.size() && end <= i + near_reach.ahead && !text(end).empty())
+            if (!after_blank())
+                set_apart();
+            std::size_t end = in + 1;
+            while (end < lines.size() && end <= in + near_reach.ahead && !text(end).empty())
                 ++end;
-            keep_lines_apart(i, end - (i + 1));
-        } else if (is_sign_off(line) && after_blank(i)) {
+            keep_lines_apart(end);
+        } else if (!line.empty() && is_sign_off(line) && after_blank()) {
             // One or two short lines after it, then a blank line, a
             // signature or the end of the text.
-            std::size_t end = i + 1;
-            while (end < lines.size() && end <= i + 2 && is_sign_off_name(text(end)))
+            std::size_t end = in + 1;
+            while (end < lines.size() && end <= in + 2 && is_sign_off_name(text(end)))
                 ++end;
-            if (end == i + 1 || (end < lines.size() && !text(end).empty() && !is_signature_separator(text(end))))
-                continue;
-            keep_lines_apart(i, end - (i + 1));
+            if (end == in + 1 || (end < lines.size() && !text(end).empty() && !is_signature_separator(text(end))))
+                take();
+            else
+                keep_lines_apart(end);
+        } else {
+            take();
         }
     }
-    return i;
+    const std::size_t undecided = out.size();
+    out.insert(out.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(in)),
+               std::make_move_iterator(lines.end()));
+    lines = std::move(out);
+    return undecided;
 }

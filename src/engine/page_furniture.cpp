@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -21,16 +22,19 @@ constexpr std::size_t near_lines = 3;
 constexpr std::size_t page_margin = 12;
 // How far ahead the next page break is looked for.
 constexpr std::size_t page_length = 140;
+// The most bytes of a running header or footer: a line of a page, in any script.
+constexpr std::size_t longest_furniture = 1024;
 // Signatures of the lines next to the last few page breaks, and an empty
 // entry for each page break passed.
 constexpr std::size_t remembered_entries = 20;
 
 // A header is looked for next to the page break after the next, and whether
 // a line there is next to a break is seen a margin farther, also for the
-// lines up to a margin ahead that a blank line's test looks at; behind the
-// line being decided, the tests look a margin back. A piece of the text must hold
+// lines up to a margin ahead that a blank line's test looks at, and the next
+// page's body is looked through; behind the line being decided, the tests
+// look through its page. A piece of the text must hold
 // that many lines around it for the result to be that of the whole text.
-static_assert(page_reach.ahead >= page_length + 3 * page_margin && page_reach.back >= page_margin);
+static_assert(page_reach.ahead >= page_length + 3 * page_margin && page_reach.back >= page_length);
 
 // pdftotext ends every page with a form feed, so the next page's first line
 // begins with one.
@@ -140,12 +144,14 @@ std::string signature(std::string_view text)
 
 // Only a line with a letter, or with digits and marks between them (a date
 // such as "04/07/2025"), can be a running header or footer; a bare number is
-// a page number or text.
+// a page number or text. A line longer than a page is wide is text too, and
+// its signature is never made.
 bool may_run(std::string_view text)
 {
-    return std::any_of(text.begin(), text.end(), is_letter) ||
-           (std::any_of(text.begin(), text.end(), is_digit) &&
-            std::any_of(text.begin(), text.end(), [](char c) { return !is_digit(c) && !is_white(c); }));
+    return text.size() <= longest_furniture &&
+           (std::any_of(text.begin(), text.end(), is_letter) ||
+            (std::any_of(text.begin(), text.end(), is_digit) &&
+             std::any_of(text.begin(), text.end(), [](char c) { return !is_digit(c) && !is_white(c); })));
 }
 
 } // namespace
@@ -171,34 +177,51 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
         return r < 0 ? kept[kept.size() - static_cast<std::size_t>(-r)] : lines[i + static_cast<std::size_t>(r)];
     };
     auto has_text = [&](Offset r) { return !trim(line(r)).empty(); };
+    // A line of text counts among a page's lines unless it is one mark
+    // alone: a bullet that a page break parted from its item's text may
+    // stand among the lines of the next page's header.
+    auto counts = [&](Offset r) {
+        const std::string_view text = trim(line(r));
+        return !text.empty() && (has_more_chars_than(text, 1) || is_letter(text[0]) || is_digit(text[0]));
+    };
     const auto margin = static_cast<Offset>(page_margin);
 
-    // Whether line r is among the first `count` lines of text of a page, or
-    // among the last `count` before a page break. The text's start opens
-    // the first page for its header, not for a page number: a text may well
-    // begin with a number. (Nothing is kept before the start, so the start
-    // is seen alike in the whole text and in a piece.)
-    auto opens_page = [&](Offset r, std::size_t count, bool text_start_opens = false) {
+    // How many lines of text stand between line r and the page break before
+    // it, when that break is a margin back at most and fewer than `limit`
+    // lines of text lie between. The text's start opens the first page for
+    // its header, not for a page number: a text may well begin with a number.
+    // (Nothing is kept before the start, so the start is seen alike in the
+    // whole text and in a piece.)
+    auto texts_since_break = [&](Offset r, std::size_t limit, bool text_start_opens) -> std::optional<std::size_t> {
         std::size_t texts = 0;
         Offset j = r;
         for (; j > r - margin && exists(j); --j) {
             if (is_page_break(line(j)))
-                return true;
-            if (j != r && has_text(j) && ++texts >= count)
-                return false;
+                return texts;
+            if (j != r && counts(j) && ++texts >= limit)
+                return std::nullopt;
         }
-        return text_start_opens && j > r - margin;
+        if (text_start_opens && j > r - margin)
+            return texts;
+        return std::nullopt;
     };
-    auto closes_page = [&](Offset r, std::size_t count) {
+    // The page break after line r, when fewer than `count` lines of text lie between.
+    auto break_ahead = [&](Offset r, std::size_t count) -> std::optional<Offset> {
         std::size_t texts = 0;
         for (Offset j = r + 1; j <= r + margin && exists(j); ++j) {
             if (is_page_break(line(j)))
-                return true;
-            if (has_text(j) && ++texts >= count)
-                return false;
+                return j;
+            if (counts(j) && ++texts >= count)
+                return std::nullopt;
         }
-        return false;
+        return std::nullopt;
     };
+    // Whether line r is among the first `count` lines of text of a page, or
+    // among the last `count` before a page break.
+    auto opens_page = [&](Offset r, std::size_t count, bool text_start_opens = false) {
+        return texts_since_break(r, count, text_start_opens).has_value();
+    };
+    auto closes_page = [&](Offset r, std::size_t count) { return break_ahead(r, count).has_value(); };
     auto next_to_break = [&](Offset r) { return opens_page(r, near_lines, true) || closes_page(r, near_lines); };
     // Whether a line next to the page break that is breaks_to_pass breaks
     // after line r has the signature of text: the header or footer of a page
@@ -223,11 +246,46 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
         return (opens_page(r, near_lines, true) && like_ahead(r, text, 1)) ||
                (closes_page(r, near_lines) && like_ahead(r, text, 2));
     };
-    // A line of text next to a page break that is a page number, or a header
-    // or footer seen at an earlier page break or at the next.
+    // Whether a line with the signature of text stands in the body of the
+    // page that holds line r: among its lines of text but the first
+    // near_lines after the page break before it and the last near_lines
+    // before the one after it. A line like one of a page's body is text, as
+    // the lines of a log that differ only in their digits are, wherever on
+    // the page they stand.
+    auto in_body = [&](Offset r, std::string_view text) {
+        const auto length = static_cast<Offset>(page_length);
+        Offset start = r;
+        while (start > r - length && exists(start) && !is_page_break(line(start)))
+            --start;
+        const bool opens = !exists(start) || is_page_break(line(start));
+        if (!exists(start) || !is_page_break(line(start)))
+            ++start;
+        Offset end = r + 1;
+        while (end < r + length && exists(end) && !is_page_break(line(end)))
+            ++end;
+        const bool closes = exists(end) && is_page_break(line(end));
+        std::size_t texts = 0;
+        for (Offset j = start; j < end; ++j)
+            texts += counts(j) ? 1 : 0;
+        const std::size_t first = opens ? near_lines : 0;
+        const std::size_t last = closes ? texts - std::min(texts, near_lines) : texts;
+        std::size_t ordinal = 0;
+        for (Offset j = start; j < end; ++j)
+            if (counts(j) && ordinal++ >= first && ordinal <= last && same_signature(trim(line(j)), text))
+                return true;
+        return false;
+    };
+    // A line of text next to a page break that is a page number right at the
+    // break, or a header or footer seen at an earlier page break or at the
+    // next, and like no line of a page's body. Only the lines at a page's
+    // edges are looked at, the ones already removed counted with them, so a
+    // removal never runs on into the page.
     auto is_furniture = [&](Offset r) {
         const std::string_view text = trim(line(r));
-        if (text.empty() || !next_to_break(r))
+        if (text.empty())
+            return false;
+        const std::optional<Offset> closing = break_ahead(r, near_lines);
+        if (!closing && !opens_page(r, near_lines, true))
             return false;
         if ((opens_page(r, 1) || closes_page(r, 1)) && is_page_number(text))
             return true;
@@ -237,7 +295,11 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
         // so that the breaks remembered are the same when it is decided.)
         auto seen = [&](const std::string& sig) { return same_signature(sig, text); };
         const auto last_break = std::find(remembered.rbegin(), remembered.rend(), std::string()).base();
-        return may_run(text) && (std::any_of(remembered.begin(), last_break, seen) || repeats_ahead(r, text));
+        if (!may_run(text) || !(std::any_of(remembered.begin(), last_break, seen) || repeats_ahead(r, text)))
+            return false;
+        // A header or footer is like no line of its own page's body, nor of
+        // the next page's.
+        return !in_body(r, text) && !(closing && in_body(*closing, text));
     };
     auto remember = [&](std::string sig) {
         if (remembered.size() == remembered_entries)
@@ -248,7 +310,7 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
     // the first page) and the text around it.
     auto in_page_gap = [&] {
         Offset j = -1;
-        for (; j > -margin && exists(j) && !has_text(j); --j)
+        for (; j > -margin && exists(j) && (!has_text(j) || line(j).starts_with('\n')); --j)
             if (is_page_break(line(j)))
                 return true;
         if (j > -margin && !exists(j))
@@ -286,11 +348,16 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
         const bool furniture = text ? near && is_furniture(0) : !page_break && in_page_gap();
         if (near && may_run(trim(line(0))))
             remember(signature(trim(line(0))));
-        since_break = page_break ? 0 : since_break + (furniture ? 0 : 1);
-        if (furniture && page_break)
+        since_break = page_break ? 0 : since_break + 1;
+        if (furniture && page_break) {
             kept.emplace_back("\f"); // the break stays for the lines after it to see
-        else if (!furniture)
+        } else {
+            // A line that goes stays marked, so that the lines after it see
+            // the page as it was (see drop_page_furniture).
+            if (furniture)
+                lines[i].insert(0, 1, '\n');
             kept.push_back(std::move(lines[i]));
+        }
     }
     const std::size_t undecided = kept.size();
     kept.insert(kept.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(i)),
@@ -299,10 +366,12 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
     return undecided;
 }
 
-// The page breaks themselves go once their furniture is gone.
-void Cleaning_engine::remove_form_feeds(Line_list& lines)
+// The lines marked as furniture go, and the page breaks with them.
+void Cleaning_engine::drop_page_furniture(Line_list& lines)
 {
     std::erase_if(lines, [](std::string& line) {
+        if (line.starts_with('\n'))
+            return true;
         if (line.find('\f') == std::string::npos)
             return false;
         if (trim(line).empty())

@@ -31,7 +31,9 @@ void Cleaning_engine::run_repair(Repair repair, Line_list& lines, Repair_carry& 
     carry.held.assign(std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(cut)),
                       std::make_move_iterator(lines.end()));
     lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(cut), lines.end());
-    context.assign(lines.begin() + static_cast<std::ptrdiff_t>(cut - std::min(cut, reach.back)), lines.end());
+    // A copy of the last lines to look back at, which the last piece needs not.
+    if (more)
+        context.assign(lines.begin() + static_cast<std::ptrdiff_t>(cut - std::min(cut, reach.back)), lines.end());
     lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(from));
 }
 
@@ -39,20 +41,20 @@ void Cleaning_engine::repair_lines(Line_list& lines, Repair_carries& carries, bo
 {
     const Clean_settings& s = run_settings;
     if (s.normalise_spaces)
-        run_repair(&Cleaning_engine::normalise_spaces, lines, carries[0], more, near_reach);
+        run_repair(&Cleaning_engine::normalise_spaces, lines, carries[0], more, ahead_reach);
     // Page furniture goes first, so that the repairs after it see a page's
     // last line next to the next page's first: a word hyphenated across a
     // page break, a bullet left at the top of a page.
     if (s.remove_page_furniture) {
         run_repair(&Cleaning_engine::remove_page_furniture, lines, carries[1], more, page_reach);
-        remove_form_feeds(lines);
+        drop_page_furniture(lines);
     }
     if (s.join_lone_list_markers)
-        run_repair(&Cleaning_engine::join_lone_list_markers, lines, carries[2], more, near_reach);
+        run_repair(&Cleaning_engine::join_lone_list_markers, lines, carries[2], more, ahead_reach);
     if (s.keep_email_structure)
         run_repair(&Cleaning_engine::keep_email_structure, lines, carries[3], more, near_reach);
     if (s.rejoin_hyphenated_words)
-        run_repair(&Cleaning_engine::rejoin_hyphenated_words, lines, carries[4], more, near_reach);
+        run_repair(&Cleaning_engine::rejoin_hyphenated_words, lines, carries[4], more, ahead_reach);
     if (s.find_lost_paragraph_ends)
         run_repair(&Cleaning_engine::find_lost_paragraph_ends, lines, carries[5], more, paragraph_end_reach);
     if (s.keep_headings)

@@ -41,13 +41,19 @@ bool may_start_space_char(char c) { return c == '\xC2' || c == '\xE2' || c == '\
 
 std::size_t Cleaning_engine::normalise_spaces(Line_list& lines, Repair_span span) const
 {
+    // What is remembered is an entry once the text's first line is decided:
+    // the repair keeps no line of the last piece to look back at.
+    std::vector<std::string>& past = *span.remembered;
     std::size_t i = span.from;
     for (; span.decides(i, lines); ++i) {
+        const bool text_start = past.empty();
+        if (text_start)
+            past.emplace_back();
         std::string& line = lines[i];
         if (is_ascii(line))
             continue;
         // A byte order mark that opens the text marks its encoding and stays.
-        const std::size_t start = i == 0 && line.starts_with("\uFEFF") ? 3 : 0;
+        const std::size_t start = text_start && line.starts_with("\uFEFF") ? 3 : 0;
         std::string mended = line.substr(0, start);
         for (std::size_t at = start; at < line.size();) {
             const Space_char* found = nullptr;

@@ -161,6 +161,71 @@ TEST_F(Pieces_test, PageFurnitureIsRecognisedAcrossPieceEnds)
     EXPECT_TRUE(clean_in_blocks(input, 997) == expected);
 }
 
+// Whether a line is like one of its page's body is seen as far back in a
+// piece as in the whole text: a log's lines next to the page breaks stay.
+TEST_F(Pieces_test, PageFurnitureSeesThePagesBodyAcrossPieceEnds)
+{
+    use_preset("Remove Formatting Only");
+    set("rep-remove page furniture", 1);
+    std::string input;
+    std::string expected;
+    for (int line = 1; line <= 6000; ++line) {
+        if (line % 50 == 1 && line > 1)
+            input += "\f- " + std::to_string(line / 50 + 1) + " -\n";
+        const std::string text = "12:" + std::to_string(line % 60) + " worker " + std::to_string(line % 7) +
+                                 " finished job " + std::to_string(line) + "\n";
+        input += text;
+        expected += text;
+    }
+    EXPECT_TRUE(clean(input) == expected);
+    EXPECT_TRUE(clean_in_blocks(input, 997) == expected);
+}
+
+// Each repair kept a copy of the last lines it let go, for the next piece to
+// look back at: seven copies of a long paragraph. Those that look only ahead
+// keep none, and after the last piece none is kept.
+TEST_F(Pieces_test, RepairsKeepNoCopyOfLinesTheyNeedNotLookBackAt)
+{
+    use_preset("PDF Text");
+    const std::string long_line(200000, 'x');
+    Cleaning_engine::Repair_carries carries;
+    Line_list lines = {"text", long_line, "more"};
+    engine.repair_lines(lines, carries, true);
+    for (std::size_t repair : {0, 2, 4}) // spaces, lone list markers, hyphenated words
+        EXPECT_TRUE(carries[repair].context.empty()) << "repair " << repair;
+    lines = {long_line};
+    engine.repair_lines(lines, carries, false);
+    for (const Cleaning_engine::Repair_carry& carry : carries)
+        EXPECT_TRUE(carry.context.empty());
+    // Without a line to look back at, the text's start is still told apart:
+    // only its byte order mark stays.
+    use_preset("Remove Formatting Only");
+    set("rep-normalise spaces", 1);
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string text = bom + "start\n" + repeated("line\n", 20000) + bom + "later";
+    EXPECT_TRUE(clean(text) == bom + "start\n" + repeated("line\n", 20000) + "later");
+    EXPECT_TRUE(clean_in_blocks(text, 997) == clean(text));
+}
+
+// The hyphen and e-mail repairs took time growing with the square of a chain
+// of hyphenated lines or of a run of mail lines (inserting and erasing lines
+// inside a piece); rewritten to hand their lines over once, they still give
+// one result however the text arrives.
+TEST_F(Pieces_test, LongChainsOfHyphenatedAndMailLinesCleanAsOneText)
+{
+    use_preset("Remove Formatting Only");
+    set("rep-rejoin hyphenated words", 1);
+    set("rep-keep email structure", 1);
+    const std::string chain = repeated("qx-\n", 40000) + "end";
+    EXPECT_TRUE(clean(chain) == repeated("qx", 40000) + "end");
+    EXPECT_TRUE(clean_in_blocks(chain, 997) == clean(chain));
+    const std::string mail = repeated("Sam wrote:\n-- \nsig\n\nCheers,\nRobin\n> quoted\n", 6000);
+    const std::string whole = clean(mail);
+    const std::string first = "Sam wrote:\n\n-- \nsig\n\nCheers,\nRobin\n> quoted\nSam wrote:\n\n-- \n";
+    EXPECT_EQ(whole.substr(0, first.size()), first);
+    EXPECT_TRUE(clean_in_blocks(mail, 997) == whole);
+}
+
 // A piece kept too few lines before the one being decided: a line ten lines
 // after a page break was not seen next to it, and its header stayed.
 TEST_F(Pieces_test, PageFurnitureLooksAsFarBackInPiecesAsInTheWholeText)
@@ -205,8 +270,7 @@ TEST_F(Pieces_test, RepairsDecideEveryLineOnceWhateverTheBlocks)
              set("rep-join lone list markers", 1);
          },
          "z.\nC.\n\n-\n" + repeated("\n", 10), "z.\nC. -\n" + repeated("\n", 10)},
-        {"a chain of hyphenated words longer than the look-ahead",
-         [this] { set("rep-rejoin hyphenated words", 1); },
+        {"a chain of hyphenated words longer than the look-ahead", [this] { set("rep-rejoin hyphenated words", 1); },
          "We co-\nop-\ner-\nat-\ni-\nn-\ng-\nt-\nh-\ne-\nend of it.\n" + repeated("\n", 10),
          "We cooperatingtheend\nof it.\n" + repeated("\n", 10)},
     };

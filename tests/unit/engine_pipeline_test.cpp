@@ -109,10 +109,8 @@ TEST_F(Pipeline_test, ClampsOutOfRangeNumbers)
     };
     const std::string blanks_999(999, ' ');
     const Clamp_case cases[] = {
-        {"spac-tab stops", 0, 0, "a\tb", "a b"},
-        {"spac-tab stops", -5, 0, "a\tb", "a b"},
-        {"spac-tab stops", 0, 1, "a b", "a\tb"},
-        {"spac-tab stops", 5000, 0, "\tb", blanks_999 + "b"},
+        {"spac-tab stops", 0, 0, "a\tb", "a b"},   {"spac-tab stops", -5, 0, "a\tb", "a b"},
+        {"spac-tab stops", 0, 1, "a b", "a\tb"},   {"spac-tab stops", 5000, 0, "\tb", blanks_999 + "b"},
         {"spac-tab stops", 5000, 1, "a b", "a b"},
     };
     for (const Clamp_case& c : cases) {
@@ -331,6 +329,26 @@ TEST_F(Pipeline_test, FullCleaningJoinsAcrossSentenceEndsOfAPdf)
                                  "\xe2\x80\xa2 surveys of the readers\n"
                                  "\n"
                                  "\xe2\x80\xa2 interviews with editors");
+}
+
+// The repair presets leave their own output as it is. "e.g." at a line's
+// start was taken for the list marker "e." and became "e. g.", and then "E. G.".
+TEST_F(Pipeline_test, PdfTextAndWebTextLeaveTheirOwnOutputAsItIs)
+{
+    engine.words.assign({"available", "defined"});
+    const std::string texts[] = {
+        pdf_sample,
+        "We use tools,\ne.g., hammers and nails.\n\ne.g. this one\ni.e. that one",
+        "On Tue, Sam wrote:\n> the build\n> fails.\n\nFixed it.\n\nCheers,\nRobin\n-- \nRobin Hale\nroom 4.12",
+        "\xE2\x80\xA2\n\n\xE2\x80\xA2 compat42\n-\n- item two\n1.\n2. item\nThe text is avail-\nable, as de-\nfined.",
+    };
+    for (const char* preset : {"PDF Text", "Web Text"}) {
+        use_preset(preset);
+        for (const std::string& text : texts) {
+            const std::string once = clean(text);
+            EXPECT_EQ(clean(once), once) << preset << ": " << text;
+        }
+    }
 }
 
 TEST_F(Pipeline_test, FullCleaningLeavesUtf8AndInvalidBytesAlone)

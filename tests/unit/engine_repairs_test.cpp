@@ -85,6 +85,12 @@ TEST_F(Repairs_test, LoneListMarkerTakesTheTextOfTheNextLine)
         {"text\n\xE2\x80\xA2", "text\n\xE2\x80\xA2"},
         {"\xE2\x80\xA2\n\xE2\x80\xA2\nitem", "\xE2\x80\xA2\n\xE2\x80\xA2 item"},
         {"1. one\ntwo", "1. one\ntwo"},
+        // The next item's own marker was doubled ("- - item two").
+        {"\xE2\x80\xA2\n\n\xE2\x80\xA2 compat42", "\xE2\x80\xA2\n\n\xE2\x80\xA2 compat42"},
+        {"-\n- item two", "-\n- item two"},
+        {"1.\n2. item", "1.\n2. item"},
+        // A stray byte alone on its line, no character, was taken for a marker.
+        {"\x8A\n\ntext", "\x8A\n\ntext"},
     });
 }
 
@@ -174,6 +180,10 @@ TEST_F(Repairs_test, PageNumbersHeadersFootersAndFormFeedsGo)
         {"CP(1)\n\nUser Commands\n\nCP(1)\n\nNAME\ncp - copy\n\nGNU coreutils 9.1\n\n2022-09\n\n1\n\n"
          "\fCP(1)\n\nUser Commands\n\nCP(1)\n\nmore text\n\nGNU coreutils 9.1\n\n2022-09\n\n2\n\n\f",
          "NAME\ncp - copy\nmore text"},
+        // A bullet parted from its item's text by the page break stands
+        // among the next page's header lines and is no line of the page.
+        {"CP(1)\nUser Commands\nCP(1)\ntext\n\fCP(1)\n\xE2\x80\xA2\nUser Commands\nCP(1)\nitem",
+         "text\n\xE2\x80\xA2\nitem"},
         // Must not change: numbers in a list and lines that repeat away
         // from page breaks.
         {"Totals:\n12\n\n15\n\n2", "Totals:\n12\n\n15\n\n2"},
@@ -183,6 +193,43 @@ TEST_F(Repairs_test, PageNumbersHeadersFootersAndFormFeedsGo)
         // header: each was taken for one of the line before it.
         {"end.\n\fStep 1 of the plan\nStep 2 of the plan\nStep 3 of the plan\nStep 4 of the plan",
          "end.\nStep 1 of the plan\nStep 2 of the plan\nStep 3 of the plan\nStep 4 of the plan"},
+    });
+}
+
+// A removed line was no longer a line of its page, so the next one was again
+// next to the page break: a log's lines, alike digits aside, went page by page
+// down to the title, and the first line of a manual page's text after its
+// header was taken for a page number.
+TEST_F(Repairs_test, PageFurnitureNeverTakesLinesOfThePagesText)
+{
+    set("rep-remove page furniture", 1);
+    std::string log = "Server log\n";
+    for (int line = 1; line <= 24; ++line) {
+        if (line % 8 == 1 && line > 1)
+            log += "\f- " + std::to_string(line / 8 + 1) + " -\n";
+        log += "2026-03-" + std::to_string(10 + line) + " 12:0" + std::to_string(line % 10) + " worker " +
+               std::to_string(line % 3) + " finished job " + std::to_string(1000 + 13 * line) + "\n";
+    }
+    std::string expected_log = log;
+    for (const char* page_number : {"\f- 2 -\n", "\f- 3 -\n"})
+        expected_log.erase(expected_log.find(page_number), std::string_view(page_number).size());
+    const std::string header = "TAR(1)\nGNU TAR Manual\nTAR(1)\n";
+    auto footer = [](int page) { return "GNU TAR 1.34\n2021-02-13\n" + std::to_string(page) + "\n\f"; };
+    const std::string example = "Example:\n curl --abstract-unix-socket socketpath https://example.com\n";
+    const std::string option = "--aws-sigv4 <provider1[:provider2[:region[:service]]]>\n";
+    expect_cleaned({
+        {log, expected_log},
+        // The exit status after the header: a number, but not at the break.
+        {header + "RETURN VALUE\nTar's exit code tells whether it could\ndo what was asked.\n" + footer(1) + header +
+             "0\nSuccessful termination.\n1\nSome files differ.\n" + footer(2),
+         "RETURN VALUE\nTar's exit code tells whether it could\ndo what was asked.\n0\nSuccessful termination.\n1\n"
+         "Some files differ."},
+        // A label that stands next to one page break after another and in
+        // the body of the pages too.
+        {header + option + example + option + option + example + option + "Use this.\n" + footer(1) + header + example +
+             option + option + example + option + option + footer(2),
+         option + example + option + option + example + option + "Use this.\n" + example + option + option + example +
+             option + option.substr(0, option.size() - 1)},
     });
 }
 
