@@ -303,6 +303,44 @@ Hilfe</translation>
         <source>Can&apos;t place icon in system tray.</source>
         <translation>Das Symbol kann nicht im Infobereich abgelegt werden.</translation>
     </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action
+Redo</source>
+        <translation>Die zuletzt rückgängig gemachte Aktion wiederholen
+Wiederholen</translation>
+    </message>
+    <message>
+        <source>Find Next</source>
+        <translation>Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Find the next place of the last search
+Find Next</source>
+        <translation>Die nächste Fundstelle der letzten Suche finden
+Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Find Previous</source>
+        <translation>Rückwärts suchen</translation>
+    </message>
+    <message>
+        <source>Find the previous place of the last search
+Find Previous</source>
+        <translation>Die vorige Fundstelle der letzten Suche finden
+Rückwärts suchen</translation>
+    </message>
+    <message>
+        <source>The files or picture on the clipboard were replaced by the cleaned text.</source>
+        <translation>Die Dateien oder das Bild in der Zwischenablage wurden durch den bereinigten Text ersetzt.</translation>
+    </message>
+    <message>
+        <source>  This desktop shows no system tray: Quillmend minimizes to the task bar instead, and its tray menu is not available.  The icon appears if a tray starts later.</source>
+        <translation>  Diese Arbeitsumgebung zeigt keinen Infobereich: Quillmend wird stattdessen in die Taskleiste minimiert, und sein Menü im Infobereich ist nicht verfügbar.  Das Symbol erscheint, wenn später ein Infobereich startet.</translation>
+    </message>
 </context>
 <context>
     <name>CQuillmenderApp</name>
@@ -377,6 +415,14 @@ Hilfe</translation>
         <source>Text Files (*.txt);;All Files (*)</source>
         <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; holds bytes that are not UTF-8 (%2); they are kept as they are and saved back unchanged.</source>
+        <translation>„%1“ enthält Bytes, die kein UTF-8 sind (%2); sie bleiben, wie sie sind, und werden unverändert zurückgespeichert.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was read as Windows-1252, which cannot hold every character of the text now.  Save it as UTF-8?</source>
+        <translation>„%1“ wurde als Windows-1252 gelesen, das nicht mehr jedes Zeichen des Textes aufnehmen kann.  Als UTF-8 speichern?</translation>
+    </message>
 </context>
 <context>
     <name>CQuillmenderEditView</name>
@@ -399,6 +445,14 @@ Hilfe</translation>
     <message>
         <source>Unable to complete this operation.  The maximum amount of text has been exceeded.</source>
         <translation>Der Vorgang kann nicht abgeschlossen werden.  Die höchstzulässige Textmenge wurde überschritten.</translation>
+    </message>
+    <message>
+        <source>The cleaned text is on the clipboard; the editor kept its document.</source>
+        <translation>Der bereinigte Text liegt in der Zwischenablage; der Editor hat sein Dokument behalten.</translation>
+    </message>
+    <message>
+        <source>Unable to clean the text on the clipboard.  It is larger than 1 MB, the most text the editor holds; the clipboard keeps it as it was.  The command quillmend-clean cleans larger texts.</source>
+        <translation>Der Text in der Zwischenablage kann nicht bereinigt werden.  Er ist größer als 1 MB, die größte Textmenge, die der Editor aufnimmt; die Zwischenablage behält ihn unverändert.  Der Befehl quillmend-clean bereinigt größere Texte.</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +1101,22 @@ Hilfe</translation>
         <source>Are you sure you want to delete the preset named &quot;%1&quot;?  Once deleted, it cannot be recovered.</source>
         <translation>Möchten Sie die Vorgabe „%1“ wirklich löschen?  Gelöscht lässt sie sich nicht wiederherstellen.</translation>
     </message>
+    <message>
+        <source>Rename this preset:</source>
+        <translation>Diese Vorgabe umbenennen:</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Neuer Name:</translation>
+    </message>
+    <message>
+        <source>The name of the new preset (&quot;%1&quot;) is too long to be stored.  Please choose a shorter name.</source>
+        <translation>Der Name der neuen Vorgabe („%1“) ist zu lang, um gespeichert zu werden.  Bitte wählen Sie einen kürzeren Namen.</translation>
+    </message>
+    <message>
+        <source>A preset named &quot;%1&quot; already exists.  Please choose a different name.</source>
+        <translation>Eine Vorgabe „%1“ gibt es bereits.  Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>D_welcome</name>
@@ -1073,6 +1143,25 @@ Hilfe</translation>
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+</context>
+<context>
+    <name>Help_window</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Quillmend Help</source>
+        <translation>Quillmend-Hilfe</translation>
     </message>
 </context>
 <context>
@@ -1158,8 +1247,20 @@ Die Datei in „%2“ umbenennen und mit den Einstellungen des ersten Starts beg
 <context>
     <name>Text_file</name>
     <message>
-        <source>The file is too large to open.</source>
-        <translation>Die Datei ist zu groß, um sie zu öffnen.</translation>
+        <source>It is a folder.</source>
+        <translation>Es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file (a pipe or a device, for example).</source>
+        <translation>Es ist keine gewöhnliche Datei (sondern zum Beispiel eine Pipe oder ein Gerät).</translation>
+    </message>
+    <message>
+        <source>The file is larger than 1 MB, the most text the editor holds.  The command quillmend-clean cleans larger files, for example:  quillmend-clean long.txt &gt; clean.txt</source>
+        <translation>Die Datei ist größer als 1 MB, die größte Textmenge, die der Editor aufnimmt.  Der Befehl quillmend-clean bereinigt größere Dateien, zum Beispiel:  quillmend-clean long.txt &gt; clean.txt</translation>
+    </message>
+    <message>
+        <source>Windows-1252, the file&apos;s encoding, cannot hold every character of the text.</source>
+        <translation>Windows-1252, die Kodierung der Datei, kann nicht jedes Zeichen des Textes aufnehmen.</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1308,45 @@ Die Datei in „%2“ umbenennen und mit den Einstellungen des ersten Starts beg
         <source>Hot key: turned off</source>
         <translation>Tastenkürzel: ausgeschaltet</translation>
     </message>
+    <message>
+        <source>Hot key: taken by another program</source>
+        <translation>Tastenkürzel: von einem anderen Programm belegt</translation>
+    </message>
+    <message>
+        <source>Hot key: asked for when you click OK</source>
+        <translation>Tastenkürzel: wird beim Klick auf OK angefordert</translation>
+    </message>
+</context>
+<context>
+    <name>cleaning_sound</name>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>Bell</source>
+        <translation>Signalton</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
+    </message>
 </context>
 <context>
     <name>command_line</name>
@@ -1233,14 +1373,6 @@ Läuft Quillmend bereits, geht die Anfrage an die laufende Instanz.</translation
         <translation>DATEI</translation>
     </message>
     <message>
-        <source>A text file to open.</source>
-        <translation>Eine zu öffnende Textdatei.</translation>
-    </message>
-    <message>
-        <source>[FILE]</source>
-        <translation>[DATEI]</translation>
-    </message>
-    <message>
         <source>%1: %2
 Try &apos;%1 --help&apos; for more information.
 </source>
@@ -1255,6 +1387,14 @@ Weitere Informationen erhalten Sie mit „%1 --help“.
     <message>
         <source>The file name is empty.</source>
         <translation>Der Dateiname ist leer.</translation>
+    </message>
+    <message>
+        <source>A text file to open. After &quot;--&quot; every argument is a file name, even one that starts with &quot;-&quot;.</source>
+        <translation>Eine zu öffnende Textdatei. Nach „--“ ist jedes Argument ein Dateiname, auch eines, das mit „-“ beginnt.</translation>
+    </message>
+    <message>
+        <source>[--] [FILE]</source>
+        <translation>[--] [DATEI]</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1417,14 @@ If the problem persists, contact Brightfold for assistance (%3).</source>
         <translation>Ein interner Fehler ist aufgetreten.  (Fehlercodes: %1, %2)
 Wenn das Problem bestehen bleibt, wenden Sie sich an Brightfold (%3).</translation>
     </message>
+    <message>
+        <source>  The settings file is &quot;%1&quot;.</source>
+        <translation>  Die Einstellungsdatei ist „%1“.</translation>
+    </message>
+    <message>
+        <source>  &quot;%1&quot;: %2.</source>
+        <translation>  „%1“: %2.</translation>
+    </message>
 </context>
 <context>
     <name>dialog_buttons</name>
@@ -1291,6 +1439,19 @@ Wenn das Problem bestehen bleibt, wenden Sie sich an Brightfold (%3).</translati
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>help_pages</name>
+    <message>
+        <source>The help page &quot;%1&quot; is missing: Quillmend is not installed completely.</source>
+        <translation>Die Hilfeseite „%1“ fehlt: Quillmend ist nicht vollständig installiert.</translation>
+    </message>
+    <message>
+        <source>No web browser could be started for the support page.  Its address is:
+%1</source>
+        <translation>Für die Support-Seite konnte kein Webbrowser gestartet werden.  Ihre Adresse lautet:
+%1</translation>
     </message>
 </context>
 <context>
