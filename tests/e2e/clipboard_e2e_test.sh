@@ -113,7 +113,7 @@ for _ in $(seq 50); do
     sleep 0.1
 done
 [ -n "$balloon" ] || fail "no balloon for text too long for the editor"
-grep -q '^WARNING: Unable to complete this operation\.' "$XDG_STATE_HOME/quillmend/qm_log.txt" ||
+grep -q '^WARNING: Unable to clean the text on the clipboard\.  It is larger than 1 MB' "$XDG_STATE_HOME/quillmend/qm_log.txt" ||
     fail "the warning for text too long for the editor is not in the log"
 xdotool search --onlyvisible --name '^WARNING$' >/dev/null 2>&1 && fail "the warning took the focus in a dialog"
 [ -n "$balloon" ] && click_into "$balloon" 20 20 # a click puts the balloon away

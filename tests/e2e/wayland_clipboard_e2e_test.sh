@@ -231,7 +231,7 @@ head -c 2000000 /dev/zero | tr '\0' 'a' | fold -w 70 >"$HOME/big.txt"
 wl-copy <"$HOME/big.txt"
 sleep 2
 [ "$(clip | md5sum)" = "$(md5sum <"$HOME/big.txt")" ] || fail "the long text on the clipboard was changed"
-grep -q '^WARNING: Unable to complete this operation\.' "$XDG_STATE_HOME/quillmend/qm_log.txt" ||
+grep -q '^WARNING: Unable to clean the text on the clipboard\.  It is larger than 1 MB' "$XDG_STATE_HOME/quillmend/qm_log.txt" ||
     fail "the warning for text too long for the editor is not in the log"
 stop_program
 kill $compositor

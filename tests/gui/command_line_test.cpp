@@ -9,7 +9,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -84,7 +83,7 @@ struct Manual {
 
 Manual read_manual()
 {
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "../../data/man/quillmend.1");
+    std::ifstream file(MANUAL_PAGE);
     Manual manual;
     std::string section;
     bool label_next = false;
