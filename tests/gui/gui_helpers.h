@@ -14,22 +14,19 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 // Runs answer on the next modal dialog as soon as it is open (the dialog's
 // own event loop is running then). Gives up after a few seconds, so a missed
-// dialog fails the test instead of hanging it.
+// dialog fails the test instead of hanging it. The watch belongs to the
+// application, so one still waiting when the tests end goes with it.
 inline void when_modal_opens(std::function<void(QWidget*)> answer)
 {
-    auto* timer = new QTimer;
-    auto* waited = new int(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, waited, answer] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            delete waited;
+    auto* timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, [timer, answer, waited = 0]() mutable {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal && ++waited <= 500)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (modal)
             answer(modal);
-        } else if (++*waited > 500) {
-            timer->stop();
-            timer->deleteLater();
-            delete waited;
-        }
     });
     timer->start(10);
 }
