@@ -24,6 +24,18 @@ protected:
         context.g_prefs->set_temp_num(Number_key::spac_tab_stops, tab_stops);
         context.g_prefs->copy_temp_to_preset(name);
     }
+    // Cleaning Options shown on its Spacing page, with the user preset "Mine"
+    // (6 tab stops) as the working copy's preset.
+    std::unique_ptr<D_opt_prop_sheet> sheet_on_mine()
+    {
+        add_user_preset("Mine", 6);
+        context.g_prefs->copy_prefs(context.g_prefs->get_preset("Mine"), context.g_prefs->temp_prefs);
+        context.g_temp_preset_name = "Mine";
+        auto sheet = make_sheet(context);
+        sheet->show();
+        sheet->tabs()->setCurrentIndex(spacing);
+        return sheet;
+    }
     static int preset_tab_stops(const Cleaning_prefs& prefs, const std::string& name)
     {
         const std::int32_t* tab_stops = prefs.get_preset(name).find_num("spac-tab stops");
@@ -72,7 +84,8 @@ TEST_F(Preset_commands, WithoutUserPresetsOnlyANewPresetCanBeSavedAndACommandMus
 
     click(&dialog, ok_id);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(reports, std::vector<std::string>{"Please select a command.  (Click on one of the circles on the left.)"});
+    EXPECT_EQ(reports,
+              std::vector<std::string>{"Please select a command.  (Click on one of the circles on the left.)"});
 }
 
 TEST_F(Preset_commands, UsingAFieldChoosesItsCommandAndDisablesTheOtherFields)
@@ -312,12 +325,7 @@ TEST_F(Preset_commands, RenamingAPresetKeepsItsValuesAndItsPlaceOrIsRefused)
 
 TEST_F(Preset_commands, RenamingThePresetThePagesShowShowsItUnderItsNewName)
 {
-    add_user_preset("Mine", 6);
-    context.g_prefs->copy_prefs(context.g_prefs->get_preset("Mine"), context.g_prefs->temp_prefs);
-    context.g_temp_preset_name = "Mine";
-    const auto sheet = make_sheet(context);
-    sheet->show();
-    sheet->tabs()->setCurrentIndex(spacing);
+    const auto sheet = sheet_on_mine();
     QWidget* page = sheet->tabs()->currentWidget();
     when_modal_opens([](QWidget* commands) {
         click(commands, Commands::rename_button);
@@ -364,12 +372,7 @@ TEST_F(Preset_commands, KeysGoBackToTheDialogThatOpenedEachQuestionOrDialog)
 
 TEST_F(Preset_commands, RemovingThePresetThePagesShowLeavesThemOnNoPresetWithTheirValues)
 {
-    add_user_preset("Mine", 6);
-    context.g_prefs->copy_prefs(context.g_prefs->get_preset("Mine"), context.g_prefs->temp_prefs);
-    context.g_temp_preset_name = "Mine";
-    const auto sheet = make_sheet(context);
-    sheet->show();
-    sheet->tabs()->setCurrentIndex(spacing);
+    const auto sheet = sheet_on_mine();
     QWidget* page = sheet->tabs()->currentWidget();
     EXPECT_EQ(shown(page, D_opt_page::preset_choice), "Mine");
 
