@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A list of words, searched by halves. It is read at every start of the
-// program and consulted only at the ends of some lines, so it is kept as one
-// text and a sorted array of places in it: it takes little memory and is
-// built in one pass.
+// A set of words. It is read at every start of the program and consulted at
+// the ends of many lines (a text of hyphenated line ends asks for two words a
+// line), so it is kept as one text and a hash table of the words' places in
+// it: it takes little memory, is built in one pass and mostly answers with
+// one comparison.
 #pragma once
 
 #include <cstdint>
@@ -13,22 +14,28 @@
 
 class Word_list {
 public:
-    // Makes the list hold words; they need not be sorted.
+    // Makes the list hold words.
     void assign(const std::vector<std::string_view>& words);
     void assign(std::initializer_list<std::string_view> words) { assign(std::vector<std::string_view>(words)); }
     bool contains(std::string_view word) const;
-    std::size_t size() const { return places.size(); }
+    std::size_t size() const { return count; }
     // The length of the longest word, in bytes.
     std::size_t longest() const { return longest_word; }
 
 private:
-    struct Place {
-        std::uint32_t start;
-        std::uint32_t length;
+    // A word's place in text and bits of its hash, which most slots that
+    // hold another word differ in, so that their text is not read.
+    struct Slot {
+        static constexpr std::uint32_t empty = UINT32_MAX;
+        std::uint32_t start = empty;
+        std::uint32_t length = 0;
+        std::uint32_t tag = 0;
     };
-    std::string_view word_at(Place place) const { return std::string_view(text).substr(place.start, place.length); }
+    // The slot of word in the table: its own, or the empty one where it would go.
+    std::size_t slot_of(std::string_view word) const;
 
     std::string text;
-    std::vector<Place> places; // in the order of their words
+    std::vector<Slot> table; // open addressing
+    std::size_t count = 0;
     std::size_t longest_word = 0;
 };

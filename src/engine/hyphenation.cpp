@@ -45,6 +45,8 @@ std::size_t Cleaning_engine::rejoin_hyphenated_words(Line_list& lines, Repair_sp
     // at the end, so that a long chain of joins moves no line twice.
     std::size_t out = span.from;
     std::size_t next = out + 1;
+    // The two pieces of a word in small letters, in memory reused from join to join.
+    std::string joined;
     auto decides = [&] { return span.keep < lines.size() - next + 1; };
     // Brings the first word of lines[next] up to the end of lines[out];
     // false when that ends with no hyphenated word.
@@ -66,10 +68,11 @@ std::size_t Cleaning_engine::rejoin_hyphenated_words(Line_list& lines, Repair_sp
             return false; // "AND-" + "Then": two words
         // A piece longer than any listed word is none, nor is what it joins.
         auto listed = [&](std::string_view word) { return word.size() <= words.longest() && words.contains(word); };
-        const std::string first_lower = lower_ascii(first);
-        const bool one_word =
-            !listed(first_lower) ||
-            listed(first_lower + lower_ascii(std::string_view(after).substr(lead, letters_end - lead)));
+        joined.assign(first);
+        const std::size_t first_size = joined.size();
+        joined.append(after, lead, letters_end - lead);
+        std::transform(joined.begin(), joined.end(), joined.begin(), to_lower);
+        const bool one_word = !listed(std::string_view(joined).substr(0, first_size)) || listed(joined);
 
         line.resize(trimmed_right_size(line) - (one_word ? 1 : 0));
         line.append(after, lead, word_end - lead);

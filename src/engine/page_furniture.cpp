@@ -275,6 +275,19 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
                 return true;
         return false;
     };
+    // Whether the nearest line of text before line r or after it on its page
+    // has the signature of text: lines of a log that differ only in their
+    // digits are text even on a page too short to have a body.
+    auto in_run = [&](Offset r, std::string_view text) {
+        for (const Offset step : {Offset(-1), Offset(1)})
+            for (Offset j = r + step; j - r < margin && r - j < margin && exists(j) && !is_page_break(line(j)); j += step)
+                if (has_text(j)) {
+                    if (same_signature(trim(line(j)), text))
+                        return true;
+                    break;
+                }
+        return false;
+    };
     // A line of text next to a page break that is a page number right at the
     // break, or a header or footer seen at an earlier page break or at the
     // next, and like no line of a page's body. Only the lines at a page's
@@ -297,9 +310,9 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
         const auto last_break = std::find(remembered.rbegin(), remembered.rend(), std::string()).base();
         if (!may_run(text) || !(std::any_of(remembered.begin(), last_break, seen) || repeats_ahead(r, text)))
             return false;
-        // A header or footer is like no line of its own page's body, nor of
-        // the next page's.
-        return !in_body(r, text) && !(closing && in_body(*closing, text));
+        // A header or footer is like no line next to it, nor any of its own
+        // page's body or of the next page's.
+        return !in_run(r, text) && !in_body(r, text) && !(closing && in_body(*closing, text));
     };
     auto remember = [&](std::string sig) {
         if (remembered.size() == remembered_entries)

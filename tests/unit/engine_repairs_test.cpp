@@ -196,29 +196,45 @@ TEST_F(Repairs_test, PageNumbersHeadersFootersAndFormFeedsGo)
     });
 }
 
+// A log titled on its first page, with pages of the given numbers of lines
+// that differ only in their digits, each page after the first numbered; and
+// the log as it is without the page numbers.
+Clean_case log_pages(std::initializer_list<int> page_lines)
+{
+    std::string log = "Server log\n";
+    std::string lines_only = log;
+    int line = 0;
+    int page = 0;
+    for (const int lines : page_lines) {
+        if (++page > 1)
+            log += "\f- " + std::to_string(page) + " -\n";
+        for (int i = 0; i < lines; ++i, ++line) {
+            const std::string text = "2026-03-" + std::to_string(10 + line % 18) + " 12:0" + std::to_string(line % 10) +
+                                     " worker " + std::to_string(line % 3) + " finished job " +
+                                     std::to_string(1000 + 13 * line) + "\n";
+            log += text;
+            lines_only += text;
+        }
+    }
+    return {log, lines_only};
+}
+
 // A removed line was no longer a line of its page, so the next one was again
 // next to the page break: a log's lines, alike digits aside, went page by page
 // down to the title, and the first line of a manual page's text after its
-// header was taken for a page number.
+// header was taken for a page number. The lines of a page too short to have a
+// body went as the next page's header.
 TEST_F(Repairs_test, PageFurnitureNeverTakesLinesOfThePagesText)
 {
     set("rep-remove page furniture", 1);
-    std::string log = "Server log\n";
-    for (int line = 1; line <= 24; ++line) {
-        if (line % 8 == 1 && line > 1)
-            log += "\f- " + std::to_string(line / 8 + 1) + " -\n";
-        log += "2026-03-" + std::to_string(10 + line) + " 12:0" + std::to_string(line % 10) + " worker " +
-               std::to_string(line % 3) + " finished job " + std::to_string(1000 + 13 * line) + "\n";
-    }
-    std::string expected_log = log;
-    for (const char* page_number : {"\f- 2 -\n", "\f- 3 -\n"})
-        expected_log.erase(expected_log.find(page_number), std::string_view(page_number).size());
     const std::string header = "TAR(1)\nGNU TAR Manual\nTAR(1)\n";
     auto footer = [](int page) { return "GNU TAR 1.34\n2021-02-13\n" + std::to_string(page) + "\n\f"; };
     const std::string example = "Example:\n curl --abstract-unix-socket socketpath https://example.com\n";
     const std::string option = "--aws-sigv4 <provider1[:provider2[:region[:service]]]>\n";
     expect_cleaned({
-        {log, expected_log},
+        log_pages({8, 8, 8}),
+        log_pages({20, 6, 20}),
+        log_pages({20, 3, 3, 20}),
         // The exit status after the header: a number, but not at the break.
         {header + "RETURN VALUE\nTar's exit code tells whether it could\ndo what was asked.\n" + footer(1) + header +
              "0\nSuccessful termination.\n1\nSome files differ.\n" + footer(2),
