@@ -141,7 +141,12 @@ void Cleaning_engine::space_list_markers(Line_list& lines) const
 }
 
 // A marker alone on its line, as text from PDF files often has it: its item's
-// text stands on the next line, or after a few blank lines.
+// text stands on the next line, or after blank lines (those that a page's
+// header left between them when it went). The blank lines that are left of
+// many once the text is cleaned would be joined across when it is cleaned
+// again, so the item is joined across as many as a text is likely to hold.
+constexpr std::size_t most_blank_lines_after_marker = 1000;
+
 std::size_t Cleaning_engine::join_lone_list_markers(Line_list& lines, Repair_span span) const
 {
     // The whole of the line is a marker when it is all the marker of an item.
@@ -161,30 +166,51 @@ std::size_t Cleaning_engine::join_lone_list_markers(Line_list& lines, Repair_spa
     // erased from the middle of the piece.
     Line_list out;
     out.reserve(lines.size());
+    // The blank lines after a lone marker that waits, held back from the
+    // last pieces: the marker is the first line of this one. (They wait
+    // apart, so that they are not looked through again with every piece.)
+    std::vector<std::string>& blanks_after_marker = *span.remembered;
+    auto put_blanks_after_marker = [&] {
+        out.insert(out.end(), std::make_move_iterator(blanks_after_marker.begin()),
+                   std::make_move_iterator(blanks_after_marker.end()));
+        blanks_after_marker.clear();
+    };
     out.insert(out.end(), std::make_move_iterator(lines.begin()),
                std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(span.from)));
     std::size_t in = span.from; // the next line to decide
+    bool marker_waits = false;
     for (; span.decides(in, lines); ++in) {
         out.push_back(std::move(lines[in]));
         if (!lone_marker(out.back()))
             continue;
-        // The item's text follows, after a few blank lines at most (those
-        // that a page's header left between them when it went).
         std::size_t text = in + 1;
-        while (text < lines.size() && text < in + near_reach.ahead && trimmed_right_size(lines[text]) == 0)
+        const std::size_t last_blank = in + most_blank_lines_after_marker - blanks_after_marker.size();
+        while (text < lines.size() && text <= last_blank && trimmed_right_size(lines[text]) == 0)
             ++text;
+        if (text == lines.size() && span.keep > 0) {
+            // The blank lines run on into the next piece: the marker waits for its text.
+            blanks_after_marker.insert(blanks_after_marker.end(),
+                                       std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(in) + 1),
+                                       std::make_move_iterator(lines.end()));
+            in = text;
+            marker_waits = true;
+            break;
+        }
         // A line that is or opens with a marker of its own is the next item,
         // not this one's text.
-        if (text >= lines.size() || trimmed_right_size(lines[text]) == 0 || lone_marker(lines[text]) ||
-            list_marker_length(lines[text]) > 0)
+        if (text == lines.size() || trimmed_right_size(lines[text]) == 0 || lone_marker(lines[text]) ||
+            list_marker_length(lines[text]) > 0) {
+            put_blanks_after_marker();
             continue;
+        }
+        blanks_after_marker.clear();
         std::string& line = out.back();
         line.resize(trimmed_right_size(line));
         line += ' ';
         line += trim_left(lines[text]);
         in = text;
     }
-    const std::size_t undecided = out.size();
+    const std::size_t undecided = out.size() - (marker_waits ? 1 : 0);
     out.insert(out.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(in)),
                std::make_move_iterator(lines.end()));
     lines = std::move(out);

@@ -280,7 +280,8 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
     // digits are text even on a page too short to have a body.
     auto in_run = [&](Offset r, std::string_view text) {
         for (const Offset step : {Offset(-1), Offset(1)})
-            for (Offset j = r + step; j - r < margin && r - j < margin && exists(j) && !is_page_break(line(j)); j += step)
+            for (Offset j = r + step; j - r < margin && r - j < margin && exists(j) && !is_page_break(line(j));
+                 j += step)
                 if (has_text(j)) {
                     if (same_signature(trim(line(j)), text))
                         return true;

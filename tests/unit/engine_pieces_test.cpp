@@ -88,9 +88,20 @@ TEST_F(Pieces_test, LongRunsOfBlankLinesAndTinyParagraphsCleanAsOneText)
         set("rep-normalise spaces", 1);
         set("rep-join lone list markers", 1);
     };
+    const std::string wide_blank = std::string(200, ' ') + "\n"; // a thousand of them fill several pieces
     const std::vector<Long_case> cases = {
         {"lone markers join their text across piece ends", repairing,
          repeated("\xE2\x80\xA2\n\nitem\xC2\xA0one\n", n / 4), repeated("\xE2\x80\xA2 item one\n", n / 4)},
+        {"a lone marker joins its text across a thousand blank lines of several pieces", repairing,
+         "\xE2\x80\xA2\n" + repeated(wide_blank, 1000) + "item\n", "\xE2\x80\xA2 item\n"},
+        {"a lone marker stays before more blank lines than that", repairing,
+         "\xE2\x80\xA2\n" + repeated(wide_blank, 1001) + "item\n",
+         "\xE2\x80\xA2\n" + repeated(wide_blank, 1001) + "item\n"},
+        {"a lone marker keeps the blank lines of several pieces before the next item", repairing,
+         "\xE2\x80\xA2\n" + repeated(wide_blank, 999) + "\xE2\x80\xA2 two\n",
+         "\xE2\x80\xA2\n" + repeated(wide_blank, 999) + "\xE2\x80\xA2 two\n"},
+        {"a lone marker keeps the blank lines of several pieces up to the end", repairing,
+         "\xE2\x80\xA2\n" + repeated("\t\n", n), "\xE2\x80\xA2\n" + repeated("\t\n", n)},
         {"blank lines between two lines that join are dropped", joining, "para\n" + repeated("   \n", n) + "next\n",
          "para next\n"},
         {"blank lines before a new paragraph stay as they were", indented_begins,

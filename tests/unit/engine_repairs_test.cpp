@@ -75,13 +75,15 @@ TEST_F(Repairs_test, LoneListMarkerTakesTheTextOfTheNextLine)
          "\xE2\x80\xA2 The first item\n\xE2\x80\xA2 The second"},
         {"1.\nFirst\n  a)\n\n  sub item", "1. First\n  a) sub item"},
         {"-\nitem\n*\nstar", "- item\n* star"},
-        // The blank lines a page's header left when it went.
+        // The blank lines a page's header left when it went, however many:
+        // with a few of them the item was joined, with more it was joined
+        // only when the cleaned text, its blank lines made one, was cleaned again.
         {"\xE2\x80\xA2\n\n\n\nIMA requires", "\xE2\x80\xA2 IMA requires"},
+        {"-\n\n\n\n\n\n\nfar away", "- far away"},
         // Must not change: a number alone (a page number, a list of
-        // figures), a marker before more blank lines than a few or at the
-        // end, two markers in a row, text that merely begins with a marker.
+        // figures), a marker at the end, two markers in a row, text that
+        // merely begins with a marker.
         {"2\nnext", "2\nnext"},
-        {"-\n\n\n\n\n\n\nfar away", "-\n\n\n\n\n\n\nfar away"},
         {"text\n\xE2\x80\xA2", "text\n\xE2\x80\xA2"},
         {"\xE2\x80\xA2\n\xE2\x80\xA2\nitem", "\xE2\x80\xA2\n\xE2\x80\xA2 item"},
         {"1. one\ntwo", "1. one\ntwo"},
