@@ -442,8 +442,10 @@ std::vector<bool> furniture_lines(const Cleaning_engine& engine, const Line_list
         // text's start) or the one after it.
         std::size_t texts_before = 0;
         std::size_t j = k;
+        // (The line that opens with the break, where a page number
+        // stands, is not among them.)
         for (; j > 0 && !is_break(before[j]) && texts_before < edge_lines; --j)
-            texts_before += trimmed(before[j - 1]).empty() ? 0 : 1;
+            texts_before += trimmed(before[j - 1]).empty() || is_break(before[j - 1]) ? 0 : 1;
         std::size_t texts_after = 0;
         std::size_t m = k + 1;
         for (; m < before.size() && !is_break(before[m]) && texts_after < edge_lines; ++m)
