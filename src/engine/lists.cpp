@@ -82,9 +82,13 @@ int Cleaning_engine::list_marker_length(std::string_view line) const
             ++i;
         if (i == n)
             return 0; // digits only, such as a year
-        // With headings kept, "1.3" is the number of a section, not an item.
+        // With headings kept, "1.3" is the number of a section, not an item;
+        // with the repairs, a number with "." or ")" directly before a letter
+        // or digit is a version or a number ("10.x", "2.0"): taken for a
+        // marker, it got a blank after it, "10. x", and a capital the next time.
         const bool section_number = set.keep_headings && i + 1 < n && is_digit(s[i + 1]);
-        if (is_closing(s[i]) && i < 5 && !section_number)
+        const bool version = set.dash_word_not_list_marker && opens_word(s.substr(i));
+        if (is_closing(s[i]) && i < 5 && !section_number && !version)
             return static_cast<int>(i + 1);
     }
 

@@ -51,6 +51,7 @@ TEST_F(Repairs_test, DashOrStarBeforeALetterOrDigitIsNoListMarkerWithTheRepairOn
         {"-5 degrees", "- 5 degrees"},
         {"*nix systems", "* nix systems"},
         {"- item", "- item"},
+        {"10.x but not 10", "10. x but not 10"},
     };
     for (const Clean_case& c : before)
         EXPECT_EQ(clean(c.input), c.expected) << c.input; // the four original presets' rule
@@ -59,10 +60,16 @@ TEST_F(Repairs_test, DashOrStarBeforeALetterOrDigitIsNoListMarkerWithTheRepairOn
         {"-u, --unknown-is-real", "-u, --unknown-is-real"},
         {"-5 degrees", "-5 degrees"},
         {"*nix systems", "*nix systems"},
+        // A version number took a blank after its ".", and a capital when
+        // the cleaned text was cleaned again.
+        {"10.x but not 10", "10.x but not 10"},
+        {"2)3 is an expression", "2)3 is an expression"},
         // Must not change: markers followed by a blank, or by a mark.
         {"- item", "- item"},
         {"*  item", "* item"},
         {"-(a) item", "- (a) item"},
+        {"10. item", "10. item"},
+        {"3)(b) item", "3) (b) item"},
     });
 }
 
