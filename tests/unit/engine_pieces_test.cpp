@@ -202,8 +202,9 @@ TEST_F(Pieces_test, RepairsKeepNoCopyOfLinesTheyNeedNotLookBackAt)
     Cleaning_engine::Repair_carries carries;
     Line_list lines = {"text", long_line, "more"};
     engine.repair_lines(lines, carries, true);
-    for (std::size_t repair : {0, 2, 4}) // spaces, lone list markers, hyphenated words
-        EXPECT_TRUE(carries[repair].context.empty()) << "repair " << repair;
+    for (std::size_t k = 0; k < carries.size(); ++k)
+        if (Cleaning_engine::repair_steps()[k].reach.back == 0)
+            EXPECT_TRUE(carries[k].context.empty()) << Cleaning_engine::repair_steps()[k].name;
     lines = {long_line};
     engine.repair_lines(lines, carries, false);
     for (const Cleaning_engine::Repair_carry& carry : carries)
@@ -339,7 +340,7 @@ TEST_F(Pieces_test, HandsOverTheResultOfAnyShapeInListsOfAboutAPiece)
         use_preset("Remove Formatting Only");
         c.settings();
         EXPECT_TRUE(clean_in_blocks(c.input, c.input.size()) == c.input);
-        EXPECT_LE(largest_list_bytes, 2 * Cleaning_engine::piece_bytes);
+        EXPECT_LE(largest_list_bytes, 2 * Cleaning_engine::default_piece_bytes);
     }
 }
 
