@@ -163,7 +163,6 @@ public:
     void remove_reply_marks(Line_list& lines) const;
     void apply_find_replace(Line_list& lines, int run) const;
     void replace_tabs(Line_list& lines) const;
-    void join_paragraphs(Line_list& lines) const;
     // The paragraph that joining may still add the next lines to, and the
     // blank lines after it, which a join drops and a new paragraph keeps.
     // Runs of equal blank lines are kept as the line and a count, so that
