@@ -50,13 +50,22 @@ static_assert(signature_lines <= near_reach.ahead);
 // a company's name.
 constexpr std::size_t sign_off_lines = 2;
 
+// The most words of a sign-off ("With best regards,"): a line of text that
+// ends with a comma has more.
+constexpr std::size_t sign_off_words = 3;
+// The most words and characters of a name or title under a sign-off ("Dr.
+// Anna Maria Lopez", "Head of Quality Assurance").
+constexpr std::size_t sign_off_name_words = 4;
+constexpr std::size_t sign_off_name_chars = 40;
+
 // "Cheers,", "Best regards,": a few words and a comma.
-bool is_sign_off(std::string_view text) { return text.ends_with(',') && word_count(text) <= 3; }
+bool is_sign_off(std::string_view text) { return text.ends_with(',') && word_count(text) <= sign_off_words; }
 
 // A name or a short line that goes with a sign-off.
 bool is_sign_off_name(std::string_view text)
 {
-    return !text.empty() && !is_signature_separator(text) && word_count(text) <= 4 && !has_more_chars_than(text, 40);
+    return !text.empty() && !is_signature_separator(text) && word_count(text) <= sign_off_name_words &&
+           !has_more_chars_than(text, sign_off_name_chars);
 }
 
 } // namespace
