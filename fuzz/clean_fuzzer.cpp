@@ -385,8 +385,8 @@ std::string digit_free(std::string_view line)
 }
 
 // Which lines of text the page-furniture repair removes, run over the whole
-// text after the repairs before it in the table of repairs; a rule of the repair broken by one of
-// them is a finding.
+// text after the repairs that come before it in the table of repairs; a rule
+// of the repair broken by one of them is a finding.
 std::vector<bool> furniture_lines(const Cleaning_engine& engine, const Line_list& input)
 {
     Line_list lines = input;
