@@ -311,45 +311,16 @@ Line_list split_lines(std::string_view text)
     return lines;
 }
 
-// The passes in pipeline order, each over the whole text at once: what the
-// engine must give when it cleans a long text piece by piece.
-std::string clean_whole(Cleaning_engine& engine, std::string_view text)
+// The text cleaned in pieces of the given bytes (at least a line each), or
+// in one piece: a text must clean alike whatever its pieces.
+std::string clean_in_pieces(Cleaning_engine& engine, std::string_view text, std::size_t piece_bytes)
 {
-    engine.read_settings();
-    const Clean_settings& s = engine.settings();
-    Line_list lines = split_lines(text);
-    Cleaning_engine::Repair_carries repairs;
-    engine.repair_lines(lines, repairs, false);
-    if (s.remove_reply_marks)
-        engine.remove_reply_marks(lines);
-    engine.apply_find_replace(lines, 1);
-    if (s.tab_replace >= 0 && s.tab_replace <= 3)
-        engine.replace_tabs(lines);
-    if (s.remove_line_breaks)
-        engine.join_paragraphs(lines);
-    if (s.adjust_para_indent)
-        engine.adjust_para_indent(lines);
-    if (s.adjust_para_spacing) {
-        bool after_paragraph = false;
-        engine.adjust_para_spacing(lines, after_paragraph);
-    }
-    if (s.remove_extra_spaces || s.clean_sentence_spacing || s.cap_first_letter || s.correct_two_initial_caps) {
-        Cleaning_engine::Sentence_state sentences;
-        engine.clean_words(lines, sentences);
-        if (sentences.sentence_seen && s.cap_first_letter && !lines.empty())
-            Cleaning_engine::capitalise_first_line(lines.front());
-    }
-    engine.apply_find_replace(lines, 2);
-    if (s.correct_spelling)
-        engine.correct_spelling(lines);
-    engine.space_list_markers(lines);
-    if (s.para_max_length != 0 || s.list_format == 1)
-        engine.wrap_lines(lines);
-
-    std::string out;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        out += (i > 0 ? "\r\n" : "") + lines[i];
-    return out;
+    engine.set_piece_bytes(piece_bytes);
+    const std::optional<std::string> cleaned = engine.clean_text(text);
+    engine.set_piece_bytes(Cleaning_engine::default_piece_bytes);
+    if (!cleaned)
+        violated("a cleaning in pieces ran out of memory");
+    return *cleaned;
 }
 
 // The text cleaned as a stream that arrives block bytes at a time.
@@ -414,14 +385,22 @@ std::string digit_free(std::string_view line)
 }
 
 // Which lines of text the page-furniture repair removes, run over the whole
-// text after the repairs before it; a rule of the repair broken by one of
-// them is a finding.
+// text after the repairs that come before it in the table of repairs; a rule
+// of the repair broken by one of them is a finding.
 std::vector<bool> furniture_lines(const Cleaning_engine& engine, const Line_list& input)
 {
     Line_list lines = input;
     std::vector<std::string> remembered;
-    if (engine.settings().normalise_spaces)
-        engine.normalise_spaces(lines, {0, 0, &remembered});
+    for (const Cleaning_engine::Repair_step& step : Cleaning_engine::repair_steps()) {
+        if (step.key == Number_key::rep_remove_page_furniture)
+            break;
+        if (!(engine.settings().*step.on))
+            continue;
+        remembered.clear();
+        (engine.*step.repair)(lines, {0, 0, &remembered});
+        if (step.after)
+            step.after(lines);
+    }
     const Line_list before = lines;
     std::vector<bool> removed(lines.size());
     if (!engine.settings().remove_page_furniture)
@@ -626,8 +605,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!cleaned)
         violated("a cleaning ran out of memory");
     const std::string& output = *cleaned;
-    if (spans_pieces && output != clean_whole(state.engine, input))
-        violated("a text cleaned piece by piece differs from the passes run over the whole text");
+    // A long text crosses piece ends of the usual size; a short one is cut at every line.
+    if (spans_pieces ? clean_in_pieces(state.engine, input, SIZE_MAX) != output
+                     : clean_in_pieces(state.engine, input, 1) != output)
+        violated("a text cleaned piece by piece differs from the text cleaned in one piece");
     if (clean_in_blocks(state.engine, input, 1 + input.size() % 13) != output)
         violated("a text that arrives a few bytes at a time is cleaned differently");
     if (!texts_have_line_ends && !state.word_lists_have_line_ends) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Clean_settings.h"
 
+#include "Cleaning_engine.h"
 #include "Settings_record.h"
 #include "diagnostics.h"
 #include "setting_keys.h"
@@ -81,13 +82,14 @@ Clean_settings Clean_settings::read(const Settings_record& settings)
     s.list_max_length = num(Number_key::list_max_line_length);
     s.para_max_length = num(Number_key::para_max_chars_on_para_line);
 
-    s.normalise_spaces = flag(Number_key::rep_normalise_spaces);
     s.dash_word_not_list_marker = flag(Number_key::rep_dash_word_not_list_marker);
-    s.join_lone_list_markers = flag(Number_key::rep_join_lone_list_markers);
-    s.keep_email_structure = flag(Number_key::rep_keep_email_structure);
-    s.rejoin_hyphenated_words = flag(Number_key::rep_rejoin_hyphenated_words);
-    s.remove_page_furniture = flag(Number_key::rep_remove_page_furniture);
-    s.keep_headings = flag(Number_key::rep_keep_headings);
-    s.find_lost_paragraph_ends = flag(Number_key::rep_find_lost_paragraph_ends);
+    for (const Cleaning_engine::Repair_step& step : Cleaning_engine::repair_steps())
+        s.*step.on = flag(step.key);
     return s;
+}
+
+bool Clean_settings::line_repairs() const
+{
+    const auto steps = Cleaning_engine::repair_steps();
+    return std::any_of(steps.begin(), steps.end(), [this](const auto& step) { return this->*step.on; });
 }

@@ -54,7 +54,8 @@ struct Clean_settings {
     int list_max_length = 0; // 0..999999
     int para_max_length = 0; // 0..999999, 0 unlimited
 
-    // Repairs, which run before the passes above
+    // Repairs, which run before the passes above; those that mend lines are
+    // read and run from the table of repairs (Cleaning_engine::repair_steps).
     bool normalise_spaces = false;
     bool dash_word_not_list_marker = false;
     bool join_lone_list_markers = false;
@@ -65,11 +66,7 @@ struct Clean_settings {
     bool find_lost_paragraph_ends = false;
     // Whether a repair that mends lines runs (the list-marker one works
     // inside list recognition, and so does a part of keeping headings).
-    bool line_repairs() const
-    {
-        return normalise_spaces || join_lone_list_markers || keep_email_structure || rejoin_hyphenated_words ||
-               remove_page_furniture || keep_headings || find_lost_paragraph_ends;
-    }
+    bool line_repairs() const;
 
     static Clean_settings read(const Settings_record& settings);
 };

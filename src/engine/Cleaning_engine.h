@@ -7,10 +7,12 @@
 #include "Clean_settings.h"
 #include "Misspellings.h"
 #include "Word_list.h"
+#include "setting_keys.h"
 
-#include <array>
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -35,7 +37,10 @@ struct Text_hash {
 
 // How many lines a repair looks at after and before the one it mends: most
 // look at a few; page furniture is recognised across a page (page_furniture.cpp
-// checks that its reach covers every line its tests look at).
+// checks that its reach covers every line its tests look at). A repair may
+// look farther ahead only by holding the lines back (see Repair_span). The
+// pieces test (EachRepairReadsNoFartherThanItsReach) holds each repair to
+// its reach: cut into pieces at every line, a text repairs as it does whole.
 struct Repair_reach {
     std::size_t ahead;
     std::size_t back;
@@ -49,8 +54,9 @@ inline constexpr Repair_reach paragraph_end_reach{20, 20};
 
 class Cleaning_engine {
 public:
-    // Text of a piece, in bytes: the pipeline cleans a text a piece at a time.
-    static constexpr std::size_t piece_bytes = 64 * 1024;
+    // Text of a piece, in bytes, unless set otherwise: the pipeline cleans a
+    // text a piece at a time.
+    static constexpr std::size_t default_piece_bytes = 64 * 1024;
 
     // settings: the current settings, which each run reads and never changes.
     explicit Cleaning_engine(const Settings_record& settings);
@@ -78,6 +84,10 @@ public:
 
     // Takes the run's settings from the current settings. The first step of every run.
     void read_settings();
+
+    // The size of a piece, at least a byte: a piece holds at least a line, so
+    // that tests and the fuzzer, setting 1, cut a short text at every line.
+    void set_piece_bytes(std::size_t bytes) { piece_bytes = std::max<std::size_t>(bytes, 1); }
 
     // Shared tests (under the settings of the last read_settings).
     bool is_abbreviation(std::string_view word) const;
@@ -116,6 +126,23 @@ public:
     // by a line feed before them, as no line of the text holds one, for the
     // lines after them to see) and the page breaks.
     static void drop_page_furniture(Line_list& lines);
+
+    // A repair as the pipeline runs it: its name (for messages), the setting
+    // that turns it on and the flag of Clean_settings that holds it, the
+    // repair, how far it looks around a line, and a step that runs on the
+    // lines it gave over (none for most).
+    using Repair = std::size_t (Cleaning_engine::*)(Line_list&, Repair_span) const;
+    struct Repair_step {
+        std::string_view name;
+        Number_key key;
+        bool Clean_settings::*on;
+        Repair repair;
+        Repair_reach reach;
+        void (*after)(Line_list&) = nullptr;
+    };
+    // Every repair, in the order they run (the table in repairs.cpp).
+    static std::span<const Repair_step> repair_steps();
+
     // What the repairs carry from one piece of the text to the next: for each,
     // the last lines it repaired (to look back at), the lines it held back
     // (to repair with the next piece) and what it remembers.
@@ -124,7 +151,10 @@ public:
         Line_list held;
         std::vector<std::string> remembered;
     };
-    using Repair_carries = std::array<Repair_carry, 7>;
+    // One carry for each of repair_steps, in their order.
+    struct Repair_carries : std::vector<Repair_carry> {
+        Repair_carries() : std::vector<Repair_carry>(repair_steps().size()) {}
+    };
     // The repairs that are on, in their order, over lines, the next lines of
     // the text; more: the text goes on after lines.
     void repair_lines(Line_list& lines, Repair_carries& carries, bool more) const;
@@ -133,7 +163,6 @@ public:
     void remove_reply_marks(Line_list& lines) const;
     void apply_find_replace(Line_list& lines, int run) const;
     void replace_tabs(Line_list& lines) const;
-    void join_paragraphs(Line_list& lines) const;
     // The paragraph that joining may still add the next lines to, and the
     // blank lines after it, which a join drops and a new paragraph keeps.
     // Runs of equal blank lines are kept as the line and a count, so that
@@ -183,8 +212,8 @@ public:
     Word_list words;
 
 private:
-    using Repair = std::size_t (Cleaning_engine::*)(Line_list&, Repair_span) const;
-    void run_repair(Repair repair, Line_list& lines, Repair_carry& carry, bool more, Repair_reach reach) const;
+    // One repair over lines, with what it carries from the last pieces.
+    void run_repair(const Repair_step& step, Line_list& lines, Repair_carry& carry, bool more) const;
     // wrap_line into out, whose memory is reused from line to line.
     void wrap_into(std::string_view line, int first, int hang, int max, std::string& out) const;
     // The pipeline over the text piece by piece: next_piece replaces the lines
@@ -195,4 +224,5 @@ private:
 
     const Settings_record& current_settings;
     Clean_settings run_settings;
+    std::size_t piece_bytes = default_piece_bytes;
 };

@@ -17,6 +17,7 @@
 #include "Cleaning_engine.h"
 
 #include "diagnostics.h"
+#include "line_ends.h"
 
 #include <iterator>
 #include <new>
@@ -48,7 +49,7 @@ std::optional<std::string> Cleaning_engine::clean_text(std::string_view text)
         clean_text(whole_text, [&](const Line_list& lines) {
             for (const std::string& line : lines) {
                 if (!first)
-                    result += "\r\n";
+                    result += engine_line_end;
                 result += line;
                 first = false;
             }

@@ -150,6 +150,10 @@ void Cleaning_engine::space_list_markers(Line_list& lines) const
 // many once the text is cleaned would be joined across when it is cleaned
 // again, so the item is joined across as many as a text is likely to hold.
 constexpr std::size_t most_blank_lines_after_marker = 1000;
+// The most characters of a lone marker: the longest marker that list
+// recognition takes, a roman numeral in brackets, has 11; a longer line is
+// text, and is not tried as a marker.
+constexpr std::size_t longest_lone_marker = 12;
 
 std::size_t Cleaning_engine::join_lone_list_markers(Line_list& lines, Repair_span span) const
 {
@@ -159,7 +163,7 @@ std::size_t Cleaning_engine::join_lone_list_markers(Line_list& lines, Repair_spa
     std::string item; // the marker with an item's text after it, in memory reused from line to line
     auto lone_marker = [&](std::string_view line) {
         const std::string_view marker = trim(line);
-        if (marker.empty() || has_more_chars_than(marker, 12))
+        if (marker.empty() || has_more_chars_than(marker, longest_lone_marker))
             return false;
         item.assign(marker);
         item += " x";

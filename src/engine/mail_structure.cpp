@@ -5,6 +5,7 @@
 // their own, set apart by blank lines.
 #include "Cleaning_engine.h"
 
+#include "line_ends.h"
 #include "text_chars.h"
 
 #include <algorithm>
@@ -39,13 +40,32 @@ bool is_attribution(std::string_view text) { return text.ends_with("wrote:"); }
 // "-- ", the line that opens a signature.
 bool is_signature_separator(std::string_view text) { return text == "--"; }
 
+// The most lines of a signature after its "-- ": custom asks for four, and a
+// few signatures run to six (a name, a title, an address of two lines, a
+// telephone number, a web address); a line farther on without a blank line
+// before it is taken for text. The repair looks ahead that far.
+constexpr std::size_t signature_lines = 6;
+static_assert(signature_lines <= near_reach.ahead);
+// The most lines after a sign-off that go with it: a name, and a title or
+// a company's name.
+constexpr std::size_t sign_off_lines = 2;
+
+// The most words of a sign-off ("With best regards,"): a line of text that
+// ends with a comma has more.
+constexpr std::size_t sign_off_words = 3;
+// The most words and characters of a name or title under a sign-off ("Dr.
+// Anna Maria Lopez", "Head of Quality Assurance").
+constexpr std::size_t sign_off_name_words = 4;
+constexpr std::size_t sign_off_name_chars = 40;
+
 // "Cheers,", "Best regards,": a few words and a comma.
-bool is_sign_off(std::string_view text) { return text.ends_with(',') && word_count(text) <= 3; }
+bool is_sign_off(std::string_view text) { return text.ends_with(',') && word_count(text) <= sign_off_words; }
 
 // A name or a short line that goes with a sign-off.
 bool is_sign_off_name(std::string_view text)
 {
-    return !text.empty() && !is_signature_separator(text) && word_count(text) <= 4 && !has_more_chars_than(text, 40);
+    return !text.empty() && !is_signature_separator(text) && word_count(text) <= sign_off_name_words &&
+           !has_more_chars_than(text, sign_off_name_chars);
 }
 
 } // namespace
@@ -67,7 +87,7 @@ std::size_t Cleaning_engine::keep_email_structure(Line_list& lines, Repair_span 
     auto after_blank = [&] { return out.empty() ? span.from == 0 : mail_text(out.back()).empty(); };
     auto quoted = [](const std::string& line) { return trim_left(line).starts_with('>'); };
     // The lines from in up to end go onto the first, each after a line
-    // break of its own (CR LF inside the line, as wrapping writes it), so
+    // break of its own (line_break_in_line, as wrapping writes it), so
     // that joining and paragraph spacing take them for one block and keep
     // its lines apart. Reply marks are removed only at the start of a line:
     // quoted lines are set apart by blank lines instead.
@@ -83,7 +103,7 @@ std::size_t Cleaning_engine::keep_email_structure(Line_list& lines, Repair_span 
             return;
         }
         for (auto next = block + 1; next != block_end; ++next)
-            (*block += "\r\n") += *next;
+            (*block += line_break_in_line) += *next;
         take();
         in = end;
     };
@@ -100,14 +120,14 @@ std::size_t Cleaning_engine::keep_email_structure(Line_list& lines, Repair_span 
             if (!after_blank())
                 set_apart();
             std::size_t end = in + 1;
-            while (end < lines.size() && end <= in + near_reach.ahead && !text(end).empty())
+            while (end < lines.size() && end <= in + signature_lines && !text(end).empty())
                 ++end;
             keep_lines_apart(end);
         } else if (!line.empty() && is_sign_off(line) && after_blank()) {
             // One or two short lines after it, then a blank line, a
             // signature or the end of the text.
             std::size_t end = in + 1;
-            while (end < lines.size() && end <= in + 2 && is_sign_off_name(text(end)))
+            while (end < lines.size() && end <= in + sign_off_lines && is_sign_off_name(text(end)))
                 ++end;
             if (end == in + 1 || (end < lines.size() && !text(end).empty() && !is_signature_separator(text(end))))
                 take();

@@ -58,16 +58,6 @@ bool Cleaning_engine::ends_sentence(std::string_view word) const
     return last == '.' && !is_abbreviation(word);
 }
 
-void Cleaning_engine::join_paragraphs(Line_list& lines) const
-{
-    Open_paragraph open;
-    Line_list joined;
-    join_paragraphs(lines, open, false, [&](Line_list& part) {
-        joined.insert(joined.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
-    });
-    lines = std::move(joined);
-}
-
 void Cleaning_engine::join_paragraphs(Line_list& lines, Open_paragraph& open, bool more,
                                       const std::function<void(Line_list&)>& emit) const
 {

@@ -6,11 +6,41 @@
 #include "Cleaning_engine.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
-void Cleaning_engine::run_repair(Repair repair, Line_list& lines, Repair_carry& carry, bool more,
-                                 Repair_reach reach) const
+namespace {
+
+using Engine = Cleaning_engine;
+
+// The repairs in the order they run. Page furniture goes right after the
+// spaces, so that the repairs after it see a page's last line next to the
+// next page's first: a word hyphenated across a page break, a bullet left at
+// the top of a page. A repair is added by a row here and its file.
+constexpr auto steps = std::to_array<Engine::Repair_step>({
+    {"normalise spaces", Number_key::rep_normalise_spaces, &Clean_settings::normalise_spaces, &Engine::normalise_spaces,
+     ahead_reach},
+    {"remove page furniture", Number_key::rep_remove_page_furniture, &Clean_settings::remove_page_furniture,
+     &Engine::remove_page_furniture, page_reach, &Engine::drop_page_furniture},
+    {"join lone list markers", Number_key::rep_join_lone_list_markers, &Clean_settings::join_lone_list_markers,
+     &Engine::join_lone_list_markers, ahead_reach},
+    {"keep email structure", Number_key::rep_keep_email_structure, &Clean_settings::keep_email_structure,
+     &Engine::keep_email_structure, near_reach},
+    {"rejoin hyphenated words", Number_key::rep_rejoin_hyphenated_words, &Clean_settings::rejoin_hyphenated_words,
+     &Engine::rejoin_hyphenated_words, ahead_reach},
+    {"find lost paragraph ends", Number_key::rep_find_lost_paragraph_ends, &Clean_settings::find_lost_paragraph_ends,
+     &Engine::find_lost_paragraph_ends, paragraph_end_reach},
+    {"keep headings", Number_key::rep_keep_headings, &Clean_settings::keep_headings, &Engine::keep_headings,
+     near_reach},
+});
+
+} // namespace
+
+std::span<const Cleaning_engine::Repair_step> Cleaning_engine::repair_steps() { return steps; }
+
+void Cleaning_engine::run_repair(const Repair_step& step, Line_list& lines, Repair_carry& carry, bool more) const
 {
+    const Repair_reach reach = step.reach;
     Line_list& context = carry.context;
     const std::size_t from = context.size();
     // The lines the repair sees, each moved once: what it looks back at, what
@@ -24,7 +54,7 @@ void Cleaning_engine::run_repair(Repair repair, Line_list& lines, Repair_carry& 
     context.clear();
 
     const Repair_span span{from, more ? reach.ahead : 0, &carry.remembered};
-    const std::size_t undecided = (this->*repair)(lines, span);
+    const std::size_t undecided = (this->*step.repair)(lines, span);
 
     // The lines the repair could not decide yet wait for the next piece.
     const std::size_t cut = more ? std::max(from, undecided) : lines.size();
@@ -39,24 +69,11 @@ void Cleaning_engine::run_repair(Repair repair, Line_list& lines, Repair_carry& 
 
 void Cleaning_engine::repair_lines(Line_list& lines, Repair_carries& carries, bool more) const
 {
-    const Clean_settings& s = run_settings;
-    if (s.normalise_spaces)
-        run_repair(&Cleaning_engine::normalise_spaces, lines, carries[0], more, ahead_reach);
-    // Page furniture goes first, so that the repairs after it see a page's
-    // last line next to the next page's first: a word hyphenated across a
-    // page break, a bullet left at the top of a page.
-    if (s.remove_page_furniture) {
-        run_repair(&Cleaning_engine::remove_page_furniture, lines, carries[1], more, page_reach);
-        drop_page_furniture(lines);
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        if (!(run_settings.*steps[k].on))
+            continue;
+        run_repair(steps[k], lines, carries[k], more);
+        if (steps[k].after)
+            steps[k].after(lines);
     }
-    if (s.join_lone_list_markers)
-        run_repair(&Cleaning_engine::join_lone_list_markers, lines, carries[2], more, ahead_reach);
-    if (s.keep_email_structure)
-        run_repair(&Cleaning_engine::keep_email_structure, lines, carries[3], more, near_reach);
-    if (s.rejoin_hyphenated_words)
-        run_repair(&Cleaning_engine::rejoin_hyphenated_words, lines, carries[4], more, ahead_reach);
-    if (s.find_lost_paragraph_ends)
-        run_repair(&Cleaning_engine::find_lost_paragraph_ends, lines, carries[5], more, paragraph_end_reach);
-    if (s.keep_headings)
-        run_repair(&Cleaning_engine::keep_headings, lines, carries[6], more, near_reach);
 }

@@ -3,6 +3,7 @@
 // that begin with two capitals.
 #include "Cleaning_engine.h"
 
+#include "line_ends.h"
 #include "text_chars.h"
 
 namespace {
@@ -19,11 +20,12 @@ bool same_spacing(std::string_view a, std::string_view b)
     return true;
 }
 
-// Where the first character of a line stands that is not a blank, a tab or a line end.
+// Where the first character of a line stands that is not a blank, a tab or
+// part of a line break inside the line.
 std::size_t first_character(std::string_view line)
 {
     std::size_t i = 0;
-    while (i < line.size() && (is_blank_or_tab(line[i]) || line[i] == '\n' || line[i] == '\r'))
+    while (i < line.size() && (is_blank_or_tab(line[i]) || line_break_in_line.find(line[i]) != std::string_view::npos))
         ++i;
     return i;
 }

@@ -3,6 +3,7 @@
 // words, with continuation lines indented by a hanging indent.
 #include "Cleaning_engine.h"
 
+#include "line_ends.h"
 #include "text_chars.h"
 
 #include <algorithm>
@@ -56,7 +57,7 @@ void Cleaning_engine::wrap_into(std::string_view line, int first, int hang, int 
             continue; // it fits, or is the line's first piece: no break before it
         out += line.substr(copied, start - copied);
         if (i > word) {
-            out += "\r\n";
+            out += line_break_in_line;
             out.append(hang_size, ' ');
             copied = word;
             col = col - word_col + hang_size;

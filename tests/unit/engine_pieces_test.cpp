@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -202,8 +203,10 @@ TEST_F(Pieces_test, RepairsKeepNoCopyOfLinesTheyNeedNotLookBackAt)
     Cleaning_engine::Repair_carries carries;
     Line_list lines = {"text", long_line, "more"};
     engine.repair_lines(lines, carries, true);
-    for (std::size_t repair : {0, 2, 4}) // spaces, lone list markers, hyphenated words
-        EXPECT_TRUE(carries[repair].context.empty()) << "repair " << repair;
+    for (std::size_t k = 0; k < carries.size(); ++k)
+        if (Cleaning_engine::repair_steps()[k].reach.back == 0) {
+            EXPECT_TRUE(carries[k].context.empty()) << Cleaning_engine::repair_steps()[k].name;
+        }
     lines = {long_line};
     engine.repair_lines(lines, carries, false);
     for (const Cleaning_engine::Repair_carry& carry : carries)
@@ -295,6 +298,141 @@ TEST_F(Pieces_test, RepairsDecideEveryLineOnceWhateverTheBlocks)
     }
 }
 
+// Texts that each repair has work in, reading lines around the one it mends:
+// the pinned corpus, and short texts for each repair.
+std::vector<std::string> repair_texts()
+{
+    std::vector<std::string> texts = {
+        "\xEF\xBB\xBFstart\xC2\xA0of it\n\xEF\xBB\xBFsecond\xE2\x80\x8B line \xEF\xAC\x81ne\n",
+        "Running Title 1\ntext of page one\nends here\n\n- 1 -\n\fRunning Title 2\ntext of page two\n\n"
+        "ends here too\n- 2 -\n\fRunning Title 3\nlast page\nPage 3 of 3\n\f",
+        "\xE2\x80\xA2\n\nfirst item\n-\nsecond item\n1.\n\n\n\n\n\n\n\nfar item\nb)\n",
+        "On Tue, Sam wrote:\n> quoted\n> more\n\nthanks for it.\n\nCheers,\nRobin\nThe Firm\n-- \nRobin Smith\n"
+        "Engineer\n1 Road\nTown\n+1 555 0100\nexample.org\ntext after\n\nBest regards,\nSam\n",
+        "We co-\noperated on the work-\ners' pro-\nject, avail-\nable to ev-\nery-\none\nend.\n",
+        "This is a line of text that runs nearly to the margin of the page\n"
+        "and this is another line that also runs nearly to the margin here\nshort end.\n"
+        "A new paragraph starts here and runs on to nearly the margin again\n"
+        "and it goes on for a line that is about as long as the others are\nend.\n"
+        "then a third paragraph with a line that is as long as the others\nare, with its short end.\n",
+        "Introduction\nThis text follows the heading and is a good deal longer than it.\n\n"
+        "1.3 Language used\nThe words of this paragraph stand on a longer line than the heading.\n"
+        "Not a heading\nbecause the line before it is text.\n\nSHORT\nlonger line of text after it\n",
+    };
+    // Log lines next to a page break are like those of the page's body, and stay.
+    std::string log;
+    for (int line = 1; line <= 60; ++line) {
+        if (line % 15 == 1 && line > 1)
+            log += "\f- " + std::to_string(line / 15 + 1) + " -\n";
+        log += "12:" + std::to_string(line % 60) + " worker " + std::to_string(line % 7) + " finished job " +
+               std::to_string(line) + "\n";
+    }
+    texts.push_back(log);
+    // A header eleven lines after its page break, seen from farther ahead
+    // than page furniture looks: it is decided in a later piece than the break.
+    std::string far_header = "Some words here.\nChapter note\n\fPage intro\n" + std::string(9, '\n') + "Chapter note\n";
+    for (int line = 1; line <= 180; ++line)
+        far_header += "body line " + std::to_string(line) + "\n";
+    texts.push_back(far_header);
+    // The first page's header, known for one only at the next page, a page ahead.
+    std::string long_pages;
+    for (int page = 1; page <= 2; ++page) {
+        long_pages += std::string(page > 1 ? "\f" : "") + "Running Head\n";
+        for (int line = 1; line <= 130; ++line)
+            long_pages += "page " + std::string(page, 'x') + " line " + std::string(line % 26 + 1, 'y') + "\n";
+    }
+    texts.push_back(long_pages);
+    for (const char* name : {"email.txt", "pdf.txt", "web.txt", "wrapped.txt"}) {
+        std::ifstream file(std::string(QUILLMEND_PINNED_DIR) + "/" + name, std::ios::binary);
+        texts.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        EXPECT_FALSE(texts.back().empty()) << name;
+    }
+    return texts;
+}
+
+Line_list lines_of(std::string_view text)
+{
+    Line_list lines(1);
+    for (char c : text) {
+        if (c == '\n')
+            lines.emplace_back();
+        else if (c != '\r')
+            lines.back() += c;
+    }
+    return lines;
+}
+
+// Each repair declares how many lines it looks at after and before the one it
+// mends (its reach), and the pipeline keeps that many around each piece: a
+// repair that read farther than it declares would repair a text cut into
+// pieces otherwise than the whole. Each repair alone, the text is cut into
+// pieces of every few lines, and in two at every line.
+TEST_F(Pieces_test, EachRepairReadsNoFartherThanItsReach)
+{
+    const std::vector<std::string> texts = repair_texts();
+    for (const Cleaning_engine::Repair_step& step : Cleaning_engine::repair_steps()) {
+        use_preset("Remove Formatting Only");
+        set_list_ids(1);
+        for (const Cleaning_engine::Repair_step& other : Cleaning_engine::repair_steps())
+            set(key_text(other.key), &other == &step ? 1 : 0);
+        for (const std::string& text : texts) {
+            const Line_list input = lines_of(text);
+            Line_list whole = input;
+            Cleaning_engine::Repair_carries carries;
+            engine.repair_lines(whole, carries, false);
+            // The lines repaired in pieces that end before the lines at the given ends.
+            auto in_pieces = [&](const std::vector<std::size_t>& ends) {
+                Cleaning_engine::Repair_carries carried;
+                Line_list out;
+                std::size_t begin = 0;
+                for (std::size_t end : ends) {
+                    Line_list piece(input.begin() + static_cast<std::ptrdiff_t>(begin),
+                                    input.begin() + static_cast<std::ptrdiff_t>(end));
+                    engine.repair_lines(piece, carried, end < input.size());
+                    out.insert(out.end(), piece.begin(), piece.end());
+                    begin = end;
+                }
+                return out;
+            };
+            for (std::size_t size = 1; size <= 3; ++size) {
+                std::vector<std::size_t> ends;
+                for (std::size_t end = size; end < input.size(); end += size)
+                    ends.push_back(end);
+                ends.push_back(input.size());
+                EXPECT_EQ(in_pieces(ends), whole) << step.name << ", pieces of " << size << " lines of\n" << text;
+            }
+            for (std::size_t cut = 1; cut < input.size(); ++cut)
+                EXPECT_EQ(in_pieces({cut, input.size()}), whole) << step.name << ", cut before line " << cut << " of\n"
+                                                                 << text;
+        }
+    }
+}
+
+// Under each preset, and each with lines wrapped, a short text cleans in
+// pieces of any size, down to a line each, as it does in one piece.
+TEST_F(Pieces_test, ShortTextsCleanAlikeInPiecesOfAnySize)
+{
+    const std::vector<std::string> texts = repair_texts();
+    add_misspelling("teh", "the");
+    for (std::string_view preset : builtin_preset_names) {
+        for (int wrap : {0, 30}) {
+            use_preset(preset);
+            set("para-max chars on para line", wrap);
+            for (const std::string& text : texts) {
+                engine.set_piece_bytes(Cleaning_engine::default_piece_bytes);
+                const std::string whole = clean(text);
+                for (std::size_t bytes : {1, 2, 16, 100}) {
+                    engine.set_piece_bytes(bytes);
+                    EXPECT_EQ(clean(text), whole)
+                        << preset << ", wrapped at " << wrap << ", pieces of " << bytes << " bytes:\n"
+                        << text;
+                    EXPECT_EQ(clean_in_blocks(text, 3), whole) << preset << ", pieces of " << bytes << " bytes";
+                }
+            }
+        }
+    }
+}
+
 // A text read from a stream was cleaned only once it had all arrived.
 TEST_F(Pieces_test, CleansWhatHasArrivedBeforeAskingForMore)
 {
@@ -339,7 +477,7 @@ TEST_F(Pieces_test, HandsOverTheResultOfAnyShapeInListsOfAboutAPiece)
         use_preset("Remove Formatting Only");
         c.settings();
         EXPECT_TRUE(clean_in_blocks(c.input, c.input.size()) == c.input);
-        EXPECT_LE(largest_list_bytes, 2 * Cleaning_engine::piece_bytes);
+        EXPECT_LE(largest_list_bytes, 2 * Cleaning_engine::default_piece_bytes);
     }
 }
 
