@@ -2,8 +2,6 @@
 #include "Clipboard_monitor.h"
 
 #include "Background_event.h"
-#include "Profile.h"
-#include "QuillmenderEditView.h"
 #include "Text_cleaner.h"
 #include "diagnostics.h"
 #include "Program_context.h"
@@ -40,13 +38,13 @@ bool offers_files_or_picture(const QStringList& formats)
 
 } // namespace
 
-Clipboard_monitor::Clipboard_monitor(Text_cleaner& cleaner, Program_context& context, Profile& profile,
+Clipboard_monitor::Clipboard_monitor(Text_cleaner& cleaner, Program_context& context, qsizetype text_limit,
                                      std::unique_ptr<Clipboard> clipboard)
     : now_seconds([] { return QDateTime::currentSecsSinceEpoch(); }),
       defer([this](int delay_ms, std::function<void()> work) {
           QTimer::singleShot(delay_ms, Qt::PreciseTimer, this, std::move(work));
       }),
-      cleaner(cleaner), context(context), profile(profile), board(std::move(clipboard))
+      cleaner(cleaner), context(context), text_limit(text_limit), board(std::move(clipboard))
 {
     board->on_changed = [this] {
         if (listening)
@@ -129,7 +127,7 @@ void Clipboard_monitor::OnDrawClipboard()
         console_print("Receiving messages too fast.  Ignoring.\n");
         return;
     }
-    if (monitor_started && auto_clean && context.g_auto_clean_allowed) {
+    if (monitor_started && auto_clean && !context.auto_clean_paused()) {
         if (const char* reason = left_alone_by_auto_clean()) {
             console_print("%d:   - Unprocessed (%s).\n", n, reason);
         } else {
@@ -208,7 +206,7 @@ bool Clipboard_monitor::clean_clipboard_text(int s, Requested_by requester)
         trace_location(QM_HERE);
         return false;
     }
-    if (!CQuillmenderEditView::within_text_limit(text)) {
+    if (text.toUtf8().size() > text_limit) {
         // Left alone: the clipboard keeps its content and the editor its text.
         emit text_refused();
         return false;
@@ -238,6 +236,6 @@ bool Clipboard_monitor::clean_clipboard_text(int s, Requested_by requester)
         emit files_or_picture_replaced();
     // Auto Paste, where the editor takes it.
     emit clipboard_cleaned(*cleaned);
-    context.play_cleaning_sound(profile.get(Program_setting::cleaning_sound));
+    emit written_back();
     return false;
 }

@@ -22,7 +22,6 @@
 #include <functional>
 #include <memory>
 
-class Profile;
 class Program_context;
 class Text_cleaner;
 
@@ -30,7 +29,8 @@ class Clipboard_monitor : public QObject {
     Q_OBJECT
 
 public:
-    Clipboard_monitor(Text_cleaner& cleaner, Program_context& context, Profile& profile,
+    // text_limit: the most bytes of text the editor holds; a longer text is left alone.
+    Clipboard_monitor(Text_cleaner& cleaner, Program_context& context, qsizetype text_limit,
                       std::unique_ptr<Clipboard> clipboard);
 
     // Starts watching; what is on the clipboard already stays as it is.
@@ -72,6 +72,8 @@ signals:
     // A cleaning the user asked for replaced files or a picture on the
     // clipboard by the cleaned text.
     void files_or_picture_replaced();
+    // A cleaning put its cleaned text on the clipboard (after clipboard_cleaned).
+    void written_back();
     // The clipboard's text was too long for the editor: the clipboard keeps it.
     void text_refused();
 
@@ -90,7 +92,7 @@ private:
 
     Text_cleaner& cleaner;
     Program_context& context;
-    Profile& profile;
+    qsizetype text_limit;
     std::unique_ptr<Clipboard> board;
     bool monitor_started = false;
     bool listening = false;
