@@ -122,14 +122,17 @@ bool CQuillmenderEditView::fits(qsizetype removed_bytes, qsizetype added_bytes) 
     return file_bytes(document_text()) - removed_bytes + added_bytes <= max_text_bytes;
 }
 
-bool CQuillmenderEditView::replace_ranges(const QList<std::pair<int, int>>& ranges, const QString& text)
+bool CQuillmenderEditView::replace_ranges(const QList<std::pair<int, int>>& ranges, const QString& text,
+                                          qsizetype text_bytes)
 {
+    if (text_bytes < 0)
+        text_bytes = file_bytes(text);
     QTextCursor cursor(document());
     const bool whole_text =
         ranges.size() == 1 && ranges.front().first == 0 && ranges.front().second >= document()->characterCount() - 1;
     // Replacing the whole text, only the new text counts: the old one need
     // not be counted at all (it is the largest part of a cleaning's time).
-    bool fits_limit = whole_text && file_bytes(text) <= max_text_bytes;
+    bool fits_limit = whole_text && text_bytes <= max_text_bytes;
     if (!whole_text) {
         qsizetype removed_bytes = 0;
         for (const auto& [start, end] : ranges) {
@@ -137,7 +140,7 @@ bool CQuillmenderEditView::replace_ranges(const QList<std::pair<int, int>>& rang
             cursor.setPosition(end, QTextCursor::KeepAnchor);
             removed_bytes += file_bytes(Text_cleaner::with_line_feeds(cursor.selectedText()));
         }
-        fits_limit = fits(removed_bytes, file_bytes(text) * ranges.size());
+        fits_limit = fits(removed_bytes, text_bytes * ranges.size());
     }
     if (!fits_limit) {
         report_text_limit();
@@ -221,7 +224,7 @@ void CQuillmenderEditView::warn_about_auto_clean()
     warning.exec();
 }
 
-void CQuillmenderEditView::paste_cleaned(const QString& text)
+void CQuillmenderEditView::paste_cleaned(const QString& text, qsizetype utf8_bytes)
 {
     // A file's text, or edits not saved, would be lost at the next save or
     // "Save changes?": only an untitled text that holds nothing but the last
@@ -232,7 +235,7 @@ void CQuillmenderEditView::paste_cleaned(const QString& text)
         show_status_message(this, tr("The cleaned text is on the clipboard; the editor kept its document."));
         return;
     }
-    if (replace_whole_text(text))
+    if (replace_whole_text(text, utf8_bytes))
         auto_pasted_revision = document()->revision();
 }
 

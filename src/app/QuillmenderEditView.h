@@ -45,10 +45,14 @@ public:
     // Replaces each of the ranges (start, end), ascending and not overlapping,
     // by text as one undoable edit and puts the caret after the last one,
     // unless the result would exceed the text limit (then warns, changes nothing).
-    bool replace_ranges(const QList<std::pair<int, int>>& ranges, const QString& text);
+    // text_bytes: text's size in UTF-8 when the caller knows it.
+    bool replace_ranges(const QList<std::pair<int, int>>& ranges, const QString& text, qsizetype text_bytes = -1);
 
     // Replaces the whole text as one undoable edit (false and a warning when it does not fit).
-    bool replace_whole_text(const QString& text) { return replace_range(0, document()->characterCount() - 1, text); }
+    bool replace_whole_text(const QString& text, qsizetype text_bytes = -1)
+    {
+        return replace_ranges({{0, document()->characterCount() - 1}}, text, text_bytes);
+    }
     // The warning given when text does not fit into the editor.
     static constexpr const char* text_limit_message = QT_TRANSLATE_NOOP(
         "CQuillmenderEditView", "Unable to complete this operation.  The maximum amount of text has been exceeded.");
@@ -71,7 +75,8 @@ public slots:
     // Auto Paste: a clipboard cleaning's text replaces the editor's text as
     // one undoable edit, unless that text belongs to a file or holds edits
     // not saved (the status bar says so).
-    void paste_cleaned(const QString& text);
+    // utf8_bytes: its size in UTF-8 when known.
+    void paste_cleaned(const QString& text, qsizetype utf8_bytes = -1);
 
 signals:
     // Auto Clean was switched: the check marks and the "AUTO" pane follow.

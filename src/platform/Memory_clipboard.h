@@ -15,13 +15,13 @@ public:
     bool has_text() override { return types.contains("text/plain"); }
     bool is_own() override { return types.contains(clipboard_owner_format); }
     bool is_secret() override { return types.contains(clipboard_secret_format); }
-    QString text() override
+    QByteArray text() override
     {
         if (while_reading)
             std::exchange(while_reading, nullptr)();
-        return has_text() ? content : QString();
+        return has_text() ? content : QByteArray();
     }
-    bool set_text(const QString& text) override
+    bool set_text(const QByteArray& text) override
     {
         if (while_writing) {
             // The newer copy comes first, and the clipboard refuses the write.
@@ -39,7 +39,7 @@ public:
     // ("text/plain" the text itself).
     void copy_from_other_program(const QString& text, const QStringList& formats = {"text/plain"})
     {
-        put(text, formats);
+        put(text.toUtf8(), formats);
     }
 
     // While set, every attempt to open the clipboard fails.
@@ -53,7 +53,7 @@ public:
     std::function<void()> while_writing;
 
 private:
-    void put(const QString& text, const QStringList& formats)
+    void put(const QByteArray& text, const QStringList& formats)
     {
         content = text;
         types = formats;
@@ -62,7 +62,7 @@ private:
             on_changed();
     }
 
-    QString content;
+    QByteArray content;
     QStringList types;
     unsigned long long changes = 0;
 };

@@ -99,7 +99,7 @@ TEST_F(ClipboardMonitor, ChangesThatAreNotCleaned)
     auto copy_elsewhere = [this] { clipboard->copy_from_other_program(wrapped); };
     std::optional<Auto_clean_paused> dialog_open;
     const Case cases[] = {
-        {"the program's own write", nothing, [this] { clipboard->set_text(wrapped); }, 1},
+        {"the program's own write", nothing, [this] { clipboard->set_text(wrapped.toUtf8()); }, 1},
         {"a copy in the editor (local copy flag)", [this] { monitor().ignore_next_change = true; }, copy_elsewhere, 0},
         {"Auto Clean off", [this] { services->set_auto_clean(false); }, copy_elsewhere, 0},
         {"one of the program's dialogs open", [&] { dialog_open.emplace(context); }, copy_elsewhere, 0},

@@ -59,9 +59,10 @@ void Cleaning_service::set_clipboard(std::unique_ptr<Clipboard> clipboard)
     const bool auto_clean_on = monitor && monitor->auto_clean;
     monitor = std::make_unique<Clipboard_monitor>(*cleaner, context, text_limit, std::move(clipboard));
     monitor->auto_clean = auto_clean_on;
-    connect(monitor.get(), &Clipboard_monitor::clipboard_cleaned, this, [this](const QString& text) {
+    // The one conversion of a clipboard cleaning's text, made only for Auto Paste.
+    connect(monitor.get(), &Clipboard_monitor::clipboard_cleaned, this, [this](const QByteArray& text) {
         if (auto_paste)
-            emit text_to_paste(text);
+            emit text_to_paste(QString::fromUtf8(text), text.size());
     });
     connect(monitor.get(), &Clipboard_monitor::written_back, this,
             [this] { context.play_cleaning_sound(cleaning_sound); });

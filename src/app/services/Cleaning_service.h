@@ -63,8 +63,8 @@ public slots:
 
 signals:
     // A clipboard cleaning left this cleaned text on the clipboard ("\n"
-    // line ends) while "Auto Paste to Editor" is on.
-    void text_to_paste(const QString& text);
+    // line ends), utf8_bytes in UTF-8, while "Auto Paste to Editor" is on.
+    void text_to_paste(const QString& text, qsizetype utf8_bytes);
     // Clean Clipboard Text replaced files or a picture on the clipboard by
     // the cleaned text.
     void files_or_picture_replaced();
