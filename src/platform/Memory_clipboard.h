@@ -10,8 +10,16 @@
 
 class Memory_clipboard : public Clipboard {
 public:
-    bool open() override { return !locked; }
-    QStringList formats() override { return types; }
+    bool open() override
+    {
+        ++opens;
+        return !locked;
+    }
+    QStringList formats() override
+    {
+        ++format_reads;
+        return types;
+    }
     bool has_text() override { return types.contains("text/plain"); }
     bool is_own() override { return types.contains(clipboard_owner_format); }
     bool is_secret() override { return types.contains(clipboard_secret_format); }
@@ -45,6 +53,9 @@ public:
     // While set, every attempt to open the clipboard fails.
     bool locked = false;
     int writes = 0;
+    // How often the clipboard was asked to open, and for its formats.
+    int opens = 0;
+    int format_reads = 0;
     // Runs once, the next time the text is read: the moment of a copy made
     // while a cleaning runs.
     std::function<void()> while_reading;

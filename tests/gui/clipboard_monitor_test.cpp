@@ -389,14 +389,27 @@ TEST_F(ClipboardMonitor, CleaningSoundPlaysOnlyAfterTextWasWrittenBack)
     EXPECT_EQ(player.played.size(), 1u) << "a sound after a cleaning that wrote nothing";
 }
 
-TEST_F(ClipboardMonitor, ClipboardThatCannotBeOpenedIsReported)
+// Regression: a clipboard that could not be opened was asked a thousand
+// times in a row, though nothing could change its answer meanwhile.
+TEST_F(ClipboardMonitor, ClipboardThatCannotBeOpenedIsAskedOnceAndReported)
 {
     clipboard->copy_from_other_program(wrapped);
     clipboard->locked = true;
     run_pending();
+    EXPECT_EQ(clipboard->opens, 1);
     EXPECT_EQ(warnings, std::vector<std::string>{"Couldn't open the clipboard.  Another application may be "
                                                  "preventing Quillmend from doing this."});
     EXPECT_TRUE(monitor().in_viewer_chain());
+}
+
+// Regression: one Auto Clean read the offered formats three times (when told
+// of the change, again before the cleaning, and for files or a picture).
+TEST_F(ClipboardMonitor, AnAutoCleanReadsTheOfferedFormatsOnce)
+{
+    clipboard->copy_from_other_program(wrapped);
+    run_pending();
+    ASSERT_EQ(clipboard->text(), cleaned);
+    EXPECT_EQ(clipboard->format_reads, 1);
 }
 
 } // namespace
