@@ -10,10 +10,12 @@
 //
 // usage: editor_bench FILE...   (runs offscreen unless QT_QPA_PLATFORM says otherwise)
 #include "Cleaning_prefs.h"
+#include "Cleaning_service.h"
 #include "Profile.h"
 #include "Program_context.h"
 #include "QuillmenderEditView.h"
 #include "Sqlite_registry.h"
+#include "Text_cleaner.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -124,8 +126,9 @@ int main(int argc, char** argv)
         Program_context context(std::make_unique<Cleaning_prefs>());
         Cleaning_prefs& prefs = *context.g_prefs;
         prefs.copy_prefs(prefs.get_preset(preset), prefs.current_prefs);
-        CQuillmenderEditView view(context, profile);
-        view.cleaner.engine.load_word_lists(bin.toStdString());
+        Cleaning_service services(context, profile, CQuillmenderEditView::max_text_bytes);
+        CQuillmenderEditView view(context, profile, services);
+        services.text_cleaner().engine.load_word_lists(bin.toStdString());
         view.resize(800, 600);
         view.show();
         settle(view);
@@ -143,7 +146,7 @@ int main(int argc, char** argv)
             const double filter = time_filter(clean, argv[i]);
             const std::string utf8 = bytes.toStdString();
             const double engine = time_command(
-                view, [] {}, [&] { view.cleaner.engine.clean_text(utf8); });
+                view, [] {}, [&] { services.text_cleaner().engine.clean_text(utf8); });
             const auto load = [&] { view.set_document_text(text); };
 
             const double clean_all = time_command(view, load, [&] { view.OnCleanEverything(); });

@@ -2,8 +2,6 @@
 #include "Clipboard_monitor.h"
 
 #include "Background_event.h"
-#include "Profile.h"
-#include "QuillmenderEditView.h"
 #include "Text_cleaner.h"
 #include "diagnostics.h"
 #include "Program_context.h"
@@ -15,7 +13,6 @@
 
 namespace {
 
-constexpr int open_attempts = 1000;
 // Notifications in one burst beyond this many are dropped.
 constexpr int burst_limit = 6;
 // A burst lasts while notifications come no more than this many whole seconds after its first.
@@ -40,13 +37,13 @@ bool offers_files_or_picture(const QStringList& formats)
 
 } // namespace
 
-Clipboard_monitor::Clipboard_monitor(Text_cleaner& cleaner, Program_context& context, Profile& profile,
+Clipboard_monitor::Clipboard_monitor(Text_cleaner& cleaner, Program_context& context, qsizetype text_limit,
                                      std::unique_ptr<Clipboard> clipboard)
     : now_seconds([] { return QDateTime::currentSecsSinceEpoch(); }),
       defer([this](int delay_ms, std::function<void()> work) {
           QTimer::singleShot(delay_ms, Qt::PreciseTimer, this, std::move(work));
       }),
-      cleaner(cleaner), context(context), profile(profile), board(std::move(clipboard))
+      cleaner(cleaner), context(context), text_limit(text_limit), board(std::move(clipboard))
 {
     board->on_changed = [this] {
         if (listening)
@@ -129,13 +126,15 @@ void Clipboard_monitor::OnDrawClipboard()
         console_print("Receiving messages too fast.  Ignoring.\n");
         return;
     }
-    if (monitor_started && auto_clean && context.g_auto_clean_allowed) {
-        if (const char* reason = left_alone_by_auto_clean()) {
+    if (monitor_started && auto_clean && !context.auto_clean_paused()) {
+        // The formats are read once for the change, and handed on to its cleaning.
+        Offer seen = offer(board->generation());
+        if (const char* reason = left_alone_by_auto_clean(seen)) {
             console_print("%d:   - Unprocessed (%s).\n", n, reason);
         } else {
             leave_viewer_chain();
             trace_location(QM_HERE);
-            defer(0, [this] { auto_clean_timer_proc(); });
+            defer(0, [this, seen = std::move(seen)] { auto_clean_timer_proc(seen); });
             console_print("%d:   - Timer set.\n", n);
         }
     } else {
@@ -144,77 +143,83 @@ void Clipboard_monitor::OnDrawClipboard()
     ignore_next_change = false;
 }
 
-const char* Clipboard_monitor::left_alone_by_auto_clean()
+Clipboard_monitor::Offer Clipboard_monitor::offer(unsigned long long generation)
+{
+    Offer offered{generation, board->formats()};
+    offered.files_or_picture = offers_files_or_picture(offered.formats);
+    return offered;
+}
+
+const char* Clipboard_monitor::left_alone_by_auto_clean(const Offer& offered)
 {
     if (ignore_next_change || board->is_own())
         return "local copy";
-    const QStringList formats = board->formats();
-    if (formats.isEmpty())
+    if (offered.formats.isEmpty())
         return "clipboard empty"; // the owner exited and took its content along
     if (board->is_secret())
         return "secret"; // a password manager's: rewriting it would lock the user out
-    if (offers_files_or_picture(formats))
+    if (offered.files_or_picture)
         return "files or picture";
     return nullptr;
 }
 
-void Clipboard_monitor::auto_clean_timer_proc()
+void Clipboard_monitor::auto_clean_timer_proc(const Offer& seen)
 {
     console_print("Timer expired.  About to perform the autoclean operation.\n");
     // The user works in the program that made the copy: nothing may wait for an answer.
     const Background_event copied_elsewhere;
-    clean_clipboard(Requested_by::auto_clean);
+    clean_clipboard(Requested_by::auto_clean, &seen);
 }
 
-void Clipboard_monitor::clean_clipboard(Requested_by requester)
+void Clipboard_monitor::clean_clipboard(Requested_by requester, const Offer* seen)
 {
     const int s = cleaning_serial++;
     // A copy made while the cleaning runs is announced to the monitor only
     // if it was listening then.
     const bool listened = listening;
     trace_location(QM_HERE);
-    const bool superseded = clean_clipboard_text(s, requester);
+    const bool superseded = clean_clipboard_text(s, requester, seen);
     join_viewer_chain();
     if (superseded && !listened)
         OnDrawClipboard();
     trace_location(QM_HERE);
 }
 
-bool Clipboard_monitor::clean_clipboard_text(int s, Requested_by requester)
+bool Clipboard_monitor::clean_clipboard_text(int s, Requested_by requester, const Offer* seen)
 {
-    int attempts = 1;
-    bool opened = board->open();
-    for (; !opened && attempts < open_attempts; ++attempts)
-        opened = board->open();
-    if (!opened) {
+    // Asked once: no platform's answer changes while the program waits for it.
+    if (!board->open()) {
         report_warning(QM_TEXT("Clipboard_monitor", "Couldn't open the clipboard.  Another application may be "
                                                     "preventing Quillmend from doing this."));
         return false;
     }
-    console_print("%d:   - Opened clipboard after %d attempts.\n", s, attempts);
+    console_print("%d:   - Opened clipboard.\n", s);
     const unsigned long long read_generation = board->generation();
+    // What Auto Clean saw, unless a newer copy came since.
+    const Offer offered = seen && seen->generation == read_generation ? *seen : offer(read_generation);
     // Auto Clean looks again: the copy there now may be newer than the one it was told of.
-    if (const char* reason = requester == Requested_by::auto_clean ? left_alone_by_auto_clean() : nullptr) {
+    if (const char* reason = requester == Requested_by::auto_clean ? left_alone_by_auto_clean(offered) : nullptr) {
         console_print("%d:   - Left alone (%s).\n", s, reason);
         return false;
     }
-    const bool replaces_files_or_picture = offers_files_or_picture(board->formats());
     if (!board->has_text()) {
         console_print("%d:   - Doesn't have text.\n", s);
         return false;
     }
-    const QString text = board->text();
+    // UTF-8 from the clipboard to the engine and back: the text is converted
+    // only where the editor takes it (Auto Paste).
+    const QByteArray text = board->text();
     if (text.isEmpty()) {
         trace_location(QM_HERE);
         return false;
     }
-    if (!CQuillmenderEditView::within_text_limit(text)) {
+    if (text.size() > text_limit) {
         // Left alone: the clipboard keeps its content and the editor its text.
         emit text_refused();
         return false;
     }
     trace_location(QM_HERE);
-    const std::optional<QString> cleaned = cleaner.clean(text);
+    const std::optional<QByteArray> cleaned = cleaner.clean_utf8(text);
     trace_location(QM_HERE);
     if (!cleaned)
         return false; // out of memory, said by the cleaner: the clipboard keeps its content
@@ -234,10 +239,10 @@ bool Clipboard_monitor::clean_clipboard_text(int s, Requested_by requester)
         return true;
     }
     console_print("%d:   - Cleaned.\n", s);
-    if (replaces_files_or_picture)
+    if (offered.files_or_picture)
         emit files_or_picture_replaced();
     // Auto Paste, where the editor takes it.
     emit clipboard_cleaned(*cleaned);
-    context.play_cleaning_sound(profile.get(Program_setting::cleaning_sound));
+    emit written_back();
     return false;
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Watches the clipboard for the editor view: a change made by another
+// Watches the clipboard for the cleaning services: a change made by another
 // program, while Auto Clean is on and none of the program's own dialogs is
 // open, leads a moment later to a clipboard cleaning. The cleaning reads the
 // clipboard's text, cleans it with the text-cleaning service and, when that
@@ -22,7 +22,6 @@
 #include <functional>
 #include <memory>
 
-class Profile;
 class Program_context;
 class Text_cleaner;
 
@@ -30,7 +29,8 @@ class Clipboard_monitor : public QObject {
     Q_OBJECT
 
 public:
-    Clipboard_monitor(Text_cleaner& cleaner, Program_context& context, Profile& profile,
+    // text_limit: the most bytes of text the editor holds; a longer text is left alone.
+    Clipboard_monitor(Text_cleaner& cleaner, Program_context& context, qsizetype text_limit,
                       std::unique_ptr<Clipboard> clipboard);
 
     // Starts watching; what is on the clipboard already stays as it is.
@@ -41,14 +41,22 @@ public:
 
     // A change of the clipboard's content.
     void OnDrawClipboard();
-    // The deferred Auto Clean.
-    void auto_clean_timer_proc();
+    // What one change of the clipboard offers, read once and handed on.
+    struct Offer {
+        unsigned long long generation = 0;
+        QStringList formats;
+        // Files (as file managers copy them) or a picture, which plain text would destroy.
+        bool files_or_picture = false;
+    };
+    // The deferred Auto Clean of the change that offered seen.
+    void auto_clean_timer_proc(const Offer& seen);
     // Who asked for a cleaning: the user (Clean Clipboard Text, the hot
     // key), or Auto Clean after a copy in another program, while the user
     // works there.
     enum class Requested_by { user, auto_clean };
-    // Reads, cleans and writes back the clipboard's text.
-    void clean_clipboard(Requested_by requester = Requested_by::user);
+    // Reads, cleans and writes back the clipboard's text; seen: what Auto
+    // Clean saw of the change it was told of.
+    void clean_clipboard(Requested_by requester = Requested_by::user, const Offer* seen = nullptr);
 
     Clipboard& clipboard() { return *board; }
 
@@ -66,12 +74,14 @@ public:
     bool ignore_next_change = false;
 
 signals:
-    // A cleaning left the clipboard with this cleaned text ("\n" line
-    // ends), written back or clean already.
-    void clipboard_cleaned(const QString& text);
+    // A cleaning left the clipboard with this cleaned text (UTF-8, "\n"
+    // line ends), written back or clean already.
+    void clipboard_cleaned(const QByteArray& text);
     // A cleaning the user asked for replaced files or a picture on the
     // clipboard by the cleaned text.
     void files_or_picture_replaced();
+    // A cleaning put its cleaned text on the clipboard (after clipboard_cleaned).
+    void written_back();
     // The clipboard's text was too long for the editor: the clipboard keeps it.
     void text_refused();
 
@@ -82,15 +92,17 @@ private:
     // The end of a burst that dropped notifications: the newest copy is
     // looked at as if it had just been made.
     void burst_over();
+    // The clipboard's offer now, in its generation.
+    Offer offer(unsigned long long generation);
     // Why Auto Clean leaves the clipboard's content alone; null when it cleans it.
-    const char* left_alone_by_auto_clean();
-    // The cleaning's steps from opening the clipboard to the sound; true
+    const char* left_alone_by_auto_clean(const Offer& offered);
+    // The cleaning's steps from opening the clipboard to the write-back; true
     // when another copy came in while it ran, and the cleaning was dropped.
-    bool clean_clipboard_text(int s, Requested_by requester);
+    bool clean_clipboard_text(int s, Requested_by requester, const Offer* seen);
 
     Text_cleaner& cleaner;
     Program_context& context;
-    Profile& profile;
+    qsizetype text_limit;
     std::unique_ptr<Clipboard> board;
     bool monitor_started = false;
     bool listening = false;

@@ -41,8 +41,10 @@ public:
     Preset_name g_current_preset_name;
     // The same for the working copy while the Cleaning Options dialog is open.
     std::string g_temp_preset_name;
-    // 0 while one of the program's own modal dialogs is open: no Auto Clean then.
-    int g_auto_clean_allowed = 0;
+    // How many of the program's own modal dialogs are open (Auto_clean_paused):
+    // no Auto Clean while one is.
+    int auto_clean_pauses = 0;
+    bool auto_clean_paused() const { return auto_clean_pauses > 0; }
     // 1 while an options dialog is open: the tray icon then refuses its menu.
     int g_options_open = 0;
     // The folder of the executable, without a trailing separator.

@@ -3,6 +3,7 @@
 
 #include "Background_event.h"
 #include "Cleaning_prefs.h"
+#include "Cleaning_service.h"
 #include "D_about.h"
 #include "D_Program_Opts.h"
 #include "D_find_replace.h"
@@ -95,7 +96,6 @@ bool CQuillmenderApp::InitInstance(const QStringList& arguments, bool clean_clip
     // read as one change; or, when the file cannot be used, settings in memory.
     settings = std::make_unique<Settings_store>(registry_path());
     profile = std::make_unique<Profile>(settings->registry(), registry_company_key);
-    state.g_auto_clean_allowed = 1;
 
     state.g_prefs = settings->take_prefs();
     Cleaning_prefs& prefs = *state.g_prefs;
@@ -113,7 +113,8 @@ bool CQuillmenderApp::InitInstance(const QStringList& arguments, bool clean_clip
             return false;
     }
 
-    edit_view = new CQuillmenderEditView(state, *profile);
+    cleaning = std::make_unique<Cleaning_service>(state, *profile, CQuillmenderEditView::max_text_bytes);
+    edit_view = new CQuillmenderEditView(state, *profile, *cleaning);
     frame = new CMainFrame(state, *profile, edit_view);
     doc = new CQuillmenderDoc(state, *edit_view, *profile, frame);
     doc->setParent(frame); // goes with the frame
@@ -134,16 +135,16 @@ bool CQuillmenderApp::InitInstance(const QStringList& arguments, bool clean_clip
         // What the start-up has to say (the hot key, the tray) comes as
         // notices once the window is there: a start opens no box of its own.
         const Background_event start_up;
-        edit_view->initialize_editor(word_list_folder());
+        cleaning->start(word_list_folder());
         frame->warn_once_without_tray();
     }
-    frame->show_auto_clean(edit_view->auto_clean());
+    frame->show_auto_clean(cleaning->auto_clean());
     edit_view->set_tab_stops(state.g_prefs->get_temp_num(Number_key::spac_tab_stops));
     show_due_dialogs();
     if (start_hidden && !frame->minimizes_to_tray())
         frame->showMinimized();
     if (clean_clipboard)
-        QTimer::singleShot(0, edit_view, &CQuillmenderEditView::OnHotKey);
+        QTimer::singleShot(0, cleaning.get(), &Cleaning_service::clean_clipboard_for_hot_key);
     // From the event loop on, which the start-up dialogs' loops are not.
     termination = std::make_unique<Termination_signals>();
     connect(termination.get(), &Termination_signals::received, this, [this](int signal_number) {
@@ -266,11 +267,10 @@ void CQuillmenderApp::OnGettingStarted() { open_help_page("getting-started.html"
 // Clipboard cleaning goes on while the dialog is open; the tray menu waits.
 void CQuillmenderApp::OnProgramOptions()
 {
-    D_Program_Opts options(state, *profile, edit_view->clipboard_monitor().clipboard().watching(),
-                           edit_view->hot_key().state(), frame);
-    connect(&options, &D_Program_Opts::options_chosen, this, [this](const Program_options& chosen) {
-        apply_program_options(chosen, *profile, edit_view->hot_key(), *frame);
-    });
+    D_Program_Opts options(state, *profile, cleaning->clipboard_monitor().clipboard().watching(),
+                           cleaning->hot_key().state(), frame);
+    connect(&options, &D_Program_Opts::options_chosen, this,
+            [this](const Program_options& chosen) { apply_program_options(chosen, *profile, *cleaning, *frame); });
     state.g_options_open = 1;
     options.exec();
     state.g_options_open = 0;
@@ -332,6 +332,8 @@ void CQuillmenderApp::save_settings()
         frame->save_settings();
     if (edit_view)
         edit_view->save_settings();
+    if (cleaning)
+        cleaning->save_settings();
 }
 
 void CQuillmenderApp::OnOtherLaunch(const Instance_link::Request& request)
@@ -348,7 +350,7 @@ void CQuillmenderApp::OnOtherLaunch(const Instance_link::Request& request)
             doc->OnOpenDocument(request.file);
     }
     if (request.clean_clipboard)
-        edit_view->OnHotKey();
+        cleaning->clean_clipboard_for_hot_key();
     if (request.file.isEmpty() && !request.clean_clipboard)
         frame->bring_to_front();
 }
@@ -365,6 +367,7 @@ int CQuillmenderApp::ExitInstance()
     frame = nullptr;
     edit_view = nullptr;
     doc = nullptr;
+    cleaning.reset();
     if (profile)
         if (const int status = profile->write_held())
             report_warning(

@@ -13,6 +13,7 @@
 #include <memory>
 
 class CMainFrame;
+class Cleaning_service;
 class CQuillmenderDoc;
 class CQuillmenderEditView;
 class Profile;
@@ -39,6 +40,7 @@ public:
     CMainFrame* main_frame() const { return frame; }
     CQuillmenderEditView* view() const { return edit_view; }
     CQuillmenderDoc* document() const { return doc; }
+    Cleaning_service& services() { return *cleaning; }
     Program_context& context() { return state; }
 
 public slots:
@@ -73,6 +75,8 @@ private:
     Program_context state;
     std::unique_ptr<Settings_store> settings;
     std::unique_ptr<Profile> profile;
+    // Made before the windows and freed after them: the editor view uses it.
+    std::unique_ptr<Cleaning_service> cleaning;
     CMainFrame* frame = nullptr;
     CQuillmenderEditView* edit_view = nullptr;
     CQuillmenderDoc* doc = nullptr;

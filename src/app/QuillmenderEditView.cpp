@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuillmenderEditView.h"
 
-#include "Background_event.h"
-#include "D_auto_clean_warning.h"
-#include "capability_texts.h"
-#include "Profile.h"
-#include "help_pages.h"
-#include "diagnostics.h"
 #include "Auto_clean_paused.h"
-#include "Cleaning_prefs.h"
+#include "Cleaning_service.h"
+#include "D_auto_clean_warning.h"
+#include "Profile.h"
+#include "Text_cleaner.h"
+#include "diagnostics.h"
+#include "help_pages.h"
 #include "status_message.h"
 
 #include <QKeyEvent>
@@ -17,7 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -41,54 +40,23 @@ bool has_long_unbroken_run(const QString& text)
 
 } // namespace
 
-CQuillmenderEditView::CQuillmenderEditView(Program_context& context, Profile& profile, QWidget* parent)
-    : QPlainTextEdit(parent), cleaner(context.g_prefs->current_prefs), context(context), profile(profile)
+CQuillmenderEditView::CQuillmenderEditView(Program_context& context, Profile& profile, Cleaning_service& services,
+                                           QWidget* parent)
+    : QPlainTextEdit(parent), context(context), profile(profile), services(services)
 {
     // Lines wrap at the window's edge: there is no horizontal scrolling.
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     set_font_size(font_points);
-    set_hot_key(make_hot_key());
-    set_clipboard(make_clipboard());
-}
-
-void CQuillmenderEditView::set_hot_key(std::unique_ptr<Hot_key> key)
-{
-    global_key = std::move(key);
-    global_key->on_pressed = [this] { OnHotKey(); };
-    // The desktop may answer long after the key was asked for, while the
-    // user works elsewhere: its refusal is a notice.
-    global_key->on_result = [this](bool taken) {
-        const Background_event answered;
-        console_print("%s.\n", hot_key_capability(global_key->state()));
-        if (taken)
-            console_print("Hot key registered.\n");
-        else
-            report_warning(QM_TEXT("CQuillmenderEditView", "Can't enable the Control-Alt-C hot key.  %1")
-                               .arg(Message("Hot_key", global_key->failure_advice())));
-    };
-}
-
-void CQuillmenderEditView::set_clipboard(std::unique_ptr<Clipboard> clipboard)
-{
-    // A clipboard of the tests' own replaces the monitor; Auto Clean stays as it was.
-    const bool auto_clean_on = monitor && monitor->auto_clean;
-    monitor = std::make_unique<Clipboard_monitor>(cleaner, context, profile, std::move(clipboard));
-    monitor->auto_clean = auto_clean_on;
-    connect(monitor.get(), &Clipboard_monitor::clipboard_cleaned, this, &CQuillmenderEditView::paste_cleaned);
-    // After a copy elsewhere or the hot key the warning is a notice (Background_event).
-    connect(monitor.get(), &Clipboard_monitor::text_refused, this, &CQuillmenderEditView::report_clipboard_too_long);
-    connect(monitor.get(), &Clipboard_monitor::files_or_picture_replaced, this,
+    connect(&services, &Cleaning_service::text_to_paste, this, &CQuillmenderEditView::paste_cleaned);
+    connect(&services, &Cleaning_service::files_or_picture_replaced, this,
             &CQuillmenderEditView::clipboard_files_or_picture_replaced);
 }
 
 CQuillmenderEditView::~CQuillmenderEditView()
 {
     trace_location(QM_HERE);
-    monitor->leave_viewer_chain();
-    if (profile.get(Program_setting::enable_hot_key) != 0)
-        global_key->unregister_key();
     save_settings();
     trace_location(QM_HERE);
 }
@@ -97,21 +65,6 @@ void CQuillmenderEditView::save_settings()
 {
     if (!profile.set(Program_setting::font_size, font_points))
         report_warning_last_error(QM_TEXT("CQuillmenderEditView", "Unable to save current font size."));
-    if (!profile.set(Program_setting::auto_clean, auto_clean() ? 1 : 0))
-        report_warning_last_error(QM_TEXT("CQuillmenderEditView", "Unable to save AutoClean setting."));
-}
-
-void CQuillmenderEditView::initialize_editor(const std::string& word_list_folder)
-{
-    trace_location(QM_HERE);
-    // 0 is off; 1, any other value and no value at all are on.
-    set_auto_clean(profile.get(Program_setting::auto_clean) != 0);
-    cleaner.engine.load_word_lists(word_list_folder);
-    monitor->start();
-    console_print("%s.\n", auto_clean_capability(monitor->clipboard().watching()));
-    if (profile.get(Program_setting::enable_hot_key) != 0)
-        global_key->register_key();
-    trace_location(QM_HERE);
 }
 
 void CQuillmenderEditView::set_font_size(int points)
@@ -169,14 +122,17 @@ bool CQuillmenderEditView::fits(qsizetype removed_bytes, qsizetype added_bytes) 
     return file_bytes(document_text()) - removed_bytes + added_bytes <= max_text_bytes;
 }
 
-bool CQuillmenderEditView::replace_ranges(const QList<std::pair<int, int>>& ranges, const QString& text)
+bool CQuillmenderEditView::replace_ranges(const QList<std::pair<int, int>>& ranges, const QString& text,
+                                          qsizetype text_bytes)
 {
+    if (text_bytes < 0)
+        text_bytes = file_bytes(text);
     QTextCursor cursor(document());
     const bool whole_text =
         ranges.size() == 1 && ranges.front().first == 0 && ranges.front().second >= document()->characterCount() - 1;
     // Replacing the whole text, only the new text counts: the old one need
     // not be counted at all (it is the largest part of a cleaning's time).
-    bool fits_limit = whole_text && file_bytes(text) <= max_text_bytes;
+    bool fits_limit = whole_text && text_bytes <= max_text_bytes;
     if (!whole_text) {
         qsizetype removed_bytes = 0;
         for (const auto& [start, end] : ranges) {
@@ -184,7 +140,7 @@ bool CQuillmenderEditView::replace_ranges(const QList<std::pair<int, int>>& rang
             cursor.setPosition(end, QTextCursor::KeepAnchor);
             removed_bytes += file_bytes(Text_cleaner::with_line_feeds(cursor.selectedText()));
         }
-        fits_limit = fits(removed_bytes, file_bytes(text) * ranges.size());
+        fits_limit = fits(removed_bytes, text_bytes * ranges.size());
     }
     if (!fits_limit) {
         report_text_limit();
@@ -209,7 +165,7 @@ bool CQuillmenderEditView::replace_ranges(const QList<std::pair<int, int>>& rang
 void CQuillmenderEditView::OnCleanEverything()
 {
     trace_location(QM_HERE);
-    if (const std::optional<QString> cleaned = cleaner.clean(document_text()))
+    if (const std::optional<QString> cleaned = services.text_cleaner().clean(document_text()))
         replace_whole_text(*cleaned);
     trace_location(QM_HERE);
 }
@@ -221,7 +177,7 @@ void CQuillmenderEditView::OnCleanSelected()
     if (selection.hasSelection()) {
         const QString selected = selection.selectedText();
         console_print("Selected: '%s'\n", Text_cleaner::with_line_feeds(selected).toStdString().c_str());
-        if (const std::optional<QString> cleaned = cleaner.clean(selected))
+        if (const std::optional<QString> cleaned = services.text_cleaner().clean(selected))
             replace_range(selection.selectionStart(), selection.selectionEnd(), *cleaned);
     }
     trace_location(QM_HERE);
@@ -231,7 +187,7 @@ void CQuillmenderEditView::OnEditCopy()
 {
     if (!has_selection())
         return;
-    monitor->ignore_next_change = true;
+    services.clipboard_monitor().ignore_next_change = true;
     copy();
 }
 
@@ -239,7 +195,7 @@ void CQuillmenderEditView::OnEditCut()
 {
     if (!has_selection())
         return;
-    monitor->ignore_next_change = true;
+    services.clipboard_monitor().ignore_next_change = true;
     cut();
 }
 
@@ -252,28 +208,24 @@ void CQuillmenderEditView::OnEditSelectAll()
 void CQuillmenderEditView::OnAutoClean()
 {
     trace_location(QM_HERE);
-    set_auto_clean(!auto_clean());
-    emit auto_clean_changed(auto_clean());
-    {
-        const Auto_clean_paused paused(context);
-        warn_about_auto_clean();
-    }
+    services.set_auto_clean(!services.auto_clean());
+    emit auto_clean_changed(services.auto_clean());
+    warn_about_auto_clean();
     trace_location(QM_HERE);
 }
 
 void CQuillmenderEditView::warn_about_auto_clean()
 {
-    if (!auto_clean() || profile.get(Program_setting::show_auto_clean_warning) == 0)
+    if (!services.auto_clean() || profile.get(Program_setting::show_auto_clean_warning) == 0)
         return;
+    const Auto_clean_paused paused(context);
     D_auto_clean_warning warning(profile, window());
     connect(&warning, &D_auto_clean_warning::help_requested, this, [] { open_help_page("auto-clean.html"); });
     warning.exec();
 }
 
-void CQuillmenderEditView::paste_cleaned(const QString& text)
+void CQuillmenderEditView::paste_cleaned(const QString& text, qsizetype utf8_bytes)
 {
-    if (profile.get(Program_setting::auto_paste_to_editor) == 0)
-        return;
     // A file's text, or edits not saved, would be lost at the next save or
     // "Save changes?": only an untitled text that holds nothing but the last
     // Auto Paste, or nothing at all, makes way.
@@ -283,34 +235,11 @@ void CQuillmenderEditView::paste_cleaned(const QString& text)
         show_status_message(this, tr("The cleaned text is on the clipboard; the editor kept its document."));
         return;
     }
-    if (replace_whole_text(text))
+    if (replace_whole_text(text, utf8_bytes))
         auto_pasted_revision = document()->revision();
 }
 
-void CQuillmenderEditView::report_clipboard_too_long()
-{
-    report_warning(QM_TEXT("CQuillmenderEditView",
-                           "Unable to clean the text on the clipboard.  It is larger than 1 MB, the most text the "
-                           "editor holds; the clipboard keeps it as it was.  The command quillmend-clean cleans "
-                           "larger texts."));
-}
-
-void CQuillmenderEditView::OnCleanClipboardText()
-{
-    trace_location(QM_HERE);
-    monitor->clean_clipboard();
-    trace_location(QM_HERE);
-}
-
-void CQuillmenderEditView::OnHotKey()
-{
-    trace_location(QM_HERE);
-    console_print("Handling Hot Key.\n");
-    // Pressed in another program, which keeps the focus: nothing may wait for an answer there.
-    const Background_event pressed_elsewhere;
-    OnCleanClipboardText();
-    trace_location(QM_HERE);
-}
+void CQuillmenderEditView::OnCleanClipboardText() { services.clean_clipboard_text(); }
 
 QMimeData* CQuillmenderEditView::createMimeDataFromSelection() const
 {

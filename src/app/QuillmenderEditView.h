@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editor: one plain-text edit control that wraps at the window's edge,
-// shows "Courier New" at a chosen size, owns the text-cleaning service, and
-// cleans the whole text or the selection as one undoable edit.
+// shows "Courier New" at a chosen size, and cleans the whole text or the
+// selection as one undoable edit with the cleaning services it is handed.
 #pragma once
 
-#include "Clipboard_monitor.h"
-#include "Hot_key.h"
-#include "Text_cleaner.h"
 #include "diagnostics.h"
 
 #include <QList>
 #include <QPlainTextEdit>
-#include <memory>
-#include <optional>
 #include <utility>
 
+class Cleaning_service;
 class Profile;
 class Program_context;
 
@@ -25,22 +21,16 @@ public:
     // The largest text a document may hold, in bytes of its file.
     static constexpr qsizetype max_text_bytes = 1'048'575;
 
-    CQuillmenderEditView(Program_context& context, Profile& profile, QWidget* parent = nullptr);
-    // Saves "Font Size" and "AutoClean".
+    CQuillmenderEditView(Program_context& context, Profile& profile, Cleaning_service& services,
+                         QWidget* parent = nullptr);
+    // Saves "Font Size".
     ~CQuillmenderEditView() override;
     void save_settings();
 
-    // The view's start-up: reads "AutoClean", loads the word lists from
-    // folder (a missing list ends the program), starts watching the
-    // clipboard and registers the hot key when "Enable Hotkey" is on.
-    void initialize_editor(const std::string& word_list_folder);
     void set_font_size(int points);
     int font_size() const { return font_points; }
     // Tab stops every `characters` characters of the editor's font.
     void set_tab_stops(int characters);
-
-    bool auto_clean() const { return monitor->auto_clean; }
-    void set_auto_clean(bool on) { monitor->auto_clean = on; }
 
     // Enabling rules of the editor's commands.
     bool can_clean_everything() const;
@@ -55,31 +45,19 @@ public:
     // Replaces each of the ranges (start, end), ascending and not overlapping,
     // by text as one undoable edit and puts the caret after the last one,
     // unless the result would exceed the text limit (then warns, changes nothing).
-    bool replace_ranges(const QList<std::pair<int, int>>& ranges, const QString& text);
-
-    // The global hot key Ctrl+Alt+C, registered by initialize_editor when
-    // "Enable Hotkey" is on; tests put a key of their own in its place. The
-    // view reports each outcome of registering, whenever it comes.
-    Hot_key& hot_key() { return *global_key; }
-    void set_hot_key(std::unique_ptr<Hot_key> key);
-
-    Clipboard_monitor& clipboard_monitor() { return *monitor; }
-    // Tests watch a clipboard of their own.
-    void set_clipboard(std::unique_ptr<Clipboard> clipboard);
+    // text_bytes: text's size in UTF-8 when the caller knows it.
+    bool replace_ranges(const QList<std::pair<int, int>>& ranges, const QString& text, qsizetype text_bytes = -1);
 
     // Replaces the whole text as one undoable edit (false and a warning when it does not fit).
-    bool replace_whole_text(const QString& text) { return replace_range(0, document()->characterCount() - 1, text); }
-    // Whether text alone fits into the editor.
-    static bool within_text_limit(const QString& text) { return file_bytes(text) <= max_text_bytes; }
+    bool replace_whole_text(const QString& text, qsizetype text_bytes = -1)
+    {
+        return replace_ranges({{0, document()->characterCount() - 1}}, text, text_bytes);
+    }
     // The warning given when text does not fit into the editor.
     static constexpr const char* text_limit_message = QT_TRANSLATE_NOOP(
         "CQuillmenderEditView", "Unable to complete this operation.  The maximum amount of text has been exceeded.");
     static Message text_limit_warning() { return Message("CQuillmenderEditView", text_limit_message); }
     static void report_text_limit() { report_warning(text_limit_warning()); }
-    // The warning given when the clipboard's text is too long to be cleaned.
-    static void report_clipboard_too_long();
-
-    Text_cleaner cleaner;
 
 public slots:
     void OnCleanEverything();
@@ -91,16 +69,14 @@ public slots:
     // "Show Auto Clean Warning" is on.
     void OnAutoClean();
     void OnCleanClipboardText();
-    // The hot key, or the desktop's own key binding for quillmend
-    // --clean-clipboard: Clean Clipboard Text for a user in another program.
-    void OnHotKey();
     // The Auto Clean warning, while Auto Clean is on and "Show Auto Clean
-    // Warning" is not 0.
+    // Warning" is not 0; Auto Clean pauses while it is open.
     void warn_about_auto_clean();
-    // A clipboard cleaning wrote text back: with "Auto Paste to Editor" on,
-    // it replaces the editor's text as one undoable edit, unless that text
-    // belongs to a file or holds edits not saved (the status bar says so).
-    void paste_cleaned(const QString& text);
+    // Auto Paste: a clipboard cleaning's text replaces the editor's text as
+    // one undoable edit, unless that text belongs to a file or holds edits
+    // not saved (the status bar says so).
+    // utf8_bytes: its size in UTF-8 when known.
+    void paste_cleaned(const QString& text, qsizetype utf8_bytes = -1);
 
 signals:
     // Auto Clean was switched: the check marks and the "AUTO" pane follow.
@@ -126,8 +102,7 @@ private:
 
     Program_context& context;
     Profile& profile;
-    std::unique_ptr<Hot_key> global_key;
-    std::unique_ptr<Clipboard_monitor> monitor;
+    Cleaning_service& services;
     int font_points = 10;
     int tab_characters = 4;
     // The document's revision right after the last Auto Paste.

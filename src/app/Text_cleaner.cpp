@@ -15,6 +15,26 @@ std::optional<QString> Text_cleaner::clean(const QString& text)
 {
     // Stray bytes of a file (utf8_escapes.h) reach the engine as the bytes they were.
     const QByteArray input = encode_utf8_escaped(with_line_feeds(text));
+    const std::optional<std::string> cleaned = clean_bytes(std::string_view(input.constData(), input.size()));
+    if (!cleaned)
+        return std::nullopt;
+    return decode_utf8_escaped(*cleaned).text;
+}
+
+std::optional<QByteArray> Text_cleaner::clean_utf8(const QByteArray& text)
+{
+    // The editor's paragraph separator (U+2029) is a line end, as in clean.
+    static const QByteArray paragraph_separator = QString(QChar::ParagraphSeparator).toUtf8();
+    const QByteArray input =
+        text.contains(paragraph_separator) ? QByteArray(text).replace(paragraph_separator, "\n") : text;
+    const std::optional<std::string> cleaned = clean_bytes(std::string_view(input.constData(), input.size()));
+    if (!cleaned)
+        return std::nullopt;
+    return QByteArray(cleaned->data(), qsizetype(cleaned->size()));
+}
+
+std::optional<std::string> Text_cleaner::clean_bytes(std::string_view input)
+{
     // The lines go straight into the result with the editor's line ends, as
     // the filter writes them: no text joined with the engine's CR LF first.
     // Running out of memory ends this cleaning only: its memory is given back
@@ -28,7 +48,7 @@ std::optional<QString> Text_cleaner::clean(const QString& text)
             [&] {
                 const bool now = !given;
                 given = true;
-                return now ? std::string_view(input.constData(), input.size()) : std::string_view();
+                return now ? input : std::string_view();
             },
             [&](const Line_list& lines) {
                 for (const std::string& line : lines) {
@@ -39,9 +59,9 @@ std::optional<QString> Text_cleaner::clean(const QString& text)
                 }
             });
         // Paragraph spacing drops the text's final line end; it is kept, as the filter keeps it.
-        if (input.endsWith('\n') && !cleaned.ends_with('\n'))
+        if (input.ends_with('\n') && !cleaned.ends_with('\n'))
             cleaned += '\n';
-        return decode_utf8_escaped(cleaned).text;
+        return cleaned;
     } catch (const std::bad_alloc&) {
         // The program goes on, the text as it was.
         report_warning(Message("CQuillmenderEditView", out_of_memory_message));

@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 class Settings_record;
 
@@ -21,6 +23,8 @@ public:
     // ending with a line end when text did; nothing (after a warning) when
     // memory ran out.
     std::optional<QString> clean(const QString& text);
+    // The same for text in UTF-8 (the clipboard's), without a conversion.
+    std::optional<QByteArray> clean_utf8(const QByteArray& text);
     static constexpr const char* out_of_memory_message =
         QT_TRANSLATE_NOOP("CQuillmenderEditView", "Unable to complete this operation.  There is not enough memory "
                                                   "to clean this text; it was left as it was.");
@@ -29,4 +33,8 @@ public:
     static QString with_line_feeds(QString text);
 
     Cleaning_engine engine;
+
+private:
+    // input cleaned, lines joined with "\n"; nothing (after a warning) when memory ran out.
+    std::optional<std::string> clean_bytes(std::string_view input);
 };

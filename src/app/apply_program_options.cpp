@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "apply_program_options.h"
 
-#include "Hot_key.h"
+#include "Cleaning_service.h"
 #include "MainFrm.h"
 #include "Profile.h"
 #include "Program_context.h"
@@ -43,7 +43,8 @@ void delete_startup_shortcut()
 
 } // namespace
 
-void apply_program_options(const Program_options& chosen, Profile& profile, Hot_key& hot_key, CMainFrame& frame)
+void apply_program_options(const Program_options& chosen, Profile& profile, Cleaning_service& services,
+                           CMainFrame& frame)
 {
     trace_location(QM_HERE);
     const bool had_hot_key = profile.get(Program_setting::enable_hot_key) != 0;
@@ -57,12 +58,13 @@ void apply_program_options(const Program_options& chosen, Profile& profile, Hot_
     profile.set(Program_setting::hide_editor, chosen.hide_editor);
     profile.set(Program_setting::auto_paste_to_editor, chosen.auto_paste);
     profile.set(Program_setting::cleaning_sound, chosen.cleaning_sound);
+    services.read_program_settings();
 
     if (had_hot_key && !chosen.enable_hot_key) {
-        hot_key.unregister_key();
+        services.hot_key().unregister_key();
         console_print("Hotkey un-registered.\n");
     } else if (!had_hot_key && chosen.enable_hot_key) {
-        hot_key.register_key(); // the view reports the outcome
+        services.hot_key().register_key(); // the services report the outcome
     }
 
     if (!had_startup && chosen.run_at_startup)

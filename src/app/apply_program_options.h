@@ -4,11 +4,13 @@
 #pragma once
 
 class CMainFrame;
-class Hot_key;
+class Cleaning_service;
 class Profile;
 struct Program_options;
 
 // Stores the seven settings and applies the changes since the stored values
 // of the hot key (registered or given back), the start-up entry (copied or
-// removed) and the tray icon (added, or removed with the window shown).
-void apply_program_options(const Program_options& chosen, Profile& profile, Hot_key& hot_key, CMainFrame& frame);
+// removed) and the tray icon (added, or removed with the window shown); the
+// cleaning services read the settings of their clipboard cleanings again.
+void apply_program_options(const Program_options& chosen, Profile& profile, Cleaning_service& services,
+                           CMainFrame& frame);

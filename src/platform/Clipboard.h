@@ -3,7 +3,7 @@
 // the clipboard monitor sees it.
 #pragma once
 
-#include <QString>
+#include <QByteArray>
 #include <QStringList>
 
 #include <functional>
@@ -28,7 +28,8 @@ class Clipboard {
 public:
     virtual ~Clipboard() = default;
 
-    // One attempt to get at the clipboard's content; false when it cannot be read now.
+    // Whether the clipboard's content can be read now. The answer cannot
+    // change while the program waits for it, so it is asked once.
     virtual bool open() = 0;
     // The formats (MIME types) it offers: none after its owner exited.
     virtual QStringList formats() = 0;
@@ -37,16 +38,17 @@ public:
     virtual bool is_own() = 0;
     // Whether a password manager marked the content as secret.
     virtual bool is_secret() = 0;
-    // The text, with "\n" line ends; empty when there is none, its owner
-    // did not deliver it, or its bytes are not valid in the encoding its
-    // format declares (such text would come back with its bad bytes replaced).
-    virtual QString text() = 0;
-    // Replaces everything on the clipboard by text alone, marked as the
+    // The text as UTF-8, with "\n" line ends; empty when there is none, its
+    // owner did not deliver it, or its bytes are not valid in the encoding
+    // its format declares (such text would come back with its bad bytes
+    // replaced).
+    virtual QByteArray text() = 0;
+    // Replaces everything on the clipboard by text (UTF-8) alone, marked as the
     // program's own; false when the text is not there afterwards because a
     // newer copy came first (an X server refuses an owner change older than
     // the selection's last one, and Qt's is as old as the last event the
     // program handled) or right after.
-    virtual bool set_text(const QString& text) = 0;
+    virtual bool set_text(const QByteArray& text) = 0;
     // A number that changes with every change of the content, as far as the
     // program has heard of it: equal numbers mean the content read then is
     // still there.

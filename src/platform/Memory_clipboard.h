@@ -10,18 +10,26 @@
 
 class Memory_clipboard : public Clipboard {
 public:
-    bool open() override { return !locked; }
-    QStringList formats() override { return types; }
+    bool open() override
+    {
+        ++opens;
+        return !locked;
+    }
+    QStringList formats() override
+    {
+        ++format_reads;
+        return types;
+    }
     bool has_text() override { return types.contains("text/plain"); }
     bool is_own() override { return types.contains(clipboard_owner_format); }
     bool is_secret() override { return types.contains(clipboard_secret_format); }
-    QString text() override
+    QByteArray text() override
     {
         if (while_reading)
             std::exchange(while_reading, nullptr)();
-        return has_text() ? content : QString();
+        return has_text() ? content : QByteArray();
     }
-    bool set_text(const QString& text) override
+    bool set_text(const QByteArray& text) override
     {
         if (while_writing) {
             // The newer copy comes first, and the clipboard refuses the write.
@@ -39,12 +47,15 @@ public:
     // ("text/plain" the text itself).
     void copy_from_other_program(const QString& text, const QStringList& formats = {"text/plain"})
     {
-        put(text, formats);
+        put(text.toUtf8(), formats);
     }
 
     // While set, every attempt to open the clipboard fails.
     bool locked = false;
     int writes = 0;
+    // How often the clipboard was asked to open, and for its formats.
+    int opens = 0;
+    int format_reads = 0;
     // Runs once, the next time the text is read: the moment of a copy made
     // while a cleaning runs.
     std::function<void()> while_reading;
@@ -53,7 +64,7 @@ public:
     std::function<void()> while_writing;
 
 private:
-    void put(const QString& text, const QStringList& formats)
+    void put(const QByteArray& text, const QStringList& formats)
     {
         content = text;
         types = formats;
@@ -62,7 +73,7 @@ private:
             on_changed();
     }
 
-    QString content;
+    QByteArray content;
     QStringList types;
     unsigned long long changes = 0;
 };

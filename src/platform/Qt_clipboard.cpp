@@ -44,20 +44,22 @@ bool Qt_clipboard::is_secret()
     return data && data->data(clipboard_secret_format) == clipboard_secret_value;
 }
 
-QString Qt_clipboard::text()
+QByteArray Qt_clipboard::text()
 {
     const QMimeData* data = content();
     const QString text = data ? data->text() : QString();
     // Qt decodes bytes that are not valid UTF-8 into replacement characters
     // and does not hand out the bytes of UTF8_STRING: a text that holds one
     // may have lost bytes, so it is not taken.
-    return text.contains(QChar::ReplacementCharacter) ? QString() : text;
+    return text.contains(QChar::ReplacementCharacter) ? QByteArray() : text.toUtf8();
 }
 
-bool Qt_clipboard::set_text(const QString& text)
+bool Qt_clipboard::set_text(const QByteArray& text)
 {
+    // The bytes as they are: Qt makes the text of each format another
+    // program asks for when it asks.
     auto* data = new QMimeData;
-    data->setText(text);
+    data->setData("text/plain", text);
     data->setData(clipboard_owner_format, QByteArray("1"));
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
     // Asks the X server who owns the selection now.

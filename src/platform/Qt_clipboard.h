@@ -17,8 +17,8 @@ public:
     bool has_text() override;
     bool is_own() override;
     bool is_secret() override;
-    QString text() override;
-    bool set_text(const QString& text) override;
+    QByteArray text() override;
+    bool set_text(const QByteArray& text) override;
     unsigned long long generation() override { return changes; }
     Clipboard_watching watching() const override;
 

@@ -8,7 +8,6 @@
 #include <wayland-client.h>
 
 #include <QElapsedTimer>
-#include <QStringDecoder>
 
 #include <cerrno>
 #include <cstdint>
@@ -48,14 +47,6 @@ QByteArray read_pipe(int fd, qsizetype limit, int timeout_ms)
         bytes.append(buffer, n);
     }
     return bytes;
-}
-
-// Text that is not valid UTF-8 decodes to a null string.
-QString decoded(const QByteArray& bytes)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    return decoder.hasError() ? QString() : text;
 }
 
 void sync_done(void* data, wl_callback* callback, std::uint32_t)
@@ -145,33 +136,33 @@ QString Wayland_clipboard::text_type() const
     return QString();
 }
 
-QString Wayland_clipboard::text()
+QByteArray Wayland_clipboard::text()
 {
     // The program's own source is served from this thread: asking for it
     // through a pipe would wait for itself.
     if (is_own())
         if (const QByteArray* own = control->own_source())
-            return QString::fromUtf8(*own);
+            return *own;
     const QString type = text_type();
     int ends[2];
     if (type.isEmpty() || pipe2(ends, O_CLOEXEC) != 0)
-        return QString();
+        return QByteArray();
     control->receive(type.toUtf8().constData(), ends[1]);
     close(ends[1]);
     wl_display_flush(display);
     const QByteArray bytes = read_pipe(ends[0], max_read_bytes, read_timeout_ms);
     close(ends[0]);
     // Text cut at the limit is too long for the editor, whatever its last character.
-    return bytes.size() < max_read_bytes ? decoded(bytes) : QString::fromUtf8(bytes);
+    return bytes.size() >= max_read_bytes || QByteArrayView(bytes).isValidUtf8() ? bytes : QByteArray();
 }
 
-bool Wayland_clipboard::set_text(const QString& text)
+bool Wayland_clipboard::set_text(const QByteArray& text)
 {
     QStringList types;
     for (const char* type : text_types)
         types.append(type);
     types.append(clipboard_owner_format);
-    control->set_selection(types, text.toUtf8());
+    control->set_selection(types, text);
     catch_up();
     return is_own();
 }

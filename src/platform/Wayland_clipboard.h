@@ -36,8 +36,8 @@ public:
     bool is_secret() override;
     // A text of more than max_read_bytes is returned cut there; text that
     // is not valid UTF-8 is not taken.
-    QString text() override;
-    bool set_text(const QString& text) override;
+    QByteArray text() override;
+    bool set_text(const QByteArray& text) override;
     // Takes in every change the compositor made before it answers a
     // round trip (waiting read_timeout_ms at most).
     unsigned long long generation() override;

@@ -47,7 +47,14 @@ wait_clip "$(cleaned "$first")" || fail "a copy made in another program was not 
 xdotool search --onlyvisible --name '^Untitled - Quillmend$' >/dev/null ||
     fail "the editor changed although Auto Paste is off"
 
+# The program reads "Auto Paste to Editor" at the start and when Program
+# Options stores it: the next start has it on.
+kill -TERM $program
+wait $program
 "$SEED" "$STORE" "Auto Paste to Editor=1"
+"$QUILLMEND" >>"$WORK/run1.txt" 2>&1 &
+program=$!
+main=$(wait_window '^Untitled - Quillmend$') || { fail "the main window did not appear again"; kill $program; exit 1; }
 second='The next copy\nafter  a cleaning.\n'
 copy "$second"
 wait_clip "$(cleaned "$second")" || fail "the next copy after a cleaning was not cleaned: \"$(clip)\""

@@ -9,6 +9,7 @@
 #include "tray_functions.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -105,6 +107,36 @@ TEST_F(AppLifecycle, TerminationSignalsEndTheProgramAsExitDoesWithoutTheQuestion
         ASSERT_EQ(Sqlite_registry::open(registry_path(), registry), 0);
         Profile(*registry, "Corvanta").WriteProfileInt("Settings", "AutoClean", 1);
     }
+}
+
+// Regression: the Auto Clean warning shown at start-up left Auto Clean
+// running, so a copy made elsewhere while it was open was cleaned.
+class StartUpDialogs : public AppLifecycle {
+protected:
+    StartUpDialogs()
+    {
+        before_start = [](Profile& profile) {
+            profile.WriteProfileInt("Settings", "AutoClean", 1);
+            profile.WriteProfileInt("Settings", "Show Welcome Screen", 1);
+            profile.WriteProfileInt("Settings", "Show Auto Clean Warning", 1);
+        };
+    }
+};
+
+TEST_F(StartUpDialogs, PauseAutoCleanWhileTheyAreOpen)
+{
+    std::vector<bool> paused_while_open;
+    when_modal_opens([&](QWidget* welcome) {
+        paused_while_open.push_back(context.auto_clean_paused());
+        when_modal_opens([&](QWidget* warning) {
+            paused_while_open.push_back(context.auto_clean_paused());
+            static_cast<QDialog*>(warning)->reject();
+        });
+        static_cast<QDialog*>(welcome)->reject();
+    });
+    ASSERT_TRUE(app.InitInstance({"quillmend"}));
+    EXPECT_EQ(paused_while_open, (std::vector<bool>{true, true}));
+    EXPECT_FALSE(context.auto_clean_paused());
 }
 
 // Regression: started with "Hide Editor", the window was shown and only went

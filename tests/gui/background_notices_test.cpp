@@ -5,6 +5,7 @@
 #include "MainFrm.h"
 #include "Memory_clipboard.h"
 #include "Message_box_presenter.h"
+#include "Cleaning_service.h"
 #include "QuillmenderEditView.h"
 #include "Recording_notifier.h"
 #include "app_fixture.h"
@@ -43,13 +44,13 @@ protected:
         install_notifier();
         auto owned = std::make_unique<Memory_clipboard>();
         clipboard = owned.get();
-        view().set_clipboard(std::move(owned));
-        view().clipboard_monitor().defer = [this](int, std::function<void()> work) {
+        app.services().set_clipboard(std::move(owned));
+        app.services().clipboard_monitor().defer = [this](int, std::function<void()> work) {
             pending.push_back(std::move(work));
         };
-        view().clipboard_monitor().now_seconds = [this] { return now += 10; };
-        view().set_auto_clean(true);
-        view().clipboard_monitor().start();
+        app.services().clipboard_monitor().now_seconds = [this] { return now += 10; };
+        app.services().set_auto_clean(true);
+        app.services().clipboard_monitor().start();
     }
     void install_notifier()
     {
@@ -90,10 +91,10 @@ TEST_F(Background_notices, WarningsOfACopyElsewhereOrTheHotKeyAreNoticesAndAutoC
         {"a copy too long for the editor", [&] { clipboard->copy_from_other_program(too_long); }, text_limit_warning},
         {"the hot key on a text too long",
          [&] {
-             view().set_auto_clean(false);
+             app.services().set_auto_clean(false);
              clipboard->copy_from_other_program(too_long);
-             view().OnHotKey();
-             view().set_auto_clean(true);
+             app.services().clean_clipboard_for_hot_key();
+             app.services().set_auto_clean(true);
          },
          text_limit_warning},
         {"a clipboard that cannot be opened",
@@ -123,7 +124,7 @@ TEST_F(Background_notices, WarningsOfACopyElsewhereOrTheHotKeyAreNoticesAndAutoC
 // The user's own command keeps its message box.
 TEST_F(Background_notices, CleanClipboardTextFromTheMenuWarnsInABox)
 {
-    view().set_auto_clean(false);
+    app.services().set_auto_clean(false);
     clipboard->copy_from_other_program(QString(int(CQuillmenderEditView::max_text_bytes) + 1, u'x'));
     const auto boxes = watch_boxes();
     app.main_frame()->action(edit_clean_clipboard_text)->trigger();

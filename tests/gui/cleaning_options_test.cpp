@@ -26,7 +26,7 @@ protected:
             auto* sheet = qobject_cast<D_opt_prop_sheet*>(modal);
             ASSERT_NE(sheet, nullptr);
             EXPECT_EQ(sheet->windowTitle(), "Cleaning Options");
-            flags_while_open = {context.g_options_open, context.g_auto_clean_allowed};
+            flags_while_open = {context.g_options_open, context.auto_clean_pauses};
             answer(*sheet);
         });
         app.main_frame()->action(options_cleaning)->trigger();
@@ -60,8 +60,8 @@ TEST_F(Cleaning_options, OkMakesTheEditedSettingsCurrentStoresThemAndSetsTheEdit
         type(page(sheet, spacing), Spacing::tab_stops_field, "8");
         press(sheet, ok_id);
     });
-    EXPECT_EQ(flags_while_open, std::make_pair(1, 0));
-    EXPECT_EQ(std::make_pair(context.g_options_open, context.g_auto_clean_allowed), std::make_pair(0, 1));
+    EXPECT_EQ(flags_while_open, std::make_pair(1, 1));
+    EXPECT_EQ(std::make_pair(context.g_options_open, context.auto_clean_pauses), std::make_pair(0, 0));
     EXPECT_EQ(*context.g_prefs->current_prefs.find_num("spac-tab stops"), 8);
     EXPECT_EQ(stored().current_prefs, context.g_prefs->current_prefs);
     EXPECT_EQ(context.g_current_preset_name.value(), "(no preset)");
@@ -152,9 +152,8 @@ TEST_F(Cleaning_options, RemovingTheCurrentPresetAndCancellingLeavesNoPresetAsTh
         when_modal_opens([](QWidget* commands) {
             click(commands, D_preset_comms::remove_button);
             choose(commands, D_preset_comms::remove_preset_choice, "Mine");
-            when_modal_opens([](QWidget* question) {
-                qobject_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click();
-            });
+            when_modal_opens(
+                [](QWidget* question) { qobject_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click(); });
             click(commands, ok_id);
         });
         click(para, D_opt_page::preset_commands_button);
@@ -187,9 +186,9 @@ TEST_F(Cleaning_options, ToolbarSelectorListsEveryPresetSortedAndShowsTheCurrent
     } cases[] = {
         {"full cleaning", "full cleaning"}, // the exact name before one that differs in case
         {"Full Cleaning", "Full Cleaning"},
-        {"light", "Light Cleaning"},       // the first that begins with it, ignoring case
+        {"light", "Light Cleaning"}, // the first that begins with it, ignoring case
         {"MAI", "mail"},
-        {"nothing like it", "mail"},       // no match: the selection stays
+        {"nothing like it", "mail"}, // no match: the selection stays
     };
     for (const auto& c : cases) {
         selector().select_name(c.name);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The clipboard monitor over an in-memory clipboard, a fake clock and a
 // deferral the test runs by hand.
+#include "Auto_clean_paused.h"
 #include "Memory_clipboard.h"
 #include "Recording_sound_player.h"
 #include "cleaning_sound.h"
@@ -11,6 +12,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -27,7 +29,7 @@ protected:
         Editor_fixture::SetUp();
         auto owned = std::make_unique<Memory_clipboard>();
         clipboard = owned.get();
-        view->set_clipboard(std::move(owned));
+        services->set_clipboard(std::move(owned));
         monitor().now_seconds = [this] { return now; };
         monitor().defer = [this](int delay_ms, std::function<void()> work) {
             if (delay_ms == 0)
@@ -35,11 +37,10 @@ protected:
             else
                 later.push_back({now + (delay_ms + 999) / 1000, std::move(work)});
         };
-        view->set_auto_clean(true);
-        context.g_auto_clean_allowed = 1;
+        services->set_auto_clean(true);
         monitor().start();
     }
-    Clipboard_monitor& monitor() { return view->clipboard_monitor(); }
+    Clipboard_monitor& monitor() { return services->clipboard_monitor(); }
     // Runs what the monitor deferred, as the event loop would: what it
     // deferred by a delay once the clock has reached its second.
     void run_pending()
@@ -96,18 +97,19 @@ TEST_F(ClipboardMonitor, ChangesThatAreNotCleaned)
     };
     auto nothing = [] {};
     auto copy_elsewhere = [this] { clipboard->copy_from_other_program(wrapped); };
+    std::optional<Auto_clean_paused> dialog_open;
     const Case cases[] = {
-        {"the program's own write", nothing, [this] { clipboard->set_text(wrapped); }, 1},
+        {"the program's own write", nothing, [this] { clipboard->set_text(wrapped.toUtf8()); }, 1},
         {"a copy in the editor (local copy flag)", [this] { monitor().ignore_next_change = true; }, copy_elsewhere, 0},
-        {"Auto Clean off", [this] { view->set_auto_clean(false); }, copy_elsewhere, 0},
-        {"one of the program's dialogs open", [this] { context.g_auto_clean_allowed = 0; }, copy_elsewhere, 0},
+        {"Auto Clean off", [this] { services->set_auto_clean(false); }, copy_elsewhere, 0},
+        {"one of the program's dialogs open", [&] { dialog_open.emplace(context); }, copy_elsewhere, 0},
         {"a password manager's secret", nothing, [this] { clipboard->copy_from_other_program(wrapped, secret); }, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         now += 10;
-        context.g_auto_clean_allowed = 1;
-        view->set_auto_clean(true);
+        dialog_open.reset();
+        services->set_auto_clean(true);
         clipboard->writes = 0;
         c.arrange();
         c.change();
@@ -117,19 +119,37 @@ TEST_F(ClipboardMonitor, ChangesThatAreNotCleaned)
         EXPECT_FALSE(monitor().ignore_next_change) << "every notification clears the local copy flag";
         EXPECT_TRUE(monitor().in_viewer_chain());
     }
-    context.g_auto_clean_allowed = 1;
+}
+
+// Regression: the end of a dialog opened from another dialog switched Auto
+// Clean back on while the first one was still open.
+TEST_F(ClipboardMonitor, AutoCleanStaysPausedUntilTheLastOfNestedDialogsCloses)
+{
+    {
+        const Auto_clean_paused options_open(context);
+        {
+            const Auto_clean_paused question_open(context);
+        }
+        clipboard->copy_from_other_program(wrapped);
+        run_pending();
+        EXPECT_EQ(clipboard->text(), wrapped);
+    }
+    now += 10;
+    clipboard->copy_from_other_program(wrapped);
+    run_pending();
+    EXPECT_EQ(clipboard->text(), cleaned);
 }
 
 TEST_F(ClipboardMonitor, SeventhNotificationOfABurstIsDropped)
 {
-    view->set_auto_clean(false);
+    services->set_auto_clean(false);
     for (int i = 0; i < 6; ++i)
         clipboard->copy_from_other_program("x");
     EXPECT_EQ(monitor().message_serial, 1006);
     // Dropped notifications leave the local copy flag as it was.
     monitor().ignore_next_change = true;
     now += 2; // still the same burst: no more than 2 whole seconds after its start
-    view->set_auto_clean(true);
+    services->set_auto_clean(true);
     clipboard->copy_from_other_program(wrapped);
     run_pending();
     EXPECT_EQ(clipboard->text(), wrapped) << "the seventh notification was handled";
@@ -215,7 +235,7 @@ TEST_F(ClipboardMonitor, AutoCleanLeavesCopiesOfFilesAndPicturesAlone)
     now += 10;
     clipboard->copy_from_other_program(wrapped);
     run_pending();
-    view->OnHotKey();
+    services->clean_clipboard_for_hot_key();
     EXPECT_EQ(replaced.count(), 1) << "said for a copy of text alone";
 }
 
@@ -225,7 +245,7 @@ TEST_F(ClipboardMonitor, ACleaningThatChangesNothingWritesNothingBack)
     const QStringList html{"text/html", "text/plain"};
     clipboard->copy_from_other_program(cleaned, html);
     run_pending();
-    view->OnHotKey();
+    services->clean_clipboard_for_hot_key();
     EXPECT_EQ(clipboard->writes, 0);
     EXPECT_EQ(clipboard->formats(), html);
     EXPECT_EQ(clipboard->text(), cleaned);
@@ -233,7 +253,7 @@ TEST_F(ClipboardMonitor, ACleaningThatChangesNothingWritesNothingBack)
 
 TEST_F(ClipboardMonitor, CleanClipboardTextCleansWhateverAutoCleanSays)
 {
-    view->set_auto_clean(false);
+    services->set_auto_clean(false);
     clipboard->copy_from_other_program(wrapped, secret);
     view->OnCleanClipboardText();
     EXPECT_EQ(clipboard->text(), cleaned) << "the user asked for it: even a secret is cleaned";
@@ -241,11 +261,11 @@ TEST_F(ClipboardMonitor, CleanClipboardTextCleansWhateverAutoCleanSays)
 
     // With Auto Clean on, the write-back is announced inside the cleaning and
     // is not cleaned a second time.
-    view->set_auto_clean(true);
+    services->set_auto_clean(true);
     now += 10;
     clipboard->copy_from_other_program("Twice  spaced.");
     run_pending();
-    view->OnHotKey();
+    services->clean_clipboard_for_hot_key();
     EXPECT_TRUE(pending.empty());
     EXPECT_EQ(clipboard->text(), "Twice spaced.");
 }
@@ -254,7 +274,7 @@ TEST_F(ClipboardMonitor, CleanClipboardTextCleansWhateverAutoCleanSays)
 TEST_F(ClipboardMonitor, ACopyMadeWhileACleaningRunsIsNeverOverwritten)
 {
     auto copy_elsewhere = [this] { clipboard->copy_from_other_program(wrapped); };
-    auto hot_key = [this] { view->OnHotKey(); };
+    auto hot_key = [this] { services->clean_clipboard_for_hot_key(); };
     // The newer copy comes while the text is read, or (as on X11, where a
     // write-back older than the newer copy is refused) only when it is written.
     struct Case {
@@ -275,9 +295,9 @@ TEST_F(ClipboardMonitor, ACopyMadeWhileACleaningRunsIsNeverOverwritten)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         now += 10;
-        view->set_auto_clean(false);
+        services->set_auto_clean(false);
         clipboard->copy_from_other_program(wrapped);
-        view->set_auto_clean(c.auto_clean);
+        services->set_auto_clean(c.auto_clean);
         clipboard->writes = 0;
         told.clear();
         (c.at_write ? clipboard->while_writing : clipboard->while_reading) = [this] {
@@ -297,11 +317,13 @@ TEST_F(ClipboardMonitor, AutoPasteDecidesWhetherTheEditorShowsTheCleanedText)
 {
     view->setPlainText("typed by the user");
     ASSERT_TRUE(profile->WriteProfileInt("Settings", "Auto Paste to Editor", 0));
+    services->read_program_settings(); // as Program Options does
     clipboard->copy_from_other_program(wrapped);
     run_pending();
     EXPECT_EQ(view->document_text(), "typed by the user");
 
     ASSERT_TRUE(profile->WriteProfileInt("Settings", "Auto Paste to Editor", 1));
+    services->read_program_settings();
     now += 10;
     clipboard->copy_from_other_program(wrapped);
     run_pending();
@@ -314,6 +336,7 @@ TEST_F(ClipboardMonitor, AutoPasteDecidesWhetherTheEditorShowsTheCleanedText)
 TEST_F(ClipboardMonitor, ContentThatIsLeftAlone)
 {
     ASSERT_TRUE(profile->WriteProfileInt("Settings", "Auto Paste to Editor", 1));
+    services->read_program_settings();
     view->setPlainText("kept");
     const QString too_long(int(CQuillmenderEditView::max_text_bytes) + 1, u'x');
     struct Case {
@@ -351,6 +374,7 @@ TEST_F(ClipboardMonitor, CleaningSoundPlaysOnlyAfterTextWasWrittenBack)
     Recording_sound_player& player = *owned;
     context.sound_player = std::move(owned);
     ASSERT_TRUE(profile->WriteProfileString("Settings", "Cleaning Sound", "Question"));
+    services->read_program_settings();
 
     clipboard->copy_from_other_program(wrapped);
     run_pending();
@@ -365,14 +389,27 @@ TEST_F(ClipboardMonitor, CleaningSoundPlaysOnlyAfterTextWasWrittenBack)
     EXPECT_EQ(player.played.size(), 1u) << "a sound after a cleaning that wrote nothing";
 }
 
-TEST_F(ClipboardMonitor, ClipboardThatCannotBeOpenedIsReported)
+// Regression: a clipboard that could not be opened was asked a thousand
+// times in a row, though nothing could change its answer meanwhile.
+TEST_F(ClipboardMonitor, ClipboardThatCannotBeOpenedIsAskedOnceAndReported)
 {
     clipboard->copy_from_other_program(wrapped);
     clipboard->locked = true;
     run_pending();
+    EXPECT_EQ(clipboard->opens, 1);
     EXPECT_EQ(warnings, std::vector<std::string>{"Couldn't open the clipboard.  Another application may be "
                                                  "preventing Quillmend from doing this."});
     EXPECT_TRUE(monitor().in_viewer_chain());
+}
+
+// Regression: one Auto Clean read the offered formats three times (when told
+// of the change, again before the cleaning, and for files or a picture).
+TEST_F(ClipboardMonitor, AnAutoCleanReadsTheOfferedFormatsOnce)
+{
+    clipboard->copy_from_other_program(wrapped);
+    run_pending();
+    ASSERT_EQ(clipboard->text(), cleaned);
+    EXPECT_EQ(clipboard->format_reads, 1);
 }
 
 } // namespace

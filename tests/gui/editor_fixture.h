@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A test fixture with an editor view over a fresh settings store in a
-// temporary folder, and the reports it shows recorded.
+// A test fixture with an editor view and its cleaning services over a fresh
+// settings store in a temporary folder, and the reports it shows recorded.
 #pragma once
 
 #include "Cleaning_prefs.h"
+#include "Cleaning_service.h"
 #include "Profile.h"
 #include "Program_context.h"
 #include "QuillmenderEditView.h"
@@ -23,21 +24,23 @@ class Editor_fixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("qm_editor_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("qm_editor_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         ASSERT_EQ(Sqlite_registry::open((folder / "registry.db").string(), registry), 0);
         profile = std::make_unique<Profile>(*registry, "Corvanta");
         prefs.copy_prefs(prefs.get_preset("Full Cleaning"), prefs.current_prefs);
-        view = std::make_unique<CQuillmenderEditView>(context, *profile);
+        services = std::make_unique<Cleaning_service>(context, *profile, CQuillmenderEditView::max_text_bytes);
+        view = std::make_unique<CQuillmenderEditView>(context, *profile, *services);
         previous = set_report_presenter(
             [this](Report_level, const std::string&, const std::string& message) { warnings.push_back(message); });
     }
     void TearDown() override
     {
         view.reset();
+        services.reset();
         set_report_presenter(previous);
         std::filesystem::remove_all(folder);
     }
@@ -54,6 +57,7 @@ protected:
     std::unique_ptr<Profile> profile;
     Program_context context{std::make_unique<Cleaning_prefs>()};
     Cleaning_prefs& prefs = *context.g_prefs;
+    std::unique_ptr<Cleaning_service> services;
     std::unique_ptr<CQuillmenderEditView> view;
     std::vector<std::string> warnings;
     Report_presenter previous;

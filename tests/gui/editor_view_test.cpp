@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuillmenderDoc.h"
+#include "Text_cleaner.h"
 #include "editor_fixture.h"
 #include "gui_helpers.h"
 #include "Program_context.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override
     {
         Editor_fixture::SetUp();
-        view->cleaner.engine.misspellings.add("teh", "the");
+        services->text_cleaner().engine.misspellings.add("teh", "the");
     }
 };
 
@@ -96,10 +97,10 @@ TEST_F(Editor_test, CopyWithoutSelectionLeavesTheLocalCopyFlagAlone)
     view->set_document_text("text");
     select(2, 2);
     view->OnEditCopy();
-    EXPECT_FALSE(view->clipboard_monitor().ignore_next_change);
+    EXPECT_FALSE(services->clipboard_monitor().ignore_next_change);
     select(0, 4);
     view->OnEditCopy();
-    EXPECT_TRUE(view->clipboard_monitor().ignore_next_change);
+    EXPECT_TRUE(services->clipboard_monitor().ignore_next_change);
 }
 
 // Regression: Copy and Cut also offered text/html, text/markdown and ODF, so
@@ -237,11 +238,12 @@ TEST_F(Editor_test, TypingIsRefusedAtTheTextLimit)
     EXPECT_EQ(view->document_text().size(), CQuillmenderEditView::max_text_bytes);
 }
 
-TEST_F(Editor_test, FontSizeAndAutoCleanAreSavedWhenTheViewCloses)
+TEST_F(Editor_test, FontSizeAndAutoCleanAreSavedWhenTheViewAndItsServicesClose)
 {
     view->set_font_size(18);
-    view->set_auto_clean(false);
+    services->set_auto_clean(false);
     view.reset();
+    services.reset();
     EXPECT_EQ(profile->GetProfileInt("Settings", "Font Size", 0), 18);
     EXPECT_EQ(profile->GetProfileInt("Settings", "AutoClean", 7), 0);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Cleaning_prefs.h"
+#include "Cleaning_service.h"
 #include "MainFrm.h"
 #include "Profile.h"
 #include "QuillmenderEditView.h"
@@ -24,9 +25,11 @@ protected:
         profile = std::make_unique<Profile>(*registry, "Corvanta");
     }
 
+    // The frame's services are made with it, over the preset store in the context then.
     std::unique_ptr<CMainFrame> make_frame()
     {
-        return std::make_unique<CMainFrame>(context, *profile, new CQuillmenderEditView(context, *profile));
+        services = std::make_unique<Cleaning_service>(context, *profile, CQuillmenderEditView::max_text_bytes);
+        return std::make_unique<CMainFrame>(context, *profile, new CQuillmenderEditView(context, *profile, *services));
     }
 
     int setting(const char* entry) const { return profile->GetProfileInt("Settings", entry, -12345); }
@@ -37,4 +40,5 @@ protected:
     std::unique_ptr<Profile> profile;
     // Built-in presets only; a test may put a store's in their place before it makes a frame.
     Program_context context{std::make_unique<Cleaning_prefs>()};
+    std::unique_ptr<Cleaning_service> services;
 };

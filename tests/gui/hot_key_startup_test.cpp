@@ -3,6 +3,7 @@
 // the user is told once, and the program starts all the same.
 #include "app_fixture.h"
 
+#include "Cleaning_service.h"
 #include "QuillmenderEditView.h"
 
 namespace {
@@ -25,7 +26,7 @@ TEST_F(Hot_key_startup, AKeyThatCannotBeHadIsReportedOnceAndTheProgramRuns)
     EXPECT_EQ(reports, std::vector<std::string>{
                            "Can't enable the Control-Alt-C hot key.  This session offers no global hot keys."});
     ASSERT_NE(app.view(), nullptr);
-    EXPECT_EQ(app.view()->hot_key().state(), Hot_key::State::unavailable);
+    EXPECT_EQ(app.services().hot_key().state(), Hot_key::State::unavailable);
 }
 
 } // namespace

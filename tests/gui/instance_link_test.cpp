@@ -7,6 +7,7 @@
 #include "Memory_clipboard.h"
 #include "MainFrm.h"
 #include "QuillmenderDoc.h"
+#include "Cleaning_service.h"
 #include "QuillmenderEditView.h"
 #include "app_fixture.h"
 #include "gui_helpers.h"
@@ -132,7 +133,7 @@ TEST_F(InstanceLink, ALaunchWithCleanClipboardCleansInTheRunningCopyAndLeavesThe
     const auto running = start_running_copy();
     auto owned = std::make_unique<Memory_clipboard>();
     Memory_clipboard* clipboard = owned.get();
-    app.view()->set_clipboard(std::move(owned));
+    app.services().set_clipboard(std::move(owned));
     app.main_frame()->hide();
     clipboard->copy_from_other_program("This sentence was\nhard wrapped   by mail.");
 

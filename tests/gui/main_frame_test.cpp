@@ -54,13 +54,12 @@ TEST_F(MainFrame, MenusHoldTheirItemsInOrderWithTheirKeys)
     const auto frame = make_frame();
     const std::vector<std::pair<QString, std::vector<QString>>> expected = {
         {"&File",
-         {"&New|Ctrl+N", "&Open...|Ctrl+O", "&Save|Ctrl+S", "Save &As...|", "-", "&Print...|Ctrl+P", "-",
-          "E&xit|"}},
+         {"&New|Ctrl+N", "&Open...|Ctrl+O", "&Save|Ctrl+S", "Save &As...|", "-", "&Print...|Ctrl+P", "-", "E&xit|"}},
         {"&Edit",
          {"&Undo|Ctrl+Z; Alt+Backspace", "Re&do|Ctrl+Y; Ctrl+Shift+Z", "-", "Cu&t|Ctrl+X; Shift+Del",
-          "&Copy|Ctrl+C; Ctrl+Ins", "&Paste|Ctrl+V; Shift+Ins", "Select &All|Ctrl+A", "-",
-          "C&lean Selected|Ctrl+L", "Clean &Everything|Ctrl+E", "Clea&n Clipboard Text|Ctrl+Alt+C", "-",
-          "&Find...|Ctrl+F", "Find Ne&xt|F3", "F&ind Previous|Shift+F3", "&Replace...|Ctrl+H"}},
+          "&Copy|Ctrl+C; Ctrl+Ins", "&Paste|Ctrl+V; Shift+Ins", "Select &All|Ctrl+A", "-", "C&lean Selected|Ctrl+L",
+          "Clean &Everything|Ctrl+E", "Clea&n Clipboard Text|Ctrl+Alt+C", "-", "&Find...|Ctrl+F", "Find Ne&xt|F3",
+          "F&ind Previous|Shift+F3", "&Replace...|Ctrl+H"}},
         {"&View", {"&Toolbar|", "&Status Bar|", ">&Font Size"}},
         {"&Options", {"&Auto Clean|", "&Cleaning Options...|", "&Program Options...|"}},
         {"&Help",
@@ -293,12 +292,11 @@ TEST_F(MainFrame, OtherFontSizeAsksAndChecksOtherEvenForAFixedSize)
     const auto frame = make_frame();
     frame->restore_window_state();
     auto* view = static_cast<CQuillmenderEditView*>(frame->centralWidget());
-    context.g_auto_clean_allowed = 1;
     int options_open_while_asked = -1;
-    int auto_clean_allowed_while_asked = -1;
+    bool auto_clean_paused_while_asked = false;
     when_modal_opens([&](QWidget* dialog) {
         options_open_while_asked = context.g_options_open;
-        auto_clean_allowed_while_asked = context.g_auto_clean_allowed;
+        auto_clean_paused_while_asked = context.auto_clean_paused();
         auto* field = by_id<QLineEdit>(*dialog, D_font_size::font_size_field);
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->text(), "10");
@@ -307,9 +305,9 @@ TEST_F(MainFrame, OtherFontSizeAsksAndChecksOtherEvenForAFixedSize)
     });
     frame->action(view_font_size_other)->trigger();
     EXPECT_EQ(options_open_while_asked, 1);
-    EXPECT_EQ(auto_clean_allowed_while_asked, 0);
+    EXPECT_TRUE(auto_clean_paused_while_asked);
     EXPECT_EQ(context.g_options_open, 0);
-    EXPECT_EQ(context.g_auto_clean_allowed, 1);
+    EXPECT_FALSE(context.auto_clean_paused());
     EXPECT_EQ(view->font_size(), 24);
     EXPECT_EQ(checked_font_item(*frame), view_font_size_other);
 

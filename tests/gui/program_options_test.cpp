@@ -2,6 +2,7 @@
 // Program Options: OK stores the seven settings and acts on the changes of
 // the hot key, the start-up entry and the tray icon; Cancel changes nothing.
 #include "Cleaning_prefs.h"
+#include "Cleaning_service.h"
 #include "D_Program_Opts.h"
 #include "app_fixture.h"
 #include "Hot_key.h"
@@ -113,10 +114,11 @@ protected:
         sounds = recorder.get();
         context.sound_player = std::move(recorder);
 
-        view = new CQuillmenderEditView(context, *profile);
+        services = std::make_unique<Cleaning_service>(context, *profile, CQuillmenderEditView::max_text_bytes);
+        view = new CQuillmenderEditView(context, *profile, *services);
         auto key = std::make_unique<Recording_hot_key>();
         hot_key = key.get();
-        view->set_hot_key(std::move(key));
+        services->set_hot_key(std::move(key));
         frame = std::make_unique<CMainFrame>(context, *profile, view);
         // Whatever the new frame did with the tray is not what these tests are about.
         remove_tray_icon(context);
@@ -144,18 +146,22 @@ protected:
     Settings stored() const
     {
         const auto flag = [this](const char* entry) { return profile->GetProfileInt("Settings", entry, -1); };
-        return {flag("Unsaved Doc Warning"), flag("Enable Hotkey"), flag("Run at Startup"), flag("Sys Tray Icon"),
-                flag("Hide Editor"),         flag("Auto Paste to Editor"),
+        return {flag("Unsaved Doc Warning"),
+                flag("Enable Hotkey"),
+                flag("Run at Startup"),
+                flag("Sys Tray Icon"),
+                flag("Hide Editor"),
+                flag("Auto Paste to Editor"),
                 profile->GetProfileString("Settings", "Cleaning Sound", "<missing>")};
     }
 
     std::unique_ptr<D_Program_Opts> open_dialog()
     {
         auto dialog = std::make_unique<D_Program_Opts>(
-            context, *profile, view->clipboard_monitor().clipboard().watching(), view->hot_key().state());
+            context, *profile, services->clipboard_monitor().clipboard().watching(), services->hot_key().state());
         // OK is carried out as the program does it.
         QObject::connect(dialog.get(), &D_Program_Opts::options_chosen, [this](const Program_options& chosen) {
-            apply_program_options(chosen, *profile, view->hot_key(), *frame);
+            apply_program_options(chosen, *profile, *services, *frame);
         });
         dialog->show();
         return dialog;
@@ -182,9 +188,9 @@ protected:
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    const fs::path folder = fs::temp_directory_path() /
-                            ("qm_program_options_" + std::to_string(::getpid()) + "_" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const fs::path folder =
+        fs::temp_directory_path() / ("qm_program_options_" + std::to_string(::getpid()) + "_" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     const fs::path user_data = folder / "data";
     const fs::path system_data = folder / "system";
     Scoped_env home{"HOME", folder.string()};
@@ -194,6 +200,7 @@ protected:
     std::unique_ptr<Sqlite_registry> registry;
     std::unique_ptr<Profile> profile;
     Program_context context{std::make_unique<Cleaning_prefs>()};
+    std::unique_ptr<Cleaning_service> services;
     std::unique_ptr<CMainFrame> frame;
     CQuillmenderEditView* view = nullptr;
     Recording_hot_key* hot_key = nullptr;
@@ -303,7 +310,11 @@ TEST_F(ProgramOptions, HotKeyIsRegisteredOrGivenBackWhenTheSettingChanges)
         std::vector<std::string> warnings;
     } cases[] = {
         {"off to on", 0, 1, true, {"register"}, {}},
-        {"off to on, key taken", 0, 1, false, {"register"},
+        {"off to on, key taken",
+         0,
+         1,
+         false,
+         {"register"},
          {"Can't enable the Control-Alt-C hot key.  Another program may be using this key combination."}},
         {"on to off", 1, 0, true, {"unregister"}, {}},
         {"stays on", 1, 1, true, {}, {}},
@@ -586,18 +597,18 @@ using ProgramOptionsCommand = App_fixture;
 TEST_F(ProgramOptionsCommand, RunsTheDialogWithTheTrayMenuHeldOffAndAutoCleanAllowed)
 {
     int options_open = -1;
-    int auto_clean_allowed = -1;
+    bool auto_clean_paused = true;
     QString title;
     when_modal_opens([&](QWidget* modal) {
         options_open = context.g_options_open;
-        auto_clean_allowed = context.g_auto_clean_allowed;
+        auto_clean_paused = context.auto_clean_paused();
         title = modal->windowTitle();
         by_id<QPushButton>(*modal, cancel_id)->click();
     });
     app.main_frame()->action(options_program)->trigger();
     EXPECT_EQ(title, "Program Options");
     EXPECT_EQ(options_open, 1);
-    EXPECT_EQ(auto_clean_allowed, 1);
+    EXPECT_FALSE(auto_clean_paused);
     EXPECT_EQ(context.g_options_open, 0);
 }
 

@@ -42,7 +42,9 @@ QStringList item_texts(const QMenu& menu)
 {
     QStringList texts;
     for (const QAction* item : menu.actions())
-        texts << (item->isSeparator() ? "-" : item->menu() ? ">" + without_mnemonic(item->text()) : without_mnemonic(item->text()));
+        texts << (item->isSeparator() ? "-"
+                  : item->menu()      ? ">" + without_mnemonic(item->text())
+                                      : without_mnemonic(item->text()));
     return texts;
 }
 
@@ -201,26 +203,25 @@ TEST_F(Tray, AutoCleanCommandWarnsWhenSwitchedOnAndShowsTheSwitch)
 {
     set("Show Auto Clean Warning", 1);
     const auto frame = make_frame();
-    auto* view = static_cast<CQuillmenderEditView*>(frame->centralWidget());
-    view->set_auto_clean(false);
-    int allowed_while_open = -1;
+    services->set_auto_clean(false);
+    bool paused_while_open = false;
     QString title;
     when_modal_opens([&](QWidget* dialog) {
-        allowed_while_open = context.g_auto_clean_allowed;
+        paused_while_open = context.auto_clean_paused();
         title = dialog->windowTitle();
         dialog->close();
     });
     frame->action(options_auto_clean)->trigger();
-    EXPECT_TRUE(view->auto_clean());
+    EXPECT_TRUE(services->auto_clean());
     EXPECT_EQ(title, "Auto Clean is Enabled");
-    EXPECT_EQ(allowed_while_open, 0);
-    EXPECT_EQ(context.g_auto_clean_allowed, 1);
+    EXPECT_TRUE(paused_while_open);
+    EXPECT_FALSE(context.auto_clean_paused());
     EXPECT_TRUE(frame->action(options_auto_clean)->isChecked());
     EXPECT_TRUE(shows_auto(*frame));
 
     // Switching it off asks nothing.
     frame->action(options_auto_clean)->trigger();
-    EXPECT_FALSE(view->auto_clean());
+    EXPECT_FALSE(services->auto_clean());
     EXPECT_FALSE(frame->action(options_auto_clean)->isChecked());
     EXPECT_FALSE(shows_auto(*frame));
 }
