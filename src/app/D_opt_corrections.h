@@ -16,14 +16,4 @@ public:
     };
 
     explicit D_opt_corrections(Program_context& context);
-
-protected:
-    void load_from_prefs() override;
-    void store_to_prefs() override;
-    void DoDataExchange(Dialog_data& data) override;
-
-private:
-    int cap_first_letter = 0;
-    int correct_two_initial_caps = 0;
-    int correct_spelling = 0;
 };

@@ -1,14 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "D_opt_lists.h"
 
-#include "Cleaning_prefs.h"
-#include "Dialog_data.h"
-#include "Wrapping_button.h"
 #include "control_functions.h"
 #include "dialog_pictures.h"
-#include "diagnostics.h"
 #include "dialog_buttons.h"
-#include "Program_context.h"
 #include "string_conv.h"
 
 #include <QCheckBox>
@@ -20,6 +15,67 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+namespace {
+
+using Lists = D_opt_lists;
+
+// The fields in the order they are checked.
+const Page_control lists_controls[] = {
+    {.id = Lists::id_numbers_box, .kind = Page_control::check_box, .number = Number_key::list_id_numbers},
+    {.id = Lists::id_roman_box, .kind = Page_control::check_box, .number = Number_key::list_id_roman},
+    {.id = Lists::id_letters_box, .kind = Page_control::check_box, .number = Number_key::list_id_letters},
+    {.id = Lists::id_bullet_box, .kind = Page_control::check_box, .number = Number_key::list_id_bullet},
+    {.id = Lists::id_dash_box, .kind = Page_control::check_box, .number = Number_key::list_id_dash},
+    {.id = Lists::id_star_box, .kind = Page_control::check_box, .number = Number_key::list_id_star},
+    {.id = Lists::id_o_box, .kind = Page_control::check_box, .number = Number_key::list_id_o},
+    {.id = Lists::custom_symbol_field, .kind = Page_control::text_field, .text = Text_key::list_id_custom},
+    // Unticked, no custom symbol is stored.
+    {.id = Lists::use_custom_box, .kind = Page_control::switch_box, .field = Lists::custom_symbol_field},
+    // 0 like a paragraph, 1 indented with a fixed width.
+    {.id = Lists::as_paragraph_button,
+     .kind = Page_control::radio_group,
+     .number = Number_key::list_format,
+     .buttons = 2},
+    {.id = Lists::adjust_indent_box, .kind = Page_control::check_box, .number = Number_key::list_adjust_indent},
+    {.id = Lists::max_line_length_field,
+     .kind = Page_control::number_field,
+     .number = Number_key::list_max_line_length,
+     .max_length = 6,
+     .when_empty = QM_TEXT("D_opt_lists", "Please enter the maximum length of a list item line."),
+     .minimum = 1,
+     .too_small = QM_TEXT("D_opt_lists", "The maximum length of a list item line must be greater than zero.")},
+    {.id = Lists::indent_spaces_field,
+     .kind = Page_control::number_field,
+     .number = Number_key::list_num_indent_spaces,
+     .when_empty = QM_TEXT("D_opt_lists", "Please enter the list indentation.")},
+};
+
+const std::vector<int> identifier_boxes = {Lists::id_numbers_box, Lists::id_roman_box, Lists::id_letters_box,
+                                           Lists::id_bullet_box,  Lists::id_dash_box,  Lists::id_star_box,
+                                           Lists::id_o_box};
+const std::vector<int> identifier_and_custom_boxes = [] {
+    std::vector<int> boxes = identifier_boxes;
+    boxes.push_back(Lists::use_custom_box);
+    return boxes;
+}();
+const std::vector<int> format_controls = {Lists::adjust_indent_box,     Lists::indent_spaces_field,
+                                          Lists::indent_note_label,     Lists::max_line_length_label,
+                                          Lists::max_line_length_field, Lists::includes_indentation_label,
+                                          Lists::indent_spaces_label};
+const std::vector<int> format_choice = {Lists::as_paragraph_button, Lists::indented_button};
+
+const Enabling_rule lists_rules[] = {
+    // The format's settings mean something for indented items only.
+    {format_controls, {Lists::as_paragraph_button}, false},
+    // Without an identifier there are no lists to format.
+    {format_choice, identifier_and_custom_boxes},
+    {format_controls, identifier_and_custom_boxes},
+    {{Lists::custom_symbol_field}, {Lists::use_custom_box}},
+    {{Lists::indent_spaces_field}, {Lists::adjust_indent_box}},
+};
+
+} // namespace
 
 D_opt_lists::D_opt_lists(Program_context& context) : D_opt_page(context, tr("Lists"))
 {
@@ -58,20 +114,12 @@ D_opt_lists::D_opt_lists(Program_context& context) : D_opt_page(context, tr("Lis
     identifiers->addStretch();
 
     // Right half: the format.
-    auto* as_paragraph =
-        new Wrapping_button<QRadioButton>(tr("Format each list item like an ordinary paragraph."), 150);
-    as_paragraph->setObjectName(QString::number(as_paragraph_button));
-    connect(as_paragraph, &QRadioButton::clicked, this, [this] { on_list_format(0); });
-    auto* indented = new Wrapping_button<QRadioButton>(tr("Indent each list item, and give it a fixed width."), 150);
-    indented->setObjectName(QString::number(indented_button));
-    connect(indented, &QRadioButton::clicked, this, [this] { on_list_format(1); });
-    // The page ticks the radio buttons itself, from Number_key::list_format.
-    as_paragraph->setAutoExclusive(false);
-    indented->setAutoExclusive(false);
     auto* formats = new QGridLayout;
-    formats->addWidget(as_paragraph, 0, 0);
+    formats->addWidget(radio_button(as_paragraph_button, tr("Format each list item like an ordinary paragraph."), 150),
+                       0, 0);
     formats->addWidget(picture(list_as_paragraphs_picture), 0, 1, Qt::AlignTop);
-    formats->addWidget(indented, 1, 0);
+    formats->addWidget(radio_button(indented_button, tr("Indent each list item, and give it a fixed width."), 150), 1,
+                       0);
     formats->addWidget(picture(list_indented_picture), 1, 1, Qt::AlignTop);
     formats->setColumnStretch(0, 1);
 
@@ -110,109 +158,15 @@ D_opt_lists::D_opt_lists(Program_context& context) : D_opt_page(context, tr("Lis
     layout->addLayout(identifiers);
     layout->addWidget(divider);
     layout->addLayout(format, 1);
-    finish_page(layout);
-}
-
-void D_opt_lists::load_from_prefs()
-{
-    trace_location(QM_HERE);
-    id_numbers = context.g_prefs->get_temp_num(Number_key::list_id_numbers);
-    id_letters = context.g_prefs->get_temp_num(Number_key::list_id_letters);
-    id_roman = context.g_prefs->get_temp_num(Number_key::list_id_roman);
-    id_dash = context.g_prefs->get_temp_num(Number_key::list_id_dash);
-    id_star = context.g_prefs->get_temp_num(Number_key::list_id_star);
-    id_o = context.g_prefs->get_temp_num(Number_key::list_id_o);
-    id_bullet = context.g_prefs->get_temp_num(Number_key::list_id_bullet);
-    custom_symbol = context.g_prefs->get_temp_text(Text_key::list_id_custom);
-    use_custom = custom_symbol.empty() ? 0 : 1;
-    list_format = context.g_prefs->get_temp_num(Number_key::list_format);
-    adjust_indent = context.g_prefs->get_temp_num(Number_key::list_adjust_indent);
-    indent_spaces = int_to_string(context.g_prefs->get_temp_num(Number_key::list_num_indent_spaces));
-    max_line_length = int_to_string(context.g_prefs->get_temp_num(Number_key::list_max_line_length));
-    trace_location(QM_HERE);
-}
-
-void D_opt_lists::store_to_prefs()
-{
-    trace_location(QM_HERE);
-    context.g_prefs->set_temp_num(Number_key::list_id_numbers, id_numbers);
-    context.g_prefs->set_temp_num(Number_key::list_id_letters, id_letters);
-    context.g_prefs->set_temp_num(Number_key::list_id_roman, id_roman);
-    context.g_prefs->set_temp_num(Number_key::list_id_dash, id_dash);
-    context.g_prefs->set_temp_num(Number_key::list_id_star, id_star);
-    context.g_prefs->set_temp_num(Number_key::list_id_o, id_o);
-    context.g_prefs->set_temp_num(Number_key::list_id_bullet, id_bullet);
-    context.g_prefs->set_temp_text(Text_key::list_id_custom, use_custom ? custom_symbol : std::string());
-    context.g_prefs->set_temp_num(Number_key::list_format, list_format);
-    context.g_prefs->set_temp_num(Number_key::list_adjust_indent, adjust_indent);
-    context.g_prefs->set_temp_num(Number_key::list_num_indent_spaces, string_to_int(indent_spaces));
-    context.g_prefs->set_temp_num(Number_key::list_max_line_length, string_to_int(max_line_length));
-    trace_location(QM_HERE);
-}
-
-void D_opt_lists::DoDataExchange(Dialog_data& data)
-{
-    data.check(id_numbers_box, id_numbers);
-    data.check(id_roman_box, id_roman);
-    data.check(id_letters_box, id_letters);
-    data.check(id_bullet_box, id_bullet);
-    data.check(id_dash_box, id_dash);
-    data.check(id_star_box, id_star);
-    data.check(id_o_box, id_o);
-    data.check(use_custom_box, use_custom);
-    data.text(custom_symbol_field, custom_symbol);
-    data.check(adjust_indent_box, adjust_indent);
-    data.text(indent_spaces_field, indent_spaces);
-    data.text(max_line_length_field, max_line_length, 6);
-}
-
-void D_opt_lists::enable_controls()
-{
-    constexpr Control_id format_controls[] = {adjust_indent_box,     indent_spaces_field,   indent_note_label,
-                                              max_line_length_label, max_line_length_field, includes_indentation_label,
-                                              indent_spaces_label};
-    for (Control_id id : {as_paragraph_button, indented_button, adjust_indent_box, indent_spaces_field,
-                          indent_note_label, max_line_length_label, max_line_length_field, includes_indentation_label,
-                          indent_spaces_label, custom_symbol_field})
-        enable_control(*this, id);
-    if (list_format == 0) {
-        for (Control_id id : format_controls)
-            disable_control(*this, id);
-    }
-    if (!use_custom) {
-        if (!(id_numbers || id_roman || id_letters || id_bullet || id_dash || id_star || id_o)) {
-            disable_control(*this, as_paragraph_button);
-            disable_control(*this, indented_button);
-            for (Control_id id : format_controls)
-                disable_control(*this, id);
-        }
-        disable_control(*this, custom_symbol_field);
-    }
-    if (!adjust_indent)
-        disable_control(*this, indent_spaces_field);
-    auto radio = [this](Control_id id) {
-        auto* button = qobject_cast<QRadioButton*>(control(id));
-        if (!button)
-            internal_error(QM_HERE);
-        return button;
-    };
-    radio(as_paragraph_button)->setChecked(list_format == 0);
-    radio(indented_button)->setChecked(list_format == 1);
+    finish_page(layout, lists_controls, lists_rules);
 }
 
 bool D_opt_lists::check_values()
 {
-    if (!require_number(max_line_length, max_line_length_field,
-                        QM_TEXT("D_opt_lists", "Please enter the maximum length of a list item line.")) ||
-        !require_number(indent_spaces, indent_spaces_field,
-                        QM_TEXT("D_opt_lists", "Please enter the list indentation.")))
+    if (!D_opt_page::check_values())
         return false;
-    const bool length_enabled = is_control_enabled(*this, max_line_length_field);
-    if (length_enabled && string_to_int(max_line_length) == 0)
-        return refuse(QM_TEXT("D_opt_lists", "The maximum length of a list item line must be greater than zero."),
-                      max_line_length_field);
-    if (length_enabled && is_control_enabled(*this, indent_spaces_field) &&
-        string_to_int(indent_spaces) >= string_to_int(max_line_length))
+    if (is_control_enabled(*this, max_line_length_field) && is_control_enabled(*this, indent_spaces_field) &&
+        string_to_int(text_value(indent_spaces_field)) >= string_to_int(text_value(max_line_length_field)))
         return refuse(
             QM_TEXT("D_opt_lists", "The list indentation must be less then the maximum length of a list item line."),
             indent_spaces_field);
@@ -222,16 +176,10 @@ bool D_opt_lists::check_values()
 void D_opt_lists::set_all_identifiers(int ticked)
 {
     UpdateData(true);
-    for (int* identifier : {&id_numbers, &id_roman, &id_letters, &id_bullet, &id_dash, &id_star, &id_o})
-        *identifier = ticked;
+    for (int id : identifier_boxes)
+        number_value(id) = ticked;
     if (!ticked)
-        use_custom = 0;
+        number_value(use_custom_box) = 0;
     UpdateData(false);
-    on_setting_changed();
-}
-
-void D_opt_lists::on_list_format(int format)
-{
-    list_format = format;
     on_setting_changed();
 }

@@ -35,28 +35,10 @@ public:
     explicit D_opt_lists(Program_context& context);
 
 protected:
-    void load_from_prefs() override;
-    void store_to_prefs() override;
-    void DoDataExchange(Dialog_data& data) override;
-    void enable_controls() override;
+    // The indentation must be less than the line length, both enabled.
     bool check_values() override;
 
 private:
     // "Select All" ticks the seven identifiers, "Clear All" unticks them and "Custom symbol:".
     void set_all_identifiers(int ticked);
-    void on_list_format(int format);
-
-    int id_numbers = 0;
-    int id_roman = 0;
-    int id_letters = 0;
-    int id_bullet = 0;
-    int id_dash = 0;
-    int id_star = 0;
-    int id_o = 0;
-    int use_custom = 0; // on the page only: a custom symbol is given
-    std::string custom_symbol;
-    int list_format = 0; // kept by the page itself: 0 like a paragraph, 1 indented with a fixed width
-    int adjust_indent = 0;
-    std::string indent_spaces;
-    std::string max_line_length;
 };

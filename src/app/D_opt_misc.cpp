@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "D_opt_misc.h"
 
-#include "Cleaning_prefs.h"
 #include "D_preset_combo_box.h"
-#include "Dialog_data.h"
-#include "diagnostics.h"
-#include "Program_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -50,6 +46,27 @@ const char* const blank_find_messages[] = {
         "The fifth \"find\" entry is blank, but the fifth \"replace\" entry has something in it.  Please enter some "
         "text to find, or delete the text to replace."),
 };
+
+using Misc = D_opt_misc;
+
+const std::vector<Page_control> misc_controls = [] {
+    std::vector<Page_control> controls = {
+        {.id = Misc::remove_reply_marks_box,
+         .kind = Page_control::check_box,
+         .number = Number_key::misc_remove_reply_marks},
+        {.id = Misc::case_sensitive_box, .kind = Page_control::check_box, .number = Number_key::misc_case_sensitive},
+        {.id = Misc::match_whole_word_box,
+         .kind = Page_control::check_box,
+         .number = Number_key::misc_match_whole_word},
+        // The item is the code itself.
+        {.id = Misc::tab_replace_choice, .kind = Page_control::choice, .number = Number_key::misc_tab_replace},
+    };
+    for (std::size_t pair = 0; pair < 5; ++pair) {
+        controls.push_back({.id = find_ids[pair], .kind = Page_control::text_field, .text = find_keys[pair]});
+        controls.push_back({.id = replace_ids[pair], .kind = Page_control::text_field, .text = replace_keys[pair]});
+    }
+    return controls;
+}();
 
 } // namespace
 
@@ -103,7 +120,7 @@ D_opt_misc::D_opt_misc(Program_context& context) : D_opt_page(context, tr("Repla
     layout->addSpacing(6);
     layout->addLayout(pairs);
     layout->addWidget(label(0, tr("Tip: To delete text, leave the \"replace\" field blank.")));
-    finish_page(layout);
+    finish_page(layout, misc_controls);
 
     // Reply marks, case, tabs, the pairs row by row, the preset strip, whole word last.
     setTabOrder(reply_marks, case_box);
@@ -116,50 +133,10 @@ D_opt_misc::D_opt_misc(Program_context& context) : D_opt_page(context, tr("Repla
     setTabOrder(presets_button, whole_word);
 }
 
-void D_opt_misc::load_from_prefs()
-{
-    trace_location(QM_HERE);
-    remove_reply_marks = context.g_prefs->get_temp_num(Number_key::misc_remove_reply_marks);
-    case_sensitive = context.g_prefs->get_temp_num(Number_key::misc_case_sensitive);
-    match_whole_word = context.g_prefs->get_temp_num(Number_key::misc_match_whole_word);
-    tab_replace = context.g_prefs->get_temp_num(Number_key::misc_tab_replace);
-    for (int pair = 0; pair < 5; ++pair) {
-        find[pair] = context.g_prefs->get_temp_text(find_keys[pair]);
-        replace[pair] = context.g_prefs->get_temp_text(replace_keys[pair]);
-    }
-    trace_location(QM_HERE);
-}
-
-void D_opt_misc::store_to_prefs()
-{
-    trace_location(QM_HERE);
-    context.g_prefs->set_temp_num(Number_key::misc_remove_reply_marks, remove_reply_marks);
-    context.g_prefs->set_temp_num(Number_key::misc_case_sensitive, case_sensitive);
-    context.g_prefs->set_temp_num(Number_key::misc_match_whole_word, match_whole_word);
-    context.g_prefs->set_temp_num(Number_key::misc_tab_replace, tab_replace);
-    for (int pair = 0; pair < 5; ++pair) {
-        context.g_prefs->set_temp_text(find_keys[pair], find[pair]);
-        context.g_prefs->set_temp_text(replace_keys[pair], replace[pair]);
-    }
-    trace_location(QM_HERE);
-}
-
-void D_opt_misc::DoDataExchange(Dialog_data& data)
-{
-    data.check(remove_reply_marks_box, remove_reply_marks);
-    data.check(case_sensitive_box, case_sensitive);
-    data.combo_index(tab_replace_choice, tab_replace);
-    for (int pair = 0; pair < 5; ++pair) {
-        data.text(find_ids[pair], find[pair]);
-        data.text(replace_ids[pair], replace[pair]);
-    }
-    data.check(match_whole_word_box, match_whole_word);
-}
-
 bool D_opt_misc::check_values()
 {
     for (int pair = 0; pair < 5; ++pair) {
-        if (find[pair].empty() && !replace[pair].empty())
+        if (text_value(find_ids[pair]).empty() && !text_value(replace_ids[pair]).empty())
             return refuse(Message("D_opt_misc", blank_find_messages[pair]), find_ids[pair]);
     }
     return true;

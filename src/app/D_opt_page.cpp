@@ -11,21 +11,32 @@
 #include "dialog_pictures.h"
 #include "help_pages.h"
 #include "Program_context.h"
+#include "control_functions.h"
 #include "setting_keys.h"
+#include "string_conv.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 D_opt_page::D_opt_page(Program_context& context, const QString& title) : context(context) { setWindowTitle(title); }
 
-void D_opt_page::finish_page(QLayout* controls)
+void D_opt_page::finish_page(QLayout* controls, std::span<const Page_control> page_table,
+                             std::span<const Enabling_rule> page_rules)
 {
+    table = page_table;
+    rules = page_rules;
+    values.resize(table.size());
+
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
@@ -54,9 +65,185 @@ void D_opt_page::finish_page(QLayout* controls)
     layout->addLayout(strip);
 
     name_fields_by_labels(*this);
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].kind == Page_control::radio_group)
+            wire_radio_group(i);
+    }
     load_from_prefs();
     UpdateData(false);
     update_controls();
+}
+
+void D_opt_page::load_from_prefs()
+{
+    trace_location(QM_HERE);
+    const Cleaning_prefs& prefs = *context.g_prefs;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Page_control& entry = table[i];
+        Value& value = values[i];
+        switch (entry.kind) {
+        case Page_control::check_box:
+        case Page_control::radio_group:
+            value.number = prefs.get_temp_num(entry.number);
+            break;
+        case Page_control::number_field:
+            value.text = int_to_string(prefs.get_temp_num(entry.number));
+            break;
+        case Page_control::choice:
+            value.number = prefs.get_temp_num(entry.number) - entry.first;
+            break;
+        case Page_control::text_field:
+            value.text = prefs.get_temp_text(entry.text);
+            break;
+        case Page_control::switch_box: {
+            const Page_control& field = table[row(entry.field)];
+            const bool none = field.kind == Page_control::number_field ? prefs.get_temp_num(field.number) == 0
+                                                                       : prefs.get_temp_text(field.text).empty();
+            value.number = none == entry.ticked_is_none ? 1 : 0;
+            break;
+        }
+        }
+    }
+    trace_location(QM_HERE);
+}
+
+void D_opt_page::store_to_prefs()
+{
+    trace_location(QM_HERE);
+    Cleaning_prefs& prefs = *context.g_prefs;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Page_control& entry = table[i];
+        const Value& value = values[i];
+        switch (entry.kind) {
+        case Page_control::check_box:
+        case Page_control::radio_group:
+            prefs.set_temp_num(entry.number, value.number);
+            break;
+        case Page_control::number_field:
+            prefs.set_temp_num(entry.number, is_switched_off(entry) ? 0 : string_to_int(value.text));
+            break;
+        case Page_control::choice:
+            prefs.set_temp_num(entry.number, value.number + entry.first);
+            break;
+        case Page_control::text_field:
+            prefs.set_temp_text(entry.text, is_switched_off(entry) ? std::string() : value.text);
+            break;
+        case Page_control::switch_box:
+            break;
+        }
+    }
+    trace_location(QM_HERE);
+}
+
+void D_opt_page::DoDataExchange(Dialog_data& data)
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Page_control& entry = table[i];
+        Value& value = values[i];
+        switch (entry.kind) {
+        case Page_control::check_box:
+        case Page_control::switch_box:
+            data.check(entry.id, value.number);
+            break;
+        case Page_control::number_field:
+        case Page_control::text_field:
+            data.text(entry.id, value.text, entry.max_length);
+            break;
+        case Page_control::choice:
+            data.combo_index(entry.id, value.number);
+            break;
+        case Page_control::radio_group:
+            data.radio(entry.id, entry.buttons, value.number);
+            break;
+        }
+    }
+}
+
+void D_opt_page::enable_controls()
+{
+    for (const Enabling_rule& rule : rules) {
+        for (int id : rule.controls)
+            enable_control(*this, id);
+    }
+    for (const Enabling_rule& rule : rules) {
+        const bool ticked = std::ranges::any_of(rule.sources, [this](int id) { return is_ticked(id); });
+        if (ticked == rule.while_ticked)
+            continue;
+        for (int id : rule.controls)
+            disable_control(*this, id);
+    }
+}
+
+bool D_opt_page::check_values()
+{
+    // Every empty field first, then the numbers too small.
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].kind == Page_control::number_field &&
+            !require_number(values[i].text, table[i].id, table[i].when_empty))
+            return false;
+    }
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Page_control& entry = table[i];
+        if (entry.kind == Page_control::number_field && entry.minimum > 0 && is_control_enabled(*this, entry.id) &&
+            string_to_int(values[i].text) < entry.minimum)
+            return refuse(entry.too_small, entry.id);
+    }
+    return true;
+}
+
+int& D_opt_page::number_value(int id) { return values[row(id)].number; }
+
+std::string& D_opt_page::text_value(int id) { return values[row(id)].text; }
+
+std::size_t D_opt_page::row(int id) const
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].id == id)
+            return i;
+    }
+    internal_error(QM_HERE);
+}
+
+bool D_opt_page::is_ticked(int id) const
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Page_control& entry = table[i];
+        if (entry.kind == Page_control::radio_group && id >= entry.id && id < entry.id + entry.buttons)
+            return values[i].number == id - entry.id;
+        if (entry.id == id && (entry.kind == Page_control::check_box || entry.kind == Page_control::switch_box))
+            return values[i].number != 0;
+    }
+    internal_error(QM_HERE);
+}
+
+bool D_opt_page::is_switched_off(const Page_control& field) const
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Page_control& entry = table[i];
+        if (entry.kind == Page_control::switch_box && entry.field == field.id &&
+            (values[i].number != 0) == entry.ticked_is_none)
+            return true;
+    }
+    return false;
+}
+
+void D_opt_page::wire_radio_group(std::size_t group)
+{
+    const Page_control& entry = table[group];
+    for (int button = 0; button < entry.buttons; ++button) {
+        auto* radio = qobject_cast<QAbstractButton*>(control(entry.id + button));
+        if (!radio)
+            internal_error(QM_HERE);
+        radio->setAutoExclusive(false);
+        // A click ticks the button clicked, and only it, even the one
+        // ticked already, which the click has unticked.
+        connect(radio, &QAbstractButton::clicked, this, [this, group, button] {
+            values[group].number = button;
+            Dialog_data data(*this, Dialog_data::load);
+            data.radio(table[group].id, table[group].buttons, values[group].number);
+            on_setting_changed();
+        });
+    }
 }
 
 QSize D_opt_page::minimumSizeHint() const { return QWidget::minimumSizeHint().expandedTo(QSize(432, 298)); }
@@ -174,9 +361,10 @@ QCheckBox* D_opt_page::check_box(int id, const QString& text, int wrap_width)
     return box;
 }
 
-QRadioButton* D_opt_page::radio_button(int id, const QString& text)
+QRadioButton* D_opt_page::radio_button(int id, const QString& text, int wrap_width)
 {
-    auto* button = new QRadioButton(text);
+    QRadioButton* button =
+        wrap_width > 0 ? new Wrapping_button<QRadioButton>(text, wrap_width) : new QRadioButton(text);
     button->setObjectName(QString::number(id));
     return button;
 }

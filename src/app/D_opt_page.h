@@ -6,13 +6,20 @@
 // to "(no preset)" at any change the user makes, and refuses to be left
 // while one of its values makes no sense.
 //
-// A page supplies its controls, its data exchange, the loading and storing of
-// its settings, its enabling rules and its checks.
+// A page lays out its controls and describes them in a table (Page_control)
+// with its enabling rules (Enabling_rule); the page's values are loaded,
+// stored, exchanged with the controls, enabled and checked by the table, and
+// a page may add checks of its own.
 #pragma once
+
+#include "Enabling_rule.h"
+#include "Page_control.h"
 
 #include <QWidget>
 
+#include <span>
 #include <string>
+#include <vector>
 
 class D_preset_combo_box;
 class Message;
@@ -53,20 +60,22 @@ public:
     D_preset_combo_box* preset_combo = nullptr;
 
 protected:
-    // The page's own part: members from and to the working copy, members to
-    // and from the controls, the enabling rules (members already read from
-    // the controls) and the checks (the same; false after refuse()).
-    virtual void load_from_prefs() = 0;
-    virtual void store_to_prefs() = 0;
-    virtual void DoDataExchange(Dialog_data& data) = 0;
-    virtual void enable_controls() {}
-    virtual bool check_values() { return true; }
+    // The checks of the values already read from the controls: every empty
+    // number field first, then every number too small; false after refuse().
+    // A page adds its own after these.
+    virtual bool check_values();
 
-    // Ends the page's constructor: lays out controls above the preset strip
-    // and shows the working copy.
-    void finish_page(QLayout* controls);
+    // Ends the page's constructor: lays out controls above the preset strip,
+    // takes the page's table and rules (kept for the page's life) and shows
+    // the working copy.
+    void finish_page(QLayout* controls, std::span<const Page_control> table, std::span<const Enabling_rule> rules = {});
 
-    // Moves the members into the controls (false) or the controls into the members (true).
+    // The value of the table's control id: a check box's 0 or 1, a choice's
+    // item, a radio group's button; a field's text.
+    int& number_value(int id);
+    std::string& text_value(int id);
+
+    // Moves the values into the controls (false) or the controls into the values (true).
     void UpdateData(bool save);
     void update_controls();
     bool validate_page();
@@ -80,13 +89,12 @@ protected:
 
     // Shows message, puts the focus on control id; false.
     bool refuse(const Message& message, int id);
-    // An empty field is refused with message while it is enabled, else taken as "0".
-    bool require_number(std::string& field, int id, const Message& message);
 
     // Controls named by their id (0: no id), wired so that the user's
     // changes count as setting changes.
     QCheckBox* check_box(int id, const QString& text, int wrap_width = 0);
-    QRadioButton* radio_button(int id, const QString& text);
+    // Wired by the table's radio group.
+    QRadioButton* radio_button(int id, const QString& text, int wrap_width = 0);
     // Digits only; width for `characters` digits.
     QLineEdit* number_field(int id, int characters);
     QLineEdit* text_field(int id);
@@ -96,4 +104,32 @@ protected:
     QWidget* control(int id);
 
     Program_context& context;
+
+private:
+    // The values from and to the working copy, to and from the controls,
+    // and the enabling rules applied to the values read from the controls.
+    void load_from_prefs();
+    void store_to_prefs();
+    void DoDataExchange(Dialog_data& data);
+    void enable_controls();
+
+    struct Value {
+        int number = 0;
+        std::string text;
+    };
+
+    // An empty field is refused with message while it is enabled, else taken as "0".
+    bool require_number(std::string& field, int id, const Message& message);
+    // The row of the table's control id.
+    std::size_t row(int id) const;
+    // Whether the check box or radio button id, a source of a rule, is ticked.
+    bool is_ticked(int id) const;
+    // Whether a switch box of the table switches field off.
+    bool is_switched_off(const Page_control& field) const;
+    // Wires the radio buttons of group to tick themselves.
+    void wire_radio_group(std::size_t group);
+
+    std::span<const Page_control> table;
+    std::span<const Enabling_rule> rules;
+    std::vector<Value> values; // one per row of table
 };

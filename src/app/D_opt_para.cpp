@@ -1,13 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "D_opt_para.h"
 
-#include "Cleaning_prefs.h"
-#include "Dialog_data.h"
-#include "control_functions.h"
 #include "dialog_pictures.h"
-#include "diagnostics.h"
-#include "Program_context.h"
-#include "string_conv.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +9,63 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+namespace {
+
+using Para = D_opt_para;
+
+const Page_control para_controls[] = {
+    {.id = Para::remove_line_breaks_box,
+     .kind = Page_control::check_box,
+     .number = Number_key::para_remove_line_breaks},
+    {.id = Para::punct_mark_ends_para_box,
+     .kind = Page_control::check_box,
+     .number = Number_key::para_punct_mark_ends_para},
+    {.id = Para::spaces_between_sents_choice,
+     .kind = Page_control::choice,
+     .number = Number_key::para_spaces_between_sents,
+     .first = 1},
+    {.id = Para::blank_lines_separate_paras_box,
+     .kind = Page_control::check_box,
+     .number = Number_key::para_blank_lines_separate_paras},
+    {.id = Para::indented_makes_new_para_box,
+     .kind = Page_control::check_box,
+     .number = Number_key::para_indented_makes_new_para},
+    {.id = Para::indent_spaces_field,
+     .kind = Page_control::number_field,
+     .number = Number_key::para_num_indent_spaces_for_new_para,
+     .max_length = 3,
+     .when_empty = QM_TEXT("D_opt_para", "Please enter the number of spaces needed to assume a line is the "
+                                         "beginning of a new paragraph.")},
+    {.id = Para::max_chars_field,
+     .kind = Page_control::number_field,
+     .number = Number_key::para_max_chars_on_para_line,
+     .max_length = 6,
+     .when_empty = QM_TEXT("D_opt_para", "Please enter the maximum number of characters on a paragraph line.")},
+    // No limit: 0 is stored.
+    {.id = Para::unlimited_box,
+     .kind = Page_control::switch_box,
+     .field = Para::max_chars_field,
+     .ticked_is_none = true},
+};
+
+// The controls that only mean something while lines are joined stand
+// indented under remove_line_breaks_box.
+const Enabling_rule para_rules[] = {
+    {{Para::joining_arrow_label, Para::punct_mark_ends_para_box, Para::when_joining_label,
+      Para::spaces_between_sents_choice, Para::sentence_spaces_label, Para::blank_lines_separate_paras_box,
+      Para::max_chars_label, Para::max_chars_field, Para::unlimited_box, Para::indented_makes_new_para_box,
+      Para::indent_spaces_field, Para::indent_spaces_label, Para::indent_note_label},
+     {Para::remove_line_breaks_box}},
+    {{Para::indent_spaces_field}, {Para::indented_makes_new_para_box}},
+    {{Para::max_chars_field}, {Para::unlimited_box}, false},
+    // A sentence end ends the paragraph: no spaces are left between sentences.
+    {{Para::when_joining_label, Para::spaces_between_sents_choice, Para::sentence_spaces_label},
+     {Para::punct_mark_ends_para_box},
+     false},
+};
+
+} // namespace
 
 D_opt_para::D_opt_para(Program_context& context) : D_opt_page(context, tr("Paragraph"))
 {
@@ -47,8 +98,6 @@ D_opt_para::D_opt_para(Program_context& context) : D_opt_page(context, tr("Parag
     length_row->addWidget(check_box(unlimited_box, tr("Unlimited")));
     length_row->addStretch();
 
-    // The controls that only mean something while lines are joined stand
-    // indented under remove_line_breaks_box.
     auto* joined = new QVBoxLayout;
     joined->setContentsMargins(20, 0, 0, 0);
     joined->addWidget(
@@ -65,81 +114,5 @@ D_opt_para::D_opt_para(Program_context& context) : D_opt_page(context, tr("Parag
     layout->addWidget(
         check_box(remove_line_breaks_box, tr("Remove unwanted line breaks by joining lines to form paragraphs ")));
     layout->addLayout(joined);
-    finish_page(layout);
-}
-
-void D_opt_para::load_from_prefs()
-{
-    trace_location(QM_HERE);
-    remove_line_breaks = context.g_prefs->get_temp_num(Number_key::para_remove_line_breaks);
-    punct_mark_ends_para = context.g_prefs->get_temp_num(Number_key::para_punct_mark_ends_para);
-    spaces_between_sents = context.g_prefs->get_temp_num(Number_key::para_spaces_between_sents) - 1;
-    blank_lines_separate_paras = context.g_prefs->get_temp_num(Number_key::para_blank_lines_separate_paras);
-    const int max_chars = context.g_prefs->get_temp_num(Number_key::para_max_chars_on_para_line);
-    max_chars_on_para_line = int_to_string(max_chars);
-    unlimited = max_chars == 0 ? 1 : 0;
-    indented_makes_new_para = context.g_prefs->get_temp_num(Number_key::para_indented_makes_new_para);
-    indent_spaces_for_new_para =
-        int_to_string(context.g_prefs->get_temp_num(Number_key::para_num_indent_spaces_for_new_para));
-    trace_location(QM_HERE);
-}
-
-void D_opt_para::store_to_prefs()
-{
-    trace_location(QM_HERE);
-    context.g_prefs->set_temp_num(Number_key::para_remove_line_breaks, remove_line_breaks);
-    context.g_prefs->set_temp_num(Number_key::para_punct_mark_ends_para, punct_mark_ends_para);
-    context.g_prefs->set_temp_num(Number_key::para_spaces_between_sents, spaces_between_sents + 1);
-    context.g_prefs->set_temp_num(Number_key::para_blank_lines_separate_paras, blank_lines_separate_paras);
-    context.g_prefs->set_temp_num(Number_key::para_max_chars_on_para_line,
-                                  unlimited ? 0 : string_to_int(max_chars_on_para_line));
-    context.g_prefs->set_temp_num(Number_key::para_indented_makes_new_para, indented_makes_new_para);
-    context.g_prefs->set_temp_num(Number_key::para_num_indent_spaces_for_new_para,
-                                  string_to_int(indent_spaces_for_new_para));
-    trace_location(QM_HERE);
-}
-
-void D_opt_para::DoDataExchange(Dialog_data& data)
-{
-    data.check(remove_line_breaks_box, remove_line_breaks);
-    data.check(punct_mark_ends_para_box, punct_mark_ends_para);
-    data.combo_index(spaces_between_sents_choice, spaces_between_sents);
-    data.check(blank_lines_separate_paras_box, blank_lines_separate_paras);
-    data.check(indented_makes_new_para_box, indented_makes_new_para);
-    data.text(indent_spaces_field, indent_spaces_for_new_para, 3);
-    data.text(max_chars_field, max_chars_on_para_line, 6);
-    data.check(unlimited_box, unlimited);
-}
-
-void D_opt_para::enable_controls()
-{
-    constexpr Control_id joining_controls[] = {
-        joining_arrow_label,   punct_mark_ends_para_box,       when_joining_label,  spaces_between_sents_choice,
-        sentence_spaces_label, blank_lines_separate_paras_box, max_chars_label,     max_chars_field,
-        unlimited_box,         indented_makes_new_para_box,    indent_spaces_field, indent_spaces_label,
-        indent_note_label};
-    for (Control_id id : joining_controls)
-        enable_control(*this, id);
-    if (!indented_makes_new_para)
-        disable_control(*this, indent_spaces_field);
-    if (unlimited)
-        disable_control(*this, max_chars_field);
-    if (punct_mark_ends_para) {
-        for (Control_id id : {when_joining_label, spaces_between_sents_choice, sentence_spaces_label})
-            disable_control(*this, id);
-    }
-    if (!remove_line_breaks) {
-        for (Control_id id : joining_controls)
-            disable_control(*this, id);
-    }
-}
-
-bool D_opt_para::check_values()
-{
-    return require_number(indent_spaces_for_new_para, indent_spaces_field,
-                          QM_TEXT("D_opt_para",
-                                  "Please enter the number of spaces needed to assume a line is the beginning of a new "
-                                  "paragraph.")) &&
-           require_number(max_chars_on_para_line, max_chars_field,
-                          QM_TEXT("D_opt_para", "Please enter the maximum number of characters on a paragraph line."));
+    finish_page(layout, para_controls, para_rules);
 }

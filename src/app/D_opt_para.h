@@ -27,21 +27,4 @@ public:
     };
 
     explicit D_opt_para(Program_context& context);
-
-protected:
-    void load_from_prefs() override;
-    void store_to_prefs() override;
-    void DoDataExchange(Dialog_data& data) override;
-    void enable_controls() override;
-    bool check_values() override;
-
-private:
-    int remove_line_breaks = 0;
-    int punct_mark_ends_para = 0;
-    int spaces_between_sents = 0; // item index: the number of spaces minus 1
-    int blank_lines_separate_paras = 0;
-    int indented_makes_new_para = 0;
-    std::string indent_spaces_for_new_para;
-    std::string max_chars_on_para_line;
-    int unlimited = 0; // on the page only: no limit, 0 is stored
 };

@@ -5,9 +5,6 @@
 
 #include "D_opt_page.h"
 
-#include <array>
-#include <cstddef>
-
 class D_opt_repairs : public D_opt_page {
     Q_OBJECT
 
@@ -23,18 +20,7 @@ public:
         lost_paragraph_ends_box = 1097,
     };
 
-    static constexpr std::size_t repair_count = 8;
-
     explicit D_opt_repairs(Program_context& context);
 
     const char* help_page() const override { return "repairs.html"; }
-
-protected:
-    void load_from_prefs() override;
-    void store_to_prefs() override;
-    void DoDataExchange(Dialog_data& data) override;
-
-private:
-    // One flag per repair, in the order of the page's check boxes.
-    std::array<int, repair_count> repairs{};
 };

@@ -1,13 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "D_opt_spacing.h"
 
-#include "Cleaning_prefs.h"
-#include "Dialog_data.h"
-#include "control_functions.h"
 #include "dialog_pictures.h"
-#include "diagnostics.h"
-#include "Program_context.h"
-#include "string_conv.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +9,54 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+namespace {
+
+using Spacing = D_opt_spacing;
+
+// The fields in the order they are checked.
+const Page_control spacing_controls[] = {
+    {.id = Spacing::tab_stops_field,
+     .kind = Page_control::number_field,
+     .number = Number_key::spac_tab_stops,
+     .max_length = 3,
+     .when_empty = QM_TEXT("D_opt_spacing", "Please enter a value for the tab stops.")},
+    {.id = Spacing::adjust_para_indent_box,
+     .kind = Page_control::check_box,
+     .number = Number_key::spac_adjust_para_indent},
+    {.id = Spacing::spaces_to_indent_field,
+     .kind = Page_control::number_field,
+     .number = Number_key::spac_num_spaces_to_indent,
+     .max_length = 3,
+     .when_empty = QM_TEXT("D_opt_spacing", "Please enter the paragraph indentation.")},
+    {.id = Spacing::adjust_para_spacing_box,
+     .kind = Page_control::check_box,
+     .number = Number_key::spac_adjust_para_spacing},
+    {.id = Spacing::lines_between_paras_field,
+     .kind = Page_control::number_field,
+     .number = Number_key::spac_lines_between_paras,
+     .max_length = 3,
+     .when_empty = QM_TEXT("D_opt_spacing", "Please enter the number of lines to place in between paragraphs.")},
+    {.id = Spacing::remove_extra_spaces_box,
+     .kind = Page_control::check_box,
+     .number = Number_key::spac_rem_extra_spaces_between_words},
+    {.id = Spacing::clean_up_sent_spacing_box,
+     .kind = Page_control::check_box,
+     .number = Number_key::spac_clean_up_sent_spacing},
+    {.id = Spacing::spaces_between_sents_choice,
+     .kind = Page_control::choice,
+     .number = Number_key::spac_num_spaces_between_sents,
+     .first = 1},
+};
+
+const Enabling_rule spacing_rules[] = {
+    {{Spacing::spaces_to_indent_field, Spacing::indent_arrow_label}, {Spacing::adjust_para_indent_box}},
+    {{Spacing::lines_between_paras_field}, {Spacing::adjust_para_spacing_box}},
+    {{Spacing::spaces_between_sents_choice, Spacing::spaces_between_sents_label, Spacing::sentence_note_label},
+     {Spacing::clean_up_sent_spacing_box}},
+};
+
+} // namespace
 
 D_opt_spacing::D_opt_spacing(Program_context& context) : D_opt_page(context, tr("Spacing"))
 {
@@ -63,73 +105,5 @@ D_opt_spacing::D_opt_spacing(Program_context& context) : D_opt_page(context, tr(
     layout->addWidget(sentence_note);
     layout->addSpacing(6);
     layout->addLayout(tab_row);
-    finish_page(layout);
-}
-
-void D_opt_spacing::load_from_prefs()
-{
-    trace_location(QM_HERE);
-    adjust_para_indent = context.g_prefs->get_temp_num(Number_key::spac_adjust_para_indent);
-    spaces_to_indent = int_to_string(context.g_prefs->get_temp_num(Number_key::spac_num_spaces_to_indent));
-    adjust_para_spacing = context.g_prefs->get_temp_num(Number_key::spac_adjust_para_spacing);
-    lines_between_paras = int_to_string(context.g_prefs->get_temp_num(Number_key::spac_lines_between_paras));
-    remove_extra_spaces = context.g_prefs->get_temp_num(Number_key::spac_rem_extra_spaces_between_words);
-    clean_up_sent_spacing = context.g_prefs->get_temp_num(Number_key::spac_clean_up_sent_spacing);
-    spaces_between_sents = context.g_prefs->get_temp_num(Number_key::spac_num_spaces_between_sents) - 1;
-    tab_stops = int_to_string(context.g_prefs->get_temp_num(Number_key::spac_tab_stops));
-    trace_location(QM_HERE);
-}
-
-void D_opt_spacing::store_to_prefs()
-{
-    trace_location(QM_HERE);
-    context.g_prefs->set_temp_num(Number_key::spac_adjust_para_indent, adjust_para_indent);
-    context.g_prefs->set_temp_num(Number_key::spac_num_spaces_to_indent, string_to_int(spaces_to_indent));
-    context.g_prefs->set_temp_num(Number_key::spac_adjust_para_spacing, adjust_para_spacing);
-    context.g_prefs->set_temp_num(Number_key::spac_lines_between_paras, string_to_int(lines_between_paras));
-    context.g_prefs->set_temp_num(Number_key::spac_rem_extra_spaces_between_words, remove_extra_spaces);
-    context.g_prefs->set_temp_num(Number_key::spac_clean_up_sent_spacing, clean_up_sent_spacing);
-    context.g_prefs->set_temp_num(Number_key::spac_num_spaces_between_sents, spaces_between_sents + 1);
-    context.g_prefs->set_temp_num(Number_key::spac_tab_stops, string_to_int(tab_stops));
-    trace_location(QM_HERE);
-}
-
-void D_opt_spacing::DoDataExchange(Dialog_data& data)
-{
-    data.check(adjust_para_indent_box, adjust_para_indent);
-    data.text(spaces_to_indent_field, spaces_to_indent, 3);
-    data.check(adjust_para_spacing_box, adjust_para_spacing);
-    data.text(lines_between_paras_field, lines_between_paras, 3);
-    data.check(remove_extra_spaces_box, remove_extra_spaces);
-    data.check(clean_up_sent_spacing_box, clean_up_sent_spacing);
-    data.combo_index(spaces_between_sents_choice, spaces_between_sents);
-    data.text(tab_stops_field, tab_stops, 3);
-}
-
-void D_opt_spacing::enable_controls()
-{
-    for (Control_id id : {spaces_to_indent_field, indent_arrow_label, lines_between_paras_field,
-                          spaces_between_sents_choice, spaces_between_sents_label, sentence_note_label})
-        enable_control(*this, id);
-    if (!adjust_para_indent) {
-        disable_control(*this, spaces_to_indent_field);
-        disable_control(*this, indent_arrow_label);
-    }
-    if (!adjust_para_spacing)
-        disable_control(*this, lines_between_paras_field);
-    if (!clean_up_sent_spacing) {
-        for (Control_id id : {spaces_between_sents_choice, spaces_between_sents_label, sentence_note_label})
-            disable_control(*this, id);
-    }
-}
-
-bool D_opt_spacing::check_values()
-{
-    if (tab_stops.empty())
-        return refuse(QM_TEXT("D_opt_spacing", "Please enter a value for the tab stops."), tab_stops_field);
-    // Both fields are enabled exactly while their check box is ticked.
-    return require_number(spaces_to_indent, spaces_to_indent_field,
-                          QM_TEXT("D_opt_spacing", "Please enter the paragraph indentation.")) &&
-           require_number(lines_between_paras, lines_between_paras_field,
-                          QM_TEXT("D_opt_spacing", "Please enter the number of lines to place in between paragraphs."));
+    finish_page(layout, spacing_controls, spacing_rules);
 }

@@ -40,6 +40,22 @@ void Dialog_data::text(int id, std::string& value, int max_length)
     field.setText(QString::fromStdString(value));
 }
 
+void Dialog_data::radio(int id, int count, int& value)
+{
+    for (int button = 0; button < count; ++button) {
+        auto& radio = control<QAbstractButton>(id + button);
+        if (direction == save) {
+            if (radio.isChecked()) {
+                value = button;
+                return;
+            }
+            continue;
+        }
+        const QSignalBlocker quiet(radio);
+        radio.setChecked(button == value);
+    }
+}
+
 void Dialog_data::combo_index(int id, int& value)
 {
     auto& combo = control<QComboBox>(id);

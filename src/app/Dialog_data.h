@@ -27,6 +27,11 @@ public:
     void check(int id, int& value);
     // An edit field; max_length (characters, 0 for no limit) is set on the field when loading.
     void text(int id, std::string& value, int max_length = 0);
+    // The radio buttons id, id + 1, ... (count of them): the position of the
+    // ticked one. Loading ticks the button at value and unticks the others
+    // (all, when value is out of range); saving leaves value alone while
+    // none is ticked.
+    void radio(int id, int count, int& value);
     // A combo box's selected position, -1 for none.
     void combo_index(int id, int& value);
     // The stored text of a combo box's selected item, which each item

@@ -82,7 +82,7 @@ bool parse_cli_options(int argc, char* argv[], Cli_options& options)
 std::string cli_usage()
 {
     // The settings that --width changes, named as --set names them.
-    const auto quoted = [](Number_key key) { return "\"" + std::string(key_text(key)) + "\""; };
+    const auto quoted = [](Number_key key) { return std::string("\"").append(key_text(key)).append("\""); };
     const std::string column(25, ' ');
     const std::string width_settings = column + quoted(Number_key::para_max_chars_on_para_line) + " to N and, when\n" +
                                        column + quoted(Number_key::list_format) + " is 1, " +

@@ -78,7 +78,7 @@ int Profile::GetProfileInt(std::string_view section, std::string_view entry, int
     if (!read_value(section, entry, reg_dword, 4, 4, bytes))
         return default_value;
     std::array<unsigned char, 4> number{};
-    std::copy(bytes.begin(), bytes.end(), number.begin());
+    std::copy_n(bytes.begin(), number.size(), number.begin()); // read_value has checked the size
     return dword_value(number);
 }
 

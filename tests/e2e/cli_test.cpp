@@ -835,7 +835,8 @@ TEST_F(Clean_filter, ReportsDamagedEntriesOfTheStoreAndNeverRepairsThem)
             const std::vector<std::string> warnings = split_lines(result.err);
             if (c.reported) {
                 ASSERT_EQ(warnings.size(), 1u) << result.err;
-                EXPECT_NE(warnings[0].find("'" + std::string(c.missing) + "'"), std::string::npos) << result.err;
+                EXPECT_NE(warnings[0].find(std::string("'").append(c.missing).append("'")), std::string::npos)
+                    << result.err;
             } else {
                 EXPECT_EQ(result.err, "");
             }

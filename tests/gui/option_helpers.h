@@ -110,7 +110,10 @@ inline std::string items(QWidget* within, int id)
 {
     auto* combo = control<QComboBox>(within, id);
     std::string joined;
-    for (int i = 0; i < combo->count(); ++i)
-        joined += (i ? "|" : "") + combo->itemText(i).toStdString();
+    for (int i = 0; i < combo->count(); ++i) {
+        if (i > 0)
+            joined += '|';
+        joined += combo->itemText(i).toStdString();
+    }
     return joined;
 }

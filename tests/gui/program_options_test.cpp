@@ -252,6 +252,12 @@ TEST_F(ProgramOptions, ShowsTheSevenSettingsUnderTheirTextsAndIds)
     }
 }
 
+// GCC 12 at -O3 wrongly finds the cases' strings "maybe uninitialized" where
+// the array is destroyed (every member is initialized).
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 TEST_F(ProgramOptions, ShowsTheStoredValuesAndOffAndNoSoundForMissingOnes)
 {
     const struct {
@@ -275,6 +281,9 @@ TEST_F(ProgramOptions, ShowsTheStoredValuesAndOffAndNoSoundForMissingOnes)
         EXPECT_EQ(sound_list(*dialog)->currentText(), c.sound_shown);
     }
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic pop
+#endif
 
 TEST_F(ProgramOptions, OkWithoutChangesRewritesTheSevenValuesAndDoesNothingElse)
 {

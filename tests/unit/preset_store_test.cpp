@@ -328,7 +328,7 @@ TEST_F(Preset_store_test, ValuesOfTheWrongSizeAreRepairedOrRejectedAsTheirKeyAll
         // The log tells of every value taken as missing: all but the texts that load.
         std::ifstream in(log);
         const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const bool told = logged.find("\"" + std::string(c.key) + "\" holds a value of another type or size") !=
+        const bool told = logged.find(std::string("\"").append(c.key) + "\" holds a value of another type or size") !=
                           std::string::npos;
         EXPECT_EQ(told, !(c.loads && c.text));
         prefs.reset();
@@ -619,7 +619,8 @@ TEST_F(Preset_store_test, ProgramSettingsOfAnotherTypeOrSizeReadAsTheirDefaultAn
     std::ifstream in(log);
     const std::string logged((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (const char* entry : {"Font Size", "Window X", "Cleaning Sound", "Current Preset"})
-        EXPECT_NE(logged.find("\"" + std::string(entry) + "\" holds a value of another type or size"), std::string::npos)
+        EXPECT_NE(logged.find(std::string("\"").append(entry) + "\" holds a value of another type or size"),
+                  std::string::npos)
             << entry;
     EXPECT_EQ(logged.find("Missing"), std::string::npos); // a missing value is no news
 }

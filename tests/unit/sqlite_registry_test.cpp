@@ -79,7 +79,7 @@ protected:
         std::string bytes(size, '?');
         if (status == 0)
             status = registry.query_value(key, name, nullptr, bytes.data(), size);
-        return status == 0 ? bytes : "<" + std::to_string(status) + ">";
+        return status == 0 ? bytes : std::string("<").append(std::to_string(status)).append(">");
     }
 
     fs::path folder;
