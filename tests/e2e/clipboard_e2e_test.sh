@@ -72,7 +72,7 @@ stays_clip 'Typed   by hand' || fail "the editor's own copy was cleaned"
 "$OFFER" picture >/dev/null &
 offer=$!
 sleep 1.5
-xclip -o -selection clipboard -t TARGETS | grep -q '^image/png$' || fail "the picture on the clipboard was replaced"
+xclip -o -selection clipboard -t TARGETS | grep '^image/png$' >/dev/null || fail "the picture on the clipboard was replaced"
 grep -q -- '   - Unprocessed (files or picture)\.$' "$WORK/run1.txt" || fail "the picture was not looked at"
 kill $offer
 

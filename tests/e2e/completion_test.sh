@@ -21,7 +21,7 @@ complete_words() {
 expect() { # what, then the word that must be among the candidates, then the words
     local what=$1 wanted=$2
     shift 2
-    complete_words "$@" | grep -qxF -- "$wanted" || { echo "FAIL: $what: no '$wanted' in: $(complete_words "$@" | tr '\n' '|')"; failures=$((failures + 1)); }
+    complete_words "$@" | grep -xF -- "$wanted" >/dev/null || { echo "FAIL: $what: no '$wanted' in: $(complete_words "$@" | tr '\n' '|')"; failures=$((failures + 1)); }
 }
 expect "an option" "--width" quillmend-clean --wi
 expect "a preset name" 'Light\ Cleaning' quillmend-clean -p Li
