@@ -13,7 +13,7 @@
 #include "Cleaning_service.h"
 #include "Profile.h"
 #include "Program_context.h"
-#include "QuillmenderEditView.h"
+#include "CQuillmenderEditView.h"
 #include "Sqlite_registry.h"
 #include "Text_cleaner.h"
 

@@ -2,7 +2,7 @@
 // Quillmend, the desktop program.
 #include "Instance_link.h"
 #include "Message_box_presenter.h"
-#include "Quillmender.h"
+#include "CQuillmenderApp.h"
 #include "Translations.h"
 #include "command_line.h"
 

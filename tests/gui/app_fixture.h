@@ -6,7 +6,7 @@
 
 #include "Cleaning_prefs.h"
 #include "Profile.h"
-#include "Quillmender.h"
+#include "CQuillmenderApp.h"
 #include "Sqlite_registry.h"
 #include "config_paths.h"
 #include "diagnostics.h"

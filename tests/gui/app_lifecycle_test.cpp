@@ -2,8 +2,8 @@
 // The application's start-up and shutdown paths that must keep what the user
 // saved: a file that cannot be opened at start-up, and the end of the session.
 #include "app_fixture.h"
-#include "MainFrm.h"
-#include "QuillmenderEditView.h"
+#include "CMainFrame.h"
+#include "CQuillmenderEditView.h"
 #include "command_ids.h"
 #include "gui_helpers.h"
 #include "tray_functions.h"
@@ -14,7 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSystemTrayIcon>
-#include "QuillmenderDoc.h"
+#include "CQuillmenderDoc.h"
 #include <QTest>
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // What the desktop program stores of its own at exit, and how it shares the
 // store with another running copy.
 #include "app_fixture.h"
-#include "MainFrm.h"
+#include "CMainFrame.h"
 #include "store_holder.h"
 
 #include <QRect>

@@ -2,11 +2,11 @@
 // Warnings of background events (a copy in another program, the hot key, the
 // start-up) reach the user as notices, with the program's own presenter:
 // no box waits for an answer, and Auto Clean goes on.
-#include "MainFrm.h"
+#include "CMainFrame.h"
 #include "Memory_clipboard.h"
 #include "Message_box_presenter.h"
 #include "Cleaning_service.h"
-#include "QuillmenderEditView.h"
+#include "CQuillmenderEditView.h"
 #include "Recording_notifier.h"
 #include "app_fixture.h"
 #include "gui_helpers.h"

@@ -4,8 +4,8 @@
 // preset name, the editor's tab stops, the store and the selector.
 #include "D_preset_combo_box.h"
 #include "D_preset_comms.h"
-#include "MainFrm.h"
-#include "QuillmenderEditView.h"
+#include "CMainFrame.h"
+#include "CQuillmenderEditView.h"
 #include "ToolbarPresets.h"
 #include "app_fixture.h"
 #include "option_helpers.h"

@@ -3,11 +3,11 @@
 // other drops keep the editor's own behaviour. Runs the whole application
 // start-up with its settings, state and log in a temporary folder.
 #include "app_fixture.h"
-#include "MainFrm.h"
+#include "CMainFrame.h"
 #include "Profile.h"
-#include "Quillmender.h"
-#include "QuillmenderDoc.h"
-#include "QuillmenderEditView.h"
+#include "CQuillmenderApp.h"
+#include "CQuillmenderDoc.h"
+#include "CQuillmenderEditView.h"
 #include "Sqlite_registry.h"
 #include "config_paths.h"
 #include "gui_helpers.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuillmenderDoc.h"
+#include "CQuillmenderDoc.h"
 #include "Text_cleaner.h"
 #include "editor_fixture.h"
 #include "gui_helpers.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "D_find_replace.h"
-#include "MainFrm.h"
+#include "CMainFrame.h"
 #include "app_fixture.h"
 #include "command_ids.h"
 #include "editor_fixture.h"

@@ -5,9 +5,9 @@
 
 #include "Cleaning_prefs.h"
 #include "Cleaning_service.h"
-#include "MainFrm.h"
+#include "CMainFrame.h"
 #include "Profile.h"
-#include "QuillmenderEditView.h"
+#include "CQuillmenderEditView.h"
 #include "Sqlite_registry.h"
 #include "Program_context.h"
 

@@ -4,8 +4,8 @@
 // translations/ beside the program, and its windows show their texts in German.
 // The keyboard checks (keyboard_access_test.cpp) run here in German too.
 #include "D_preset_comms.h"
-#include "MainFrm.h"
-#include "QuillmenderEditView.h"
+#include "CMainFrame.h"
+#include "CQuillmenderEditView.h"
 #include "Translations.h"
 #include "app_fixture.h"
 #include "command_ids.h"

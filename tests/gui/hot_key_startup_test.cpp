@@ -4,7 +4,7 @@
 #include "app_fixture.h"
 
 #include "Cleaning_service.h"
-#include "QuillmenderEditView.h"
+#include "CQuillmenderEditView.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 // running copy shows its window, opens the file or cleans the clipboard.
 #include "Instance_link.h"
 #include "Memory_clipboard.h"
-#include "MainFrm.h"
-#include "QuillmenderDoc.h"
+#include "CMainFrame.h"
+#include "CQuillmenderDoc.h"
 #include "Cleaning_service.h"
-#include "QuillmenderEditView.h"
+#include "CQuillmenderEditView.h"
 #include "app_fixture.h"
 #include "gui_helpers.h"
 

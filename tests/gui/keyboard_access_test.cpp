@@ -4,7 +4,7 @@
 // shares, and each field is named by its label.
 #include "app_fixture.h"
 #include "D_preset_comms.h"
-#include "MainFrm.h"
+#include "CMainFrame.h"
 #include "command_ids.h"
 #include "gui_helpers.h"
 #include "option_helpers.h"

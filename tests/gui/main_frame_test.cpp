@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frame_fixture.h"
-#include "MainFrm.h"
-#include "QuillmenderEditView.h"
+#include "CMainFrame.h"
+#include "CQuillmenderEditView.h"
 #include "gui_helpers.h"
 #include "D_font_size.h"
 #include "D_preset_combo_box.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "MainFrm.h"
+#include "CMainFrame.h"
 
 #include "D_font_size.h"
 #include "diagnostics.h"
@@ -7,7 +7,7 @@
 #include "help_pages.h"
 #include "mnemonics.h"
 #include "Profile.h"
-#include "QuillmenderEditView.h"
+#include "CQuillmenderEditView.h"
 #include "Auto_clean_paused.h"
 #include "D_preset_combo_box.h"
 #include "ToolbarPresets.h"

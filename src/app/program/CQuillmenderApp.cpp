@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Quillmender.h"
+#include "CQuillmenderApp.h"
 
 #include "Background_event.h"
 #include "Cleaning_prefs.h"
@@ -16,10 +16,10 @@
 #include "D_opt_spacing.h"
 #include "D_preset_combo_box.h"
 #include "D_welcome.h"
-#include "MainFrm.h"
+#include "CMainFrame.h"
 #include "Profile.h"
-#include "QuillmenderDoc.h"
-#include "QuillmenderEditView.h"
+#include "CQuillmenderDoc.h"
+#include "CQuillmenderEditView.h"
 #include "Settings_store.h"
 #include "Termination_signals.h"
 #include "Text_printer.h"

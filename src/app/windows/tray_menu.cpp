@@ -2,7 +2,7 @@
 #include "tray_menu.h"
 
 #include "Cleaning_prefs.h"
-#include "MainFrm.h"
+#include "CMainFrame.h"
 #include "command_ids.h"
 #include "diagnostics.h"
 #include "mnemonics.h"

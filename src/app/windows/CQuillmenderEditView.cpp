@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuillmenderEditView.h"
+#include "CQuillmenderEditView.h"
 
 #include "Auto_clean_paused.h"
 #include "Cleaning_service.h"

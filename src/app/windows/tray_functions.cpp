@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tray_functions.h"
 
-#include "MainFrm.h"
+#include "CMainFrame.h"
 #include "Program_context.h"
 #include "command_ids.h"
 #include "diagnostics.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "QuillmenderDoc.h"
+#include "CQuillmenderDoc.h"
 
 #include "Profile.h"
-#include "QuillmenderEditView.h"
+#include "CQuillmenderEditView.h"
 #include "diagnostics.h"
 #include "Auto_clean_paused.h"
 #include "status_message.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "D_find_replace.h"
 
-#include "QuillmenderEditView.h"
+#include "CQuillmenderEditView.h"
 #include "mnemonics.h"
 
 #include <QAction>

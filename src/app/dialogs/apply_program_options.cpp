@@ -2,7 +2,7 @@
 #include "apply_program_options.h"
 
 #include "Cleaning_service.h"
-#include "MainFrm.h"
+#include "CMainFrame.h"
 #include "Profile.h"
 #include "Program_context.h"
 #include "Program_options.h"
