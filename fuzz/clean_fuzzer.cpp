@@ -298,19 +298,6 @@ bool has_stray_carriage_return(const std::string& path)
     return stray;
 }
 
-// The text split into lines as the engine does it: at line feeds, carriage returns dropped.
-Line_list split_lines(std::string_view text)
-{
-    Line_list lines(1);
-    for (char c : text) {
-        if (c == '\n')
-            lines.emplace_back();
-        else if (c != '\r')
-            lines.back() += c;
-    }
-    return lines;
-}
-
 // The text cleaned in pieces of the given bytes (at least a line each), or
 // in one piece: a text must clean alike whatever its pieces.
 std::string clean_in_pieces(Cleaning_engine& engine, std::string_view text, std::size_t piece_bytes)

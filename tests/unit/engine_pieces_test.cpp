@@ -350,18 +350,6 @@ std::vector<std::string> repair_texts()
     return texts;
 }
 
-Line_list lines_of(std::string_view text)
-{
-    Line_list lines(1);
-    for (char c : text) {
-        if (c == '\n')
-            lines.emplace_back();
-        else if (c != '\r')
-            lines.back() += c;
-    }
-    return lines;
-}
-
 // Each repair declares how many lines it looks at after and before the one it
 // mends (its reach), and the pipeline keeps that many around each piece: a
 // repair that read farther than it declares would repair a text cut into
@@ -376,7 +364,7 @@ TEST_F(Pieces_test, EachRepairReadsNoFartherThanItsReach)
         for (const Cleaning_engine::Repair_step& other : Cleaning_engine::repair_steps())
             set(key_text(other.key), &other == &step ? 1 : 0);
         for (const std::string& text : texts) {
-            const Line_list input = lines_of(text);
+            const Line_list input = split_lines(text);
             Line_list whole = input;
             Cleaning_engine::Repair_carries carries;
             engine.repair_lines(whole, carries, false);
