@@ -433,23 +433,20 @@ int Win32_registry::delete_key(Reg_key parent, std::string_view path)
     std::wstring wide;
     if (int error = to_wide(full, wide))
         return error;
-    HKEY handle = nullptr;
-    LSTATUS result = RegOpenKeyExW(root_, wide.c_str(), 0, KEY_READ, &handle);
-    if (result != ERROR_SUCCESS)
-        return status_of(result);
-    // A key with subkeys stays, whatever the registry would allow; the journal
-    // keeps the values of a key deleted within a group of changes.
-    DWORD subkeys = 0;
-    result = RegQueryInfoKeyW(handle, nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, nullptr, nullptr, nullptr,
-                              nullptr, nullptr);
+    // The journal keeps the values of a key deleted within a group of changes.
     std::vector<Raw_value> values;
-    int error = result != ERROR_SUCCESS ? status_of(result) : subkeys > 0 ? EACCES : 0;
-    if (!error && group_depth_ > 0)
-        error = read_all_values(handle, values);
-    RegCloseKey(handle);
-    if (error)
-        return error;
-    result = RegDeleteKeyW(root_, wide.c_str());
+    if (group_depth_ > 0) {
+        HKEY handle = nullptr;
+        const LSTATUS opened = RegOpenKeyExW(root_, wide.c_str(), 0, KEY_READ, &handle);
+        if (opened != ERROR_SUCCESS)
+            return status_of(opened);
+        const int error = read_all_values(handle, values);
+        RegCloseKey(handle);
+        if (error)
+            return error;
+    }
+    // The registry refuses a key with subkeys (ERROR_ACCESS_DENIED).
+    const LSTATUS result = RegDeleteKeyW(root_, wide.c_str());
     if (result != ERROR_SUCCESS)
         return status_of(result);
     listing_.key = -1;
