@@ -590,7 +590,7 @@ Reg_key Sqlite_registry::handle_for(const std::string& path)
 template <typename Body>
 int Sqlite_registry::write_transaction(Body body)
 {
-    if (group_depth_ > 0)
+    if (groups_.open())
         return body();
     int error = run(begin_write, {});
     if (error)
@@ -607,24 +607,22 @@ int Sqlite_registry::write_transaction(Body body)
 
 int Sqlite_registry::begin_changes()
 {
-    if (group_depth_ == 0) {
+    if (!groups_.open())
         if (const int error = run(begin_write, {}))
             return error;
-        group_taken_back_ = false;
-    }
-    ++group_depth_;
+    groups_.begin();
     return 0;
 }
 
 int Sqlite_registry::end_changes(bool keep)
 {
-    if (group_depth_ == 0)
+    if (!groups_.open())
         return EINVAL;
-    group_taken_back_ = group_taken_back_ || !keep;
-    if (--group_depth_ > 0)
+    const std::optional<bool> kept = groups_.end(keep);
+    if (!kept)
         return 0;
     values_.path.clear(); // others may change the store from now on
-    const int error = group_taken_back_ ? 0 : run(commit_write, {});
+    const int error = *kept ? run(commit_write, {}) : 0;
     if (!sqlite3_get_autocommit(db_)) {
         run(rollback_write, {});
         ++own_changes_; // a listing read within the change may hold what was taken back
@@ -774,7 +772,7 @@ int Sqlite_registry::query_value(Reg_key key, std::string_view name, std::uint32
 {
     if (!is_handle(key))
         return EBADF;
-    if (group_depth_ > 0)
+    if (groups_.open())
         if (const int cached = cached_value(key, name, type, data, size); cached >= 0)
             return cached;
     sqlite3_stmt* statement = use(data ? find_value : value_size, {paths_[key], name});

@@ -152,10 +152,8 @@ Win32_registry::Win32_registry(Handle root, bool owns_root, bool read_only, std:
 Win32_registry::~Win32_registry()
 {
     // A group that was never ended is taken back, as a transaction is when its store closes.
-    if (group_depth_ > 0) {
-        group_depth_ = 1;
+    while (groups_.open())
         end_changes(false);
-    }
     for (std::size_t key = 1; key < keys_.size(); ++key)
         RegCloseKey(keys_[key].handle);
     if (owns_root_)
@@ -382,7 +380,7 @@ int Win32_registry::set_value(Reg_key key, std::string_view name, std::uint32_t 
         bytes.assign(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
     }
     Undo_step step{Undo_step::set_value, keys_[key].wide_path, {}, wide};
-    if (group_depth_ > 0) {
+    if (groups_.open()) {
         Raw_value before;
         const int error = read_value(key, wide, before, false);
         if (error == 0)
@@ -435,7 +433,7 @@ int Win32_registry::delete_key(Reg_key parent, std::string_view path)
         return error;
     // The journal keeps the values of a key deleted within a group of changes.
     std::vector<Raw_value> values;
-    if (group_depth_ > 0) {
+    if (groups_.open()) {
         HKEY handle = nullptr;
         const LSTATUS opened = RegOpenKeyExW(root_, wide.c_str(), 0, KEY_READ, &handle);
         if (opened != ERROR_SUCCESS)
@@ -456,7 +454,7 @@ int Win32_registry::delete_key(Reg_key parent, std::string_view path)
 
 void Win32_registry::journal(Undo_step step)
 {
-    if (group_depth_ > 0)
+    if (groups_.open())
         undo_.push_back(std::move(step));
 }
 
@@ -488,23 +486,21 @@ int Win32_registry::take_back(const Undo_step& step)
 
 int Win32_registry::begin_changes()
 {
-    if (group_depth_ == 0) {
+    if (!groups_.open())
         undo_.clear();
-        group_taken_back_ = false;
-    }
-    ++group_depth_;
+    groups_.begin();
     return 0;
 }
 
 int Win32_registry::end_changes(bool keep)
 {
-    if (group_depth_ == 0)
+    if (!groups_.open())
         return EINVAL;
-    group_taken_back_ = group_taken_back_ || !keep;
-    if (--group_depth_ > 0)
+    const std::optional<bool> kept = groups_.end(keep);
+    if (!kept)
         return 0;
     int error = 0;
-    if (group_taken_back_) {
+    if (!*kept) {
         // Latest first; a step that fails (another program changed the key
         // meanwhile) leaves the others to be taken back.
         for (auto step = undo_.rbegin(); step != undo_.rend(); ++step)

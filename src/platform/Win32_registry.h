@@ -12,6 +12,7 @@
 // the changes made until then in place.
 #pragma once
 
+#include "Change_nesting.h"
 #include "Registry.h"
 
 #include <cstdint>
@@ -108,7 +109,6 @@ private:
         std::vector<std::string> names;
     } listing_;
 
-    int group_depth_ = 0;           // nesting of begin_changes
-    bool group_taken_back_ = false; // an inner group ended with keep false
+    Change_nesting groups_;
     std::vector<Undo_step> undo_;
 };

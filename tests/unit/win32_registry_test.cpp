@@ -4,6 +4,7 @@
 #include "Cleaning_prefs.h"
 #include "Win32_registry.h"
 #include "diagnostics.h"
+#include "registry_reading.h"
 #include "setting_keys.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,6 @@
 #include <string>
 #include <vector>
 
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <windows.h>
 
 namespace {
@@ -62,30 +57,6 @@ protected:
         return key;
     }
     Reg_key create(std::string_view path, bool* existed = nullptr) { return create(*store, path, existed); }
-    static std::vector<std::string> subkeys(Registry& registry, Reg_key key)
-    {
-        std::vector<std::string> names;
-        char name[256];
-        for (std::uint32_t index = 0;; ++index) {
-            std::uint32_t size = sizeof name;
-            const int status = registry.enum_key(key, index, name, size);
-            if (status != 0) {
-                EXPECT_EQ(status, reg_no_more_items);
-                return names;
-            }
-            names.emplace_back(name, size);
-        }
-    }
-    // The value's bytes as the store gives them, or "<status>".
-    static std::string bytes_of(Registry& registry, Reg_key key, std::string_view name, std::uint32_t* type = nullptr)
-    {
-        std::uint32_t size = 0;
-        int status = registry.query_value(key, name, type, nullptr, size);
-        std::string bytes(size, '?');
-        if (status == 0)
-            status = registry.query_value(key, name, type, bytes.data(), size);
-        return status == 0 ? bytes : "<" + std::to_string(status) + ">";
-    }
     static std::string number(std::int32_t value)
     {
         const auto bytes = dword_bytes(value);
