@@ -4,6 +4,8 @@
 // UTF-16 calls. Names and texts are UTF-8 at the interface and UTF-16 in the
 // registry; a REG_SZ value reads as the UTF-8 bytes the Linux store keeps
 // (with its NUL when it was written with one), other types as their bytes.
+// Names compare as the registry compares them: without the case of any
+// letter, not only of the ASCII ones ("Ä" and "ä" name one key).
 //
 // The registry has no transactions: a group of changes (begin_changes) keeps
 // a journal of what each change replaced, and end_changes(false) puts it back

@@ -433,4 +433,41 @@ TEST_F(Win32Registry, ThePresetStoreReadsDamagedValuesAsMissingAndFaultyTextAsWe
     EXPECT_TRUE(p.preset_exists("Fine"));
 }
 
+// The filter reads the settings from a read-only store: what is there, the
+// built-in settings where nothing is, and it neither makes keys nor heals.
+TEST_F(Win32Registry, ThePresetStoreOnAReadOnlyStoreReadsWhatIsThereAndWritesNothing)
+{
+    std::vector<std::string> warnings;
+    const Report_presenter previous = set_report_presenter(
+        [&](Report_level, const std::string&, const std::string& message) { warnings.push_back(message); });
+    std::unique_ptr<Win32_registry> reader;
+    ASSERT_EQ(Win32_registry::open(reader, true, root), 0);
+    {
+        Cleaning_prefs empty(*reader, "Corvanta");
+        EXPECT_EQ(empty.store_failure(), 0);
+        Settings_record expected;
+        empty.copy_prefs(empty.get_preset("Full Cleaning"), expected);
+        EXPECT_EQ(empty.current_prefs, expected);
+        EXPECT_FALSE(raw_key_exists(L"Software"));
+    }
+    {
+        Cleaning_prefs saving(*store, "Corvanta");
+        saving.copy_prefs(saving.get_preset("Web Text"), saving.temp_prefs);
+        saving.set_temp_num(Number_key::spac_tab_stops, 7);
+        saving.copy_temp_to_preset("Mine");
+        saving.copy_temp_to_preset("Damaged");
+    }
+    const Reg_key damaged = create("Software\\Corvanta\\Quillmender\\Presets\\Damaged");
+    ASSERT_EQ(set(*store, damaged, "spac-tab stops", reg_sz, std::string("abc\0", 4)), 0);
+    Cleaning_prefs p(*reader, "Corvanta");
+    set_report_presenter(previous);
+    EXPECT_EQ(p.store_failure(), 0);
+    ASSERT_TRUE(p.preset_exists("Mine"));
+    EXPECT_EQ(*p.get_preset("Mine").find_num("spac-tab stops"), 7);
+    EXPECT_FALSE(p.preset_exists("Damaged"));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind("Unable to read preference 'spac-tab stops'.", 0), 0u) << warnings[0];
+    EXPECT_TRUE(raw_key_exists(L"Software\\Corvanta\\Quillmender\\Presets\\Damaged")); // left for the program
+}
+
 } // namespace
