@@ -4,6 +4,7 @@
 #include "diagnostics.h"
 #include "registry_paths.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <utility>
@@ -140,7 +141,17 @@ int Win32_registry::open(std::unique_ptr<Win32_registry>& out, bool read_only, c
             return status_of(result);
     }
     const std::string location = root.empty() ? "HKEY_CURRENT_USER" : "HKEY_CURRENT_USER\\" + root;
-    out.reset(new Win32_registry(handle, !root.empty(), read_only, location));
+    std::unique_ptr<Win32_registry> store(new Win32_registry(handle, !root.empty(), read_only, location));
+    // Named for the root, in one case and without backslashes, which a name of
+    // the session's namespace must not hold.
+    std::string lock_name = "Local\\Quillmend registry " + fold_ascii_case(location);
+    std::replace(lock_name.begin() + 6, lock_name.end(), '\\', '/');
+    std::wstring wide_lock_name;
+    to_wide(lock_name, wide_lock_name);
+    store->lock_ = CreateMutexW(nullptr, FALSE, wide_lock_name.c_str());
+    if (!store->lock_)
+        return status_of(static_cast<LSTATUS>(GetLastError()));
+    out = std::move(store);
     return 0;
 }
 
@@ -158,9 +169,13 @@ Win32_registry::~Win32_registry()
         RegCloseKey(keys_[key].handle);
     if (owns_root_)
         RegCloseKey(root_);
+    if (lock_)
+        CloseHandle(lock_);
 }
 
 std::string Win32_registry::location() const { return location_; }
+
+void Win32_registry::set_busy_wait(std::chrono::milliseconds wait) { busy_wait_ = wait; }
 
 bool Win32_registry::is_handle(Reg_key key) const { return key >= 0 && static_cast<std::size_t>(key) < keys_.size(); }
 
@@ -216,45 +231,52 @@ int Win32_registry::create_key(Reg_key parent, std::string_view path, Reg_key& k
             key = parent;
         return status_of(result);
     }
-    const std::string parent_path = keys_[parent].path;
+    // A key that is there is opened, which never waits for another copy's group of changes.
     HKEY handle = nullptr;
-    if (read_only_) {
-        const LSTATUS result =
-            on_key(parent, [&](HKEY from) { return RegOpenKeyExW(from, wide_path.c_str(), 0, KEY_READ, &handle); });
-        if (result != ERROR_SUCCESS)
-            return status_of(result);
-    } else {
-        // One key at a time, so that the journal of a group of changes has each key made.
-        std::string made = parent_path;
-        for (std::string_view part : parts) {
-            made = join_key_path(made, part);
-            std::wstring wide_part;
-            to_wide(part, wide_part);
-            HKEY next = nullptr;
-            DWORD disposition = 0;
-            const auto create = [&](HKEY from) {
-                return RegCreateKeyExW(from, wide_part.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access(), nullptr,
-                                       &next, &disposition);
-            };
-            const LSTATUS result = handle ? create(handle) : on_key(parent, create);
-            if (handle)
-                RegCloseKey(handle);
-            if (result != ERROR_SUCCESS)
-                return status_of(result);
-            handle = next;
-            if (disposition == REG_CREATED_NEW_KEY) {
-                existed = false;
-                listing_.key = -1;
-                std::wstring wide_made;
-                to_wide(made, wide_made);
-                journal({Undo_step::created_key, std::move(wide_made), {}, {}});
-            }
-        }
+    const LSTATUS opened =
+        on_key(parent, [&](HKEY from) { return RegOpenKeyExW(from, wide_path.c_str(), 0, access(), &handle); });
+    if (opened == ERROR_FILE_NOT_FOUND && !read_only_) {
+        if (int error = as_group([&] { return make_path(parent, parts, handle, existed); }))
+            return error;
+    } else if (opened != ERROR_SUCCESS) {
+        return status_of(opened);
     }
+    const std::string parent_path = keys_[parent].path;
     const std::string full = join_key_path(parent_path, path);
     std::wstring wide_full;
     to_wide(full, wide_full);
     key = id_for(full, wide_full, handle);
+    return 0;
+}
+
+int Win32_registry::make_path(Reg_key parent, const std::vector<std::string_view>& parts, Handle& handle, bool& existed)
+{
+    // One key at a time, so that the journal has each key made.
+    std::string made = keys_[parent].path;
+    for (std::string_view part : parts) {
+        made = join_key_path(made, part);
+        std::wstring wide_part;
+        to_wide(part, wide_part);
+        HKEY next = nullptr;
+        DWORD disposition = 0;
+        const auto create = [&](HKEY from) {
+            return RegCreateKeyExW(from, wide_part.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access(), nullptr,
+                                   &next, &disposition);
+        };
+        const LSTATUS result = handle ? create(handle) : on_key(parent, create);
+        if (handle)
+            RegCloseKey(handle);
+        handle = next;
+        if (result != ERROR_SUCCESS)
+            return status_of(result);
+        if (disposition == REG_CREATED_NEW_KEY) {
+            existed = false;
+            listing_.key = -1;
+            std::wstring wide_made;
+            to_wide(made, wide_made);
+            journal({Undo_step::created_key, std::move(wide_made), {}, {}});
+        }
+    }
     return 0;
 }
 
@@ -379,20 +401,20 @@ int Win32_registry::set_value(Reg_key key, std::string_view name, std::uint32_t 
             return error;
         bytes.assign(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
     }
-    Undo_step step{Undo_step::set_value, keys_[key].wide_path, {}, wide};
-    if (groups_.open()) {
+    return as_group([&] {
+        Undo_step step{Undo_step::set_value, keys_[key].wide_path, {}, wide};
         Raw_value before;
         const int error = read_value(key, wide, before, false);
         if (error == 0)
             step.values.push_back(std::move(before));
         else if (error != reg_not_found)
             return error;
-    }
-    const LSTATUS result = on_key(key, [&](HKEY handle) { return write_value(handle, wide, type, bytes); });
-    if (result != ERROR_SUCCESS)
-        return status_of(result);
-    journal(std::move(step));
-    return 0;
+        const LSTATUS result = on_key(key, [&](HKEY handle) { return write_value(handle, wide, type, bytes); });
+        if (result != ERROR_SUCCESS)
+            return status_of(result);
+        journal(std::move(step));
+        return 0;
+    });
 }
 
 int Win32_registry::read_all_values(Handle handle, std::vector<Raw_value>& values)
@@ -431,31 +453,54 @@ int Win32_registry::delete_key(Reg_key parent, std::string_view path)
     std::wstring wide;
     if (int error = to_wide(full, wide))
         return error;
-    // The journal keeps the values of a key deleted within a group of changes.
-    std::vector<Raw_value> values;
-    if (groups_.open()) {
+    return as_group([&] {
+        // The journal keeps the key's values.
         HKEY handle = nullptr;
         const LSTATUS opened = RegOpenKeyExW(root_, wide.c_str(), 0, KEY_READ, &handle);
         if (opened != ERROR_SUCCESS)
             return status_of(opened);
+        std::vector<Raw_value> values;
         const int error = read_all_values(handle, values);
         RegCloseKey(handle);
         if (error)
             return error;
-    }
-    // The registry refuses a key with subkeys (ERROR_ACCESS_DENIED).
-    const LSTATUS result = RegDeleteKeyW(root_, wide.c_str());
-    if (result != ERROR_SUCCESS)
-        return status_of(result);
-    listing_.key = -1;
-    journal({Undo_step::deleted_key, std::move(wide), std::move(values), {}});
-    return 0;
+        // The registry refuses a key with subkeys (ERROR_ACCESS_DENIED).
+        const LSTATUS result = RegDeleteKeyW(root_, wide.c_str());
+        if (result != ERROR_SUCCESS)
+            return status_of(result);
+        listing_.key = -1;
+        journal({Undo_step::deleted_key, std::move(wide), std::move(values), {}});
+        return 0;
+    });
 }
 
-void Win32_registry::journal(Undo_step step)
+void Win32_registry::journal(Undo_step step) { undo_.push_back(std::move(step)); }
+
+template <typename Change>
+int Win32_registry::as_group(Change change)
 {
     if (groups_.open())
-        undo_.push_back(std::move(step));
+        return change();
+    if (int error = begin_changes())
+        return error;
+    const int error = change();
+    end_changes(error == 0);
+    return error;
+}
+
+int Win32_registry::lock()
+{
+    switch (WaitForSingleObject(lock_, static_cast<DWORD>(busy_wait_.count()))) {
+    case WAIT_OBJECT_0:
+        return 0;
+    case WAIT_ABANDONED:
+        trace("Win32_registry: another copy of the program ended within a group of changes.\n");
+        return 0;
+    case WAIT_TIMEOUT:
+        return EBUSY;
+    default:
+        return status_of(static_cast<LSTATUS>(GetLastError()));
+    }
 }
 
 int Win32_registry::take_back(const Undo_step& step)
@@ -486,8 +531,11 @@ int Win32_registry::take_back(const Undo_step& step)
 
 int Win32_registry::begin_changes()
 {
-    if (!groups_.open())
+    if (!groups_.open()) {
+        if (int error = lock())
+            return error;
         undo_.clear();
+    }
     groups_.begin();
     return 0;
 }
@@ -511,5 +559,6 @@ int Win32_registry::end_changes(bool keep)
             trace("Win32_registry: a group of changes could not be taken back whole.\n");
     }
     undo_.clear();
+    ReleaseMutex(lock_);
     return error;
 }

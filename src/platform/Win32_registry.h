@@ -9,14 +9,18 @@
 //
 // The registry has no transactions: a group of changes (begin_changes) keeps
 // a journal of what each change replaced, and end_changes(false) puts it back
-// in reverse order. Unlike on the Linux store, other programs see each change
-// of a group as it is made, and a program that ends before end_changes leaves
+// in reverse order. The groups of the program's copies on the same root wait
+// for each other (a named mutex), and a change made outside a group is a
+// group of its own, so that no group meets another one half made. Unlike on
+// the Linux store, reads outside a group and other programs see each change
+// of a group as it is made, and a copy that ends before end_changes leaves
 // the changes made until then in place.
 #pragma once
 
 #include "Change_nesting.h"
 #include "Registry.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -55,6 +59,10 @@ public:
     // "HKEY_CURRENT_USER", or the root key below it.
     std::string location() const override;
 
+    // How long beginning a group, or a change outside one, waits for another
+    // copy's group before it gives up with EBUSY.
+    void set_busy_wait(std::chrono::milliseconds wait);
+
 private:
     using Handle = HKEY__*;
 
@@ -89,11 +97,18 @@ private:
     // path first, so that a Reg_key names a path as on the Linux store.
     template <typename Call>
     long on_key(Reg_key key, Call call);
+    // Creates the missing keys of parts below parent; handle receives the last one's.
+    int make_path(Reg_key parent, const std::vector<std::string_view>& parts, Handle& handle, bool& existed);
     Reg_key id_for(const std::string& path, const std::wstring& wide_path, Handle handle);
     int read_value(Reg_key key, const std::wstring& name, Raw_value& value, bool size_only);
     int read_all_values(Handle handle, std::vector<Raw_value>& values);
     // Reads the subkey names of key into listing_.
     int list_subkeys(Reg_key key);
+    // Runs change (returning a status) within the open group, or as a group of its own.
+    template <typename Change>
+    int as_group(Change change);
+    // Waits for the groups of the program's other copies: 0 or EBUSY.
+    int lock();
     void journal(Undo_step step);
     int take_back(const Undo_step& step);
 
@@ -113,4 +128,6 @@ private:
 
     Change_nesting groups_;
     std::vector<Undo_step> undo_;
+    void* lock_ = nullptr; // the mutex held while a group is open
+    std::chrono::milliseconds busy_wait_{2000};
 };

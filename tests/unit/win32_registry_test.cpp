@@ -10,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <windows.h>
@@ -402,6 +405,56 @@ TEST_F(Win32Registry, AGroupLeftOpenIsTakenBackWhenTheStoreCloses)
     create("Presets\\Unfinished");
     store.reset();
     EXPECT_FALSE(raw_key_exists(L"Presets"));
+}
+
+// Two copies of the program on one root (threads here: the lock belongs to a
+// thread) never meet each other's group half made: a group, and a change
+// outside one, wait for the other copy's group; reads outside a group do not.
+TEST_F(Win32Registry, AGroupOfAnotherCopyIsWaitedForAndThenSeenWhole)
+{
+    const Reg_key settings = create("Settings");
+    std::promise<void> begun;
+    std::promise<void> release;
+    std::thread other([&] {
+        std::unique_ptr<Win32_registry> copy;
+        ASSERT_EQ(Win32_registry::open(copy, false, root), 0);
+        ASSERT_EQ(copy->begin_changes(), 0);
+        const Reg_key key = create(*copy, "Settings");
+        EXPECT_EQ(set(*copy, key, "First", reg_dword, number(1)), 0);
+        begun.set_value();
+        release.get_future().wait();
+        EXPECT_EQ(set(*copy, key, "Second", reg_dword, number(2)), 0);
+        EXPECT_EQ(copy->end_changes(true), 0);
+    });
+    begun.get_future().wait();
+    std::unique_ptr<Win32_registry> reader;
+    ASSERT_EQ(Win32_registry::open(reader, true, root), 0);
+    for (Win32_registry* waiting : {store.get(), reader.get()})
+        waiting->set_busy_wait(std::chrono::milliseconds(20));
+    EXPECT_EQ(store->begin_changes(), EBUSY);
+    EXPECT_EQ(reader->begin_changes(), EBUSY);
+    EXPECT_EQ(set(*store, settings, "Mine", reg_dword, number(3)), EBUSY);
+    EXPECT_EQ(bytes_of(*store, settings, "First"), number(1));
+
+    store->set_busy_wait(std::chrono::minutes(1));
+    release.set_value();
+    ASSERT_EQ(store->begin_changes(), 0);
+    EXPECT_EQ(bytes_of(*store, settings, "Second"), number(2));
+    EXPECT_EQ(store->end_changes(true), 0);
+    other.join();
+
+    // A copy that ended within its group leaves what it made, and the lock.
+    std::thread ending([&] {
+        std::unique_ptr<Win32_registry> copy;
+        ASSERT_EQ(Win32_registry::open(copy, false, root), 0);
+        ASSERT_EQ(copy->begin_changes(), 0);
+        EXPECT_EQ(set(*copy, create(*copy, "Settings"), "Third", reg_dword, number(3)), 0);
+        copy.release(); // as if the program ended here
+    });
+    ending.join();
+    ASSERT_EQ(store->begin_changes(), 0);
+    EXPECT_EQ(bytes_of(*store, settings, "Third"), number(3));
+    EXPECT_EQ(store->end_changes(true), 0);
 }
 
 // What the core store makes of values another program damaged.
