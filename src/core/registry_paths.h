@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Key paths of a Registry as the stores take them apart: components separated
-// by a backslash, names folded to compare without regard to ASCII case.
+// by a backslash, names folded to compare without regard to ASCII case; and
+// a name given back as enum_key gives it.
 #pragma once
 
+#include "Registry.h"
+
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,4 +42,15 @@ inline std::string fold_ascii_case(std::string text)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return text;
+}
+
+// Copies a subkey's name with its NUL into name, a buffer of name_size bytes,
+// and sets name_size to its length; reg_more_data when it does not fit.
+inline int give_key_name(const std::string& subkey, char* name, std::uint32_t& name_size)
+{
+    if (subkey.size() >= name_size)
+        return reg_more_data;
+    std::memcpy(name, subkey.c_str(), subkey.size() + 1);
+    name_size = static_cast<std::uint32_t>(subkey.size());
+    return 0;
 }

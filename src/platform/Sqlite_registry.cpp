@@ -607,27 +607,20 @@ int Sqlite_registry::write_transaction(Body body)
 
 int Sqlite_registry::begin_changes()
 {
-    if (!groups_.open())
-        if (const int error = run(begin_write, {}))
-            return error;
-    groups_.begin();
-    return 0;
+    return groups_.begin([&] { return run(begin_write, {}); });
 }
 
 int Sqlite_registry::end_changes(bool keep)
 {
-    if (!groups_.open())
-        return EINVAL;
-    const std::optional<bool> kept = groups_.end(keep);
-    if (!kept)
-        return 0;
-    values_.path.clear(); // others may change the store from now on
-    const int error = *kept ? run(commit_write, {}) : 0;
-    if (!sqlite3_get_autocommit(db_)) {
-        run(rollback_write, {});
-        ++own_changes_; // a listing read within the change may hold what was taken back
-    }
-    return error;
+    return groups_.end(keep, [&](bool kept) {
+        values_.path.clear(); // others may change the store from now on
+        const int error = kept ? run(commit_write, {}) : 0;
+        if (!sqlite3_get_autocommit(db_)) {
+            run(rollback_write, {});
+            ++own_changes_; // a listing read within the change may hold what was taken back
+        }
+        return error;
+    });
 }
 
 int Sqlite_registry::create_key(Reg_key parent, std::string_view path, Reg_key& key, bool& existed)
@@ -709,12 +702,7 @@ int Sqlite_registry::enum_key(Reg_key key, std::uint32_t index, char* name, std:
         const int error = key_exists(paths_[key]);
         return error ? error : reg_no_more_items;
     }
-    const std::string& child = listing_.names[index];
-    if (child.size() >= name_size)
-        return reg_more_data;
-    std::memcpy(name, child.c_str(), child.size() + 1);
-    name_size = static_cast<std::uint32_t>(child.size());
-    return 0;
+    return give_key_name(listing_.names[index], name, name_size);
 }
 
 int Sqlite_registry::read_values(const std::string& path)

@@ -314,12 +314,7 @@ int Win32_registry::enum_key(Reg_key key, std::uint32_t index, char* name, std::
             return error;
     if (index >= listing_.names.size())
         return reg_no_more_items;
-    const std::string& subkey = listing_.names[index];
-    if (subkey.size() >= name_size)
-        return reg_more_data;
-    std::memcpy(name, subkey.c_str(), subkey.size() + 1);
-    name_size = static_cast<std::uint32_t>(subkey.size());
-    return 0;
+    return give_key_name(listing_.names[index], name, name_size);
 }
 
 int Win32_registry::read_value(Reg_key key, const std::wstring& name, Raw_value& value, bool size_only)
@@ -531,34 +526,28 @@ int Win32_registry::take_back(const Undo_step& step)
 
 int Win32_registry::begin_changes()
 {
-    if (!groups_.open()) {
-        if (int error = lock())
-            return error;
+    return groups_.begin([&] {
         undo_.clear();
-    }
-    groups_.begin();
-    return 0;
+        return lock();
+    });
 }
 
 int Win32_registry::end_changes(bool keep)
 {
-    if (!groups_.open())
-        return EINVAL;
-    const std::optional<bool> kept = groups_.end(keep);
-    if (!kept)
-        return 0;
-    int error = 0;
-    if (!*kept) {
-        // Latest first; a step that fails (another program changed the key
-        // meanwhile) leaves the others to be taken back.
-        for (auto step = undo_.rbegin(); step != undo_.rend(); ++step)
-            if (const int failed = take_back(*step); failed != 0 && error == 0)
-                error = failed;
-        listing_.key = -1;
-        if (error)
-            trace("Win32_registry: a group of changes could not be taken back whole.\n");
-    }
-    undo_.clear();
-    ReleaseMutex(lock_);
-    return error;
+    return groups_.end(keep, [&](bool kept) {
+        int error = 0;
+        if (!kept) {
+            // Latest first; a step that fails (another program changed the
+            // key meanwhile) leaves the others to be taken back.
+            for (auto step = undo_.rbegin(); step != undo_.rend(); ++step)
+                if (const int failed = take_back(*step); failed != 0 && error == 0)
+                    error = failed;
+            listing_.key = -1;
+            if (error)
+                trace("Win32_registry: a group of changes could not be taken back whole.\n");
+        }
+        undo_.clear();
+        ReleaseMutex(lock_);
+        return error;
+    });
 }
