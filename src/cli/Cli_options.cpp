@@ -79,7 +79,7 @@ bool parse_cli_options(int argc, char* argv[], Cli_options& options)
     }
 }
 
-std::string cli_usage()
+std::string cli_usage(const std::string& settings_place)
 {
     // The settings that --width changes, named as --set names them.
     const auto quoted = [](Number_key key) { return std::string("\"").append(key_text(key)).append("\""); };
@@ -104,14 +104,16 @@ std::string cli_usage()
            "  -d, --word-lists DIR   read abbr.dat, spelling.dat and words.dat from DIR\n"
            "                         (default: beside the program, else the installed\n"
            "                         data folder)\n"
-           "      --crlf             end output lines with CR LF instead of LF\n"
+           "      --crlf             end output lines with CR LF instead of LF (as Windows\n"
+           "                         programs such as Notepad may want)\n"
            "      --list-settings    print the settings in effect as KEY=VALUE lines and exit\n"
            "      --list-presets     print the names of the presets, one a line, and exit\n"
            "  -h, --help             print this help and exit\n"
            "      --version          print the version and exit\n"
            "\n"
-           "The desktop program's settings are in $XDG_CONFIG_HOME/quillmend/registry.db\n"
-           "(default ~/.config/quillmend/registry.db).\n"
+           "The desktop program's settings are in " +
+           settings_place +
+           ".\n"
            "\n"
            "Exit status: 0 done, 1 a file or the settings could not be read, a file changed\n"
            "while being read, memory ran out while cleaning or the output was not written,\n"

@@ -23,6 +23,8 @@ struct Cli_options {
 // already been described on standard error in one line.
 bool parse_cli_options(int argc, char* argv[], Cli_options& options);
 
-std::string cli_usage();
+// The help text; settings_place tells where the desktop program keeps its
+// settings (User_settings::place).
+std::string cli_usage(const std::string& settings_place);
 // The line every usage error ends with.
 inline constexpr const char* cli_try_help = "Try 'quillmend-clean --help' for more information.";

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Input_text.h"
 
+#include "os_files.h"
+
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,7 +34,7 @@ int Input_text::open(const std::string& path)
     if (path == "-") {
         fd = STDIN_FILENO;
     } else {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = open_for_reading(path);
         if (fd < 0)
             return errno;
         owns_fd = true;
@@ -45,7 +46,6 @@ int Input_text::open(const std::string& path)
         const off_t start = lseek(fd, 0, SEEK_CUR);
         if (start >= 0)
             expected_size = info.st_size - start;
-        posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     }
     return 0;
 }

@@ -9,9 +9,9 @@
 #include "Cli_settings.h"
 #include "Output_stream.h"
 #include "User_settings.h"
-#include "config_paths.h"
 #include "Input_text.h"
-#include "private_files.h"
+#include "console_program.h"
+#include "file_problems.h"
 #include "program_paths.h"
 
 #include <cstdio>
@@ -78,7 +78,7 @@ int run_filter(int argc, char* argv[])
         return usage_error("");
     Output_stream out(stdout, options.crlf);
     if (options.help) {
-        out.write(cli_usage());
+        out.write(cli_usage(User_settings::place()));
         return finish(out, exit_done);
     }
     if (options.version) {
@@ -88,8 +88,8 @@ int run_filter(int argc, char* argv[])
 
     User_settings settings;
     std::string problem;
-    if (const int load_error = settings.load(registry_path(), problem)) {
-        const std::string store = registry_path();
+    if (const int load_error = settings.load(problem)) {
+        const std::string store = settings.location();
         print_error(problem == store ? "cannot read the settings store '" + store + "': it " +
                                            file_problem_text(load_error).english()
                                      : "cannot read the settings store: the folder '" + problem + "' " +
@@ -149,7 +149,12 @@ int main(int argc, char* argv[])
     // Memory that runs out outside the cleaning of an input, while the word
     // lists load say, ends the program with a message too.
     try {
-        return run_filter(argc, argv);
+        std::vector<std::string> arguments = start_console_program(argc, argv);
+        std::vector<char*> pointers;
+        for (std::string& argument : arguments)
+            pointers.push_back(argument.data());
+        pointers.push_back(nullptr);
+        return run_filter(static_cast<int>(arguments.size()), pointers.data());
     } catch (const std::bad_alloc&) {
         print_error("out of memory");
         return exit_failed;

@@ -2,6 +2,7 @@
 #include "diagnostics.h"
 
 #include "Background_event.h"
+#include "os_files.h"
 #include "program_paths.h"
 
 #include <cerrno>
@@ -111,10 +112,18 @@ void trace_location(const char* source_path, int line)
 
 std::string system_error_text(int code)
 {
-    // Codes the system has no name for get no text (strerror would say "Unknown error").
-    if (code == 0 || strerrorname_np(code) == nullptr)
+    // Codes the system has no name for get no text. strerror says "Unknown
+    // error" for them, in the system's language and with or without the
+    // number: a code no system uses shows which text that is.
+    if (code == 0)
         return {};
-    return std::strerror(code);
+    constexpr int unused_code = -12345;
+    std::string unknown = std::strerror(unused_code);
+    const std::string unused_number = std::to_string(unused_code);
+    if (const std::size_t at = unknown.find(unused_number); at != std::string::npos)
+        unknown.replace(at, unused_number.size(), std::to_string(code));
+    std::string text = std::strerror(code);
+    return text == unknown ? std::string() : text;
 }
 
 void report_critical(const Message& message)
@@ -159,7 +168,7 @@ void fatal_exit()
 {
     trace("<<< EXITING DUE TO FATAL ERROR >>>\n");
     close_trace_log();
-    std::quick_exit(1);
+    std::_Exit(1);
 }
 
 void internal_error(const char* source_path, int line)
@@ -175,7 +184,12 @@ void internal_error(const char* source_path, int line)
 std::string support_address()
 {
     const std::string configured = QUILLMEND_SUPPORT_URL;
-    return configured.empty() ? "file://" + word_list_folder() + "/help/support.html" : configured;
+    if (!configured.empty())
+        return configured;
+    // A file's address has forward slashes and starts with a slash also
+    // where the path starts with a drive: file:///C:/...
+    const std::u8string page = path_from_utf8(word_list_folder() + "/help/support.html").generic_u8string();
+    return (page.starts_with(u8'/') ? "file://" : "file:///") + std::string(page.begin(), page.end());
 }
 
 bool console_enabled()

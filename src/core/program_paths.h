@@ -7,7 +7,5 @@
 
 #include <string>
 
-// The running executable's full path, or "" when the system does not tell.
-std::string program_file();
 std::string program_folder();
 std::string word_list_folder();

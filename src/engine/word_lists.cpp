@@ -5,32 +5,40 @@
 #include "Cleaning_engine.h"
 
 #include "diagnostics.h"
+#include "os_files.h"
 #include "text_chars.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <functional>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 // Reads the whole file into content. Returns errno of a failed open or read, else 0.
 int read_file(const std::string& path, std::string& content)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    const int fd = open_for_reading(path);
+    if (fd < 0)
         return errno;
     // One block of a regular file's size, so that the text is not copied as it grows.
     struct stat info {};
-    if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
         content.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        content.append(buffer, got);
-    const int error = std::ferror(file) ? (errno ? errno : EIO) : 0;
-    std::fclose(file);
+    int error = 0;
+    for (;;) {
+        const auto got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0)
+            content.append(buffer, static_cast<std::size_t>(got));
+        else if (got == 0 || errno != EINTR) {
+            error = got < 0 ? errno : 0;
+            break;
+        }
+    }
+    ::close(fd);
     return error;
 }
 

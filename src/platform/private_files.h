@@ -2,17 +2,12 @@
 // The folders and files the program keeps for the user alone: its settings
 // and log folders must be the user's own and writable by nobody else, and a
 // store or log file must not be another user's. The checks return 0 or a
-// status: an errno value of a failed call, or one of the statuses below.
+// status: an errno value of a failed call, or one of file_problems.h.
 #pragma once
 
-#include "Message.h"
+#include "file_problems.h"
 
 #include <string>
-
-// Beside the errno values, which they do not overlap (the system has no text for them).
-inline constexpr int file_not_owned = 0x10001;        // belongs to another user
-inline constexpr int folder_open_to_others = 0x10002; // other users may write to it
-inline constexpr int file_damaged = 0x10003;          // not a settings store, or a damaged one
 
 // Creates folder with its missing parents (new folders get mode 0700), then
 // checks that it is a folder of the user's own that others cannot write to
@@ -25,7 +20,3 @@ int check_private_folder(const std::string& folder);
 // Checks the status of an open file: a plain file of the user's own (EISDIR,
 // EINVAL or file_not_owned if not).
 int check_private_file(int fd);
-
-// What a status says about a file or folder, worded to follow its name:
-// "is damaged", "belongs to another user", "cannot be read (permission denied)".
-Message file_problem_text(int status);

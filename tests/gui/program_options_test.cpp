@@ -13,7 +13,7 @@
 #include "Recording_sound_player.h"
 #include "Sqlite_registry.h"
 #include "apply_program_options.h"
-#include "program_paths.h"
+#include "os_files.h"
 #include "cleaning_sound.h"
 #include "command_ids.h"
 #include "config_paths.h"

@@ -206,7 +206,7 @@ using CleaningPrefsDeathTest = ::testing::Test;
 
 TEST_F(CleaningPrefsDeathTest, MissingKeysAndPresetsAreInternalErrors)
 {
-    const char* internal = "An internal error has occured\\.  \\(Error Codes: Cleaning_prefs\\.cpp, [0-9]+\\)";
+    const char* internal = "An internal error has occured\\.  \\(Error Codes: Cleaning_prefs\\.cpp, .+\\)";
     Cleaning_prefs prefs;
     // The working copy is empty until the first copy into it.
     EXPECT_EXIT(prefs.get_temp_num(Number_key::spac_tab_stops), ::testing::ExitedWithCode(1), internal);

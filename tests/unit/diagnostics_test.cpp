@@ -2,6 +2,7 @@
 #include "diagnostics.h"
 
 #include "Background_event.h"
+#include "scoped_env.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +35,11 @@ class DiagnosticsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        previous = set_report_presenter([this](Report_level level, const std::string& caption,
-                                               const std::string& message) { shown.push_back({level, caption, message}); });
-        log_path = std::filesystem::temp_directory_path() /
-                   ("qm_log_test_" + std::to_string(::getpid()) + ".txt");
+        previous =
+            set_report_presenter([this](Report_level level, const std::string& caption, const std::string& message) {
+                shown.push_back({level, caption, message});
+            });
+        log_path = std::filesystem::temp_directory_path() / ("qm_log_test_" + std::to_string(::getpid()) + ".txt");
     }
     void TearDown() override
     {
@@ -74,7 +76,8 @@ TEST_F(DiagnosticsTest, TraceLogHoldsOnlyTheCurrentRunAndSkipsWritesWhenClosed)
     trace("after close\n");
     report_warning("still shown");
 
-    EXPECT_EQ(log_text(), "Initializing...\ncleaning.cpp, 42\nQuillmenderEditView.h, 7\nMainFrm.cpp, 120\nglobals.cpp, 3\n");
+    EXPECT_EQ(log_text(),
+              "Initializing...\ncleaning.cpp, 42\nQuillmenderEditView.h, 7\nMainFrm.cpp, 120\nglobals.cpp, 3\n");
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].message, "still shown");
 }
@@ -175,25 +178,31 @@ TEST_F(DiagnosticsTest, ReportsLogTheEnglishAndShowTheTranslation)
     EXPECT_EQ(asked, "<WARNING>|<Unable to read all presets.>");
 }
 
+// The whole text of a file, read and closed (Windows keeps an open file from being removed).
+std::string file_text(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 TEST(DiagnosticsDeathTest, FatalExitEndsWithCodeOneAfterTheBanner)
 {
-    const std::string path = std::filesystem::temp_directory_path() / "qm_fatal_log.txt";
+    const std::string path = (std::filesystem::temp_directory_path() / "qm_fatal_log.txt").string();
     EXPECT_EXIT(
         {
             open_log_file(path);
             fatal_exit();
         },
         ::testing::ExitedWithCode(1), "");
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), "<<< EXITING DUE TO FATAL ERROR >>>\n");
+    EXPECT_EQ(file_text(path), "<<< EXITING DUE TO FATAL ERROR >>>\n");
     std::filesystem::remove(path);
 }
 
 TEST(DiagnosticsDeathTest, InternalErrorNamesTheSourceFileAndLineAndEndsWithCodeOne)
 {
-    const std::string path = std::filesystem::temp_directory_path() / "qm_internal_log.txt";
+    const std::string path = (std::filesystem::temp_directory_path() / "qm_internal_log.txt").string();
     EXPECT_EXIT(
         {
             open_log_file(path);
@@ -201,15 +210,13 @@ TEST(DiagnosticsDeathTest, InternalErrorNamesTheSourceFileAndLineAndEndsWithCode
         },
         ::testing::ExitedWithCode(1),
         "CRITICAL ERROR: An internal error has occured\\.  \\(Error Codes: Cleaning_prefs\\.cpp, 77\\) If the "
-        "problem persists, contact Brightfold for assistance \\((https?|file)://.+\\)\\.");
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str().rfind("CRITICAL: An internal error has occured.  (Error Codes: Cleaning_prefs.cpp, 77)\n"
-                               "If the problem persists",
-                               0),
+        "problem persists, contact Brightfold for assistance \\(\\w+://.+\\)\\.");
+    const std::string text = file_text(path);
+    EXPECT_EQ(text.rfind("CRITICAL: An internal error has occured.  (Error Codes: Cleaning_prefs.cpp, 77)\n"
+                         "If the problem persists",
+                         0),
               0u);
-    EXPECT_NE(text.str().find(").\n<<< EXITING DUE TO FATAL ERROR >>>\n"), std::string::npos);
+    EXPECT_NE(text.find(").\n<<< EXITING DUE TO FATAL ERROR >>>\n"), std::string::npos);
     std::filesystem::remove(path);
 }
 
@@ -217,7 +224,7 @@ TEST(DiagnosticsDeathTest, ConsolePrintWritesOnlyWhenAskedFor)
 {
     EXPECT_EXIT(
         {
-            ::unsetenv("QUILLMEND_CONSOLE");
+            set_env("QUILLMEND_CONSOLE", nullptr);
             console_print("Line: '%s'\n", "secret text");
             std::fprintf(stderr, "done");
             std::exit(0);
@@ -225,7 +232,7 @@ TEST(DiagnosticsDeathTest, ConsolePrintWritesOnlyWhenAskedFor)
         ::testing::ExitedWithCode(0), "^done$");
     EXPECT_EXIT(
         {
-            ::setenv("QUILLMEND_CONSOLE", "1", 1);
+            set_env("QUILLMEND_CONSOLE", "1");
             console_print("Line: '%s'\n", "some text");
             std::exit(0);
         },

@@ -5,8 +5,10 @@
 #include "engine_fixture.h"
 #include "text_blocks.h"
 
+#ifdef __linux__
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdlib>
@@ -493,6 +495,7 @@ TEST_F(Pieces_test, JoiningCarriesARunOfEqualBlankLinesAsOneCount)
     EXPECT_EQ(joined, Line_list{"a paragraph goes on"});
 }
 
+#ifdef __linux__
 // Address space the process uses now, in bytes.
 std::size_t address_space_in_use()
 {
@@ -525,5 +528,6 @@ TEST_F(Pieces_test, RunningOutOfMemoryEndsTheCleaningAndNothingElse)
         },
         testing::ExitedWithCode(0), "");
 }
+#endif
 
 } // namespace

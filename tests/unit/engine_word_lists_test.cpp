@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The word-list files abbr.dat and spelling.dat, and spelling correction.
 #include "engine_fixture.h"
+#include "os_files.h"
+#include "temp_folder.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -14,16 +16,15 @@ class Word_lists_test : public Engine_test {
 protected:
     Word_lists_test()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quillmend-words-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
+        folder = utf8_from_path(top);
+        if (folder.empty())
             ADD_FAILURE() << "no temporary folder";
-        folder = pattern;
     }
-    ~Word_lists_test() override { std::filesystem::remove_all(folder); }
+    ~Word_lists_test() override { std::filesystem::remove_all(top); }
 
     void write(const std::string& name, const std::string& contents)
     {
-        std::ofstream(folder + "/" + name, std::ios::binary) << contents;
+        std::ofstream(path_from_utf8(folder + "/" + name), std::ios::binary) << contents;
     }
 
     void read_lists(const std::string& abbr, const std::string& spelling)
@@ -35,7 +36,8 @@ protected:
         EXPECT_FALSE(failure.has_value()) << failure->path;
     }
 
-    std::string folder;
+    const std::filesystem::path top = make_temp_folder("quillmend-words");
+    std::string folder; // where the lists are read from: top, or a folder in it
 };
 
 TEST_F(Word_lists_test, ReadsAbbreviationsSkippingCommentsAndBlankLines)
@@ -50,24 +52,22 @@ TEST_F(Word_lists_test, ReadsAbbreviationsSkippingCommentsAndBlankLines)
                "Prof.\n"
                "etc.",
                "");
-    EXPECT_EQ(engine.abbreviations,
-              (decltype(engine.abbreviations){"mr.", "dr.", "e.g.", "Prof.", "etc."}));
+    EXPECT_EQ(engine.abbreviations, (decltype(engine.abbreviations){"mr.", "dr.", "e.g.", "Prof.", "etc."}));
     EXPECT_TRUE(engine.misspellings.empty());
 }
 
 TEST_F(Word_lists_test, ReadsMisspellingsWithTheirCorrections)
 {
-    read_lists("",
-               "# misspelling correction\n"
-               "teh the\n"
-               "adn\t\tand\r\n"
-               "teh the end\n"
-               "TEH\n"
-               "  recieve   receive  \n"
-               "recieve receeve\n"
-               "#wierd weird\n"
-               "Acheive achieve\n"
-               "didnt didn't");
+    read_lists("", "# misspelling correction\n"
+                   "teh the\n"
+                   "adn\t\tand\r\n"
+                   "teh the end\n"
+                   "TEH\n"
+                   "  recieve   receive  \n"
+                   "recieve receeve\n"
+                   "#wierd weird\n"
+                   "Acheive achieve\n"
+                   "didnt didn't");
     EXPECT_EQ(engine.misspellings.size(), 5U);
     ASSERT_TRUE(engine.misspellings.find("teh").has_value());
     EXPECT_EQ(*engine.misspellings.find("teh"), "the");
@@ -117,6 +117,17 @@ TEST_F(Word_lists_test, LoadsAllThreeFiles)
     EXPECT_TRUE(engine.words.contains("known"));
 }
 
+// A program folder named in the user's language (C:\Users\Jürgen\...) was
+// opened through the ANSI code page on Windows, where the name is lost.
+TEST_F(Word_lists_test, ReadsTheListsFromAFolderWithANonAsciiName)
+{
+    folder += "/W\u00f6rter \u65e5\u672c";
+    ASSERT_TRUE(std::filesystem::create_directory(path_from_utf8(folder)));
+    read_lists("mr.\n", "teh the\n");
+    EXPECT_EQ(engine.abbreviations.count("mr."), 1U);
+    EXPECT_EQ(engine.misspellings.size(), 1U);
+}
+
 TEST_F(Word_lists_test, FindsWordsOfAListInAnyOrder)
 {
     engine.words.assign({"well", "known", "a", "defined", "wellknown", "de"});
@@ -141,29 +152,19 @@ TEST_F(Word_lists_test, FindsEveryMisspellingAfterTheTableGrows)
     EXPECT_FALSE(engine.misspellings.find("wrd5000").has_value());
 }
 
-std::string regex_quoted(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        if (std::string_view(".[]{}()\\*+?^$|").find(c) != std::string_view::npos)
-            out += '\\';
-        out += c;
-    }
-    return out;
-}
-
 TEST_F(Word_lists_test, MissingFileEndsTheProgramWithAReport)
 {
-    const std::string report = "Unable to open file \"" + regex_quoted(folder + "/abbr.dat") +
-                               "\"\\.  You may need to reinstall the program\\.";
+    // The file's folder is left out: on Windows the dying copy of the test
+    // runs in a process of its own, with a temporary folder of its own.
+    const std::string report = "Unable to open file \".+abbr\\.dat\"\\.  You may need to reinstall the program\\.";
     EXPECT_EXIT(engine.load_word_lists(folder), testing::ExitedWithCode(1), report);
 
     write("abbr.dat", "mr.\n");
-    const std::string spelling_report = "Unable to open file \"" + regex_quoted(folder + "/spelling.dat") + "\"";
+    const std::string spelling_report = "Unable to open file \".+spelling\\.dat\"";
     EXPECT_EXIT(engine.load_word_lists(folder), testing::ExitedWithCode(1), spelling_report);
 
     write("spelling.dat", "teh the\n");
-    const std::string words_report = "Unable to open file \"" + regex_quoted(folder + "/words.dat") + "\"";
+    const std::string words_report = "Unable to open file \".+words\\.dat\"";
     EXPECT_EXIT(engine.load_word_lists(folder), testing::ExitedWithCode(1), words_report);
 }
 

@@ -8,7 +8,7 @@
 #include "Program_options.h"
 #include "autostart_entry.h"
 #include "diagnostics.h"
-#include "program_paths.h"
+#include "os_files.h"
 #include "tray_functions.h"
 
 namespace {
