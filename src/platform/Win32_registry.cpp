@@ -3,9 +3,9 @@
 
 #include "diagnostics.h"
 #include "registry_paths.h"
+#include "wide_text.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstring>
 #include <utility>
 
@@ -64,18 +64,8 @@ int status_of(LSTATUS error)
 // UTF-8 to UTF-16; EILSEQ when text is not valid UTF-8.
 int to_wide(std::string_view text, std::wstring& wide)
 {
-    wide.clear();
-    if (text.empty())
-        return 0;
-    if (text.size() > INT_MAX)
-        return EINVAL;
-    const int length = static_cast<int>(text.size());
-    const int units = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), length, nullptr, 0);
-    if (units <= 0)
-        return EILSEQ;
-    wide.resize(static_cast<std::size_t>(units));
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), length, wide.data(), units);
-    return 0;
+    wide = wide_from_utf8(text);
+    return wide.empty() && !text.empty() ? EILSEQ : 0;
 }
 
 // A key or value name in UTF-16; the registry's calls end a name at its first NUL.
@@ -84,31 +74,12 @@ int wide_name(std::string_view name, std::wstring& wide)
     return name.find('\0') == std::string_view::npos ? to_wide(name, wide) : EINVAL;
 }
 
-// UTF-16 to UTF-8. Strict: false when wide is not valid UTF-16; else each
-// faulty unit becomes U+FFFD.
-bool to_utf8(std::wstring_view wide, std::string& text, bool strict)
-{
-    text.clear();
-    if (wide.empty())
-        return true;
-    const DWORD flags = strict ? WC_ERR_INVALID_CHARS : 0;
-    const int length = static_cast<int>(wide.size());
-    const int bytes = WideCharToMultiByte(CP_UTF8, flags, wide.data(), length, nullptr, 0, nullptr, nullptr);
-    if (bytes <= 0)
-        return false;
-    text.resize(static_cast<std::size_t>(bytes));
-    WideCharToMultiByte(CP_UTF8, flags, wide.data(), length, text.data(), bytes, nullptr, nullptr);
-    return true;
-}
-
 // The UTF-8 bytes of a REG_SZ value's UTF-16 units; an odd last byte is half a unit and left out.
 std::string text_bytes(const std::string& value)
 {
     std::wstring units(value.size() / 2, L'\0');
     std::memcpy(units.data(), value.data(), units.size() * sizeof(wchar_t));
-    std::string text;
-    to_utf8(units, text, false);
-    return text;
+    return utf8_from_wide_replacing(units);
 }
 
 // Writes a value with its bytes as given. The registry counts a NUL unit
@@ -295,8 +266,8 @@ int Win32_registry::list_subkeys(Reg_key key)
             break;
         if (result != ERROR_SUCCESS)
             return status_of(result);
-        std::string text;
-        if (to_utf8(std::wstring_view(name, length), text, true))
+        std::string text = utf8_from_wide(std::wstring_view(name, length));
+        if (!text.empty()) // else not valid UTF-16: no UTF-8 name
             names.push_back(std::move(text));
     }
     listing_ = {key, std::move(names)};

@@ -6,6 +6,7 @@
 #include "diagnostics.h"
 #include "registry_reading.h"
 #include "setting_keys.h"
+#include "wide_text.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,8 @@
 namespace {
 
 const std::string tests_key = "Software\\Quillmend tests";
+// What bytes_of gives for a value that is not there.
+const std::string missing = std::string("<").append(std::to_string(reg_not_found)).append(">");
 
 class Win32Registry : public ::testing::Test {
 protected:
@@ -30,7 +33,7 @@ protected:
     {
         root = tests_key + "\\" + std::to_string(::GetCurrentProcessId()) + " " +
                ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        wide_root = wide(root);
+        wide_root = wide_from_utf8(root);
         RegDeleteTreeW(HKEY_CURRENT_USER, wide_root.c_str());
         ASSERT_EQ(Win32_registry::open(store, false, root), 0);
         ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, wide_root.c_str(), 0, KEY_ALL_ACCESS, &raw), ERROR_SUCCESS);
@@ -40,16 +43,9 @@ protected:
         store.reset();
         RegCloseKey(raw);
         RegDeleteTreeW(HKEY_CURRENT_USER, wide_root.c_str());
-        RegDeleteKeyW(HKEY_CURRENT_USER, wide(tests_key).c_str()); // once no other test's key is left
+        RegDeleteKeyW(HKEY_CURRENT_USER, wide_from_utf8(tests_key).c_str()); // once no other test's key is left
     }
 
-    static std::wstring wide(const std::string& text)
-    {
-        std::wstring result(text.size(), L'\0');
-        result.resize(MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(),
-                                          static_cast<int>(result.size())));
-        return result;
-    }
     Reg_key create(Registry& registry, std::string_view path, bool* existed = nullptr)
     {
         Reg_key key = -1;
@@ -229,7 +225,7 @@ TEST_F(Win32Registry, ValuesReadBackAsTheLinuxStoreGivesThemAndTextsAreUtf16InTh
         DWORD type = 0;
         const std::string held = raw_value(L"Stra\xdf"
                                            L"e",
-                                           wide(c.name), &type);
+                                           wide_from_utf8(c.name), &type);
         EXPECT_EQ(held, std::string(reinterpret_cast<const char*>(c.in_registry.data()), c.in_registry.size() * 2))
             << c.name;
         EXPECT_EQ(type, static_cast<DWORD>(REG_SZ)) << c.name;
@@ -243,7 +239,7 @@ TEST_F(Win32Registry, ValuesReadBackAsTheLinuxStoreGivesThemAndTextsAreUtf16InTh
     EXPECT_EQ(size, text.size());
     EXPECT_EQ(buffer, std::string(text.size() - 1, '?'));
     EXPECT_EQ(bytes_of(*store, key, "number"), cases[0].bytes) << "names compare without case";
-    EXPECT_EQ(bytes_of(*store, key, "Missing"), "<" + std::to_string(reg_not_found) + ">");
+    EXPECT_EQ(bytes_of(*store, key, "Missing"), missing);
 }
 
 // Texts the registry cannot hold as given are refused and nothing is written;
@@ -308,7 +304,7 @@ TEST_F(Win32Registry, DeleteKeyRemovesALeafWithItsValuesOnlyAndKeysAreTheirPaths
 
     // Made again, here or by another program: the key's old Reg_key reaches it.
     create("Presets\\Mine");
-    EXPECT_EQ(bytes_of(*store, leaf, "Number"), "<" + std::to_string(reg_not_found) + ">");
+    EXPECT_EQ(bytes_of(*store, leaf, "Number"), missing);
     ASSERT_EQ(store->delete_key(reg_current_user, "Presets\\Mine"), 0);
     const DWORD three = 3;
     set_raw(L"Presets\\Mine", L"Number", REG_DWORD, &three, sizeof three);
@@ -337,7 +333,7 @@ TEST_F(Win32Registry, ReadOnlyStoreReadsButCreatesAndChangesNothing)
     EXPECT_EQ(reader->delete_key(reg_current_user, "Settings"), EROFS);
     EXPECT_EQ(reader->end_changes(true), 0);
     EXPECT_EQ(bytes_of(*store, written, "Font Size"), number(12));
-    EXPECT_EQ(bytes_of(*store, written, "New"), "<" + std::to_string(reg_not_found) + ">");
+    EXPECT_EQ(bytes_of(*store, written, "New"), missing);
 
     // A root that is not there is not made.
     EXPECT_EQ(Win32_registry::open(reader, true, root + "\\Missing"), reg_not_found);
