@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The preset store and program settings on a fresh store of the platform's
-// own kind, with the reports they show recorded: the SQLite store in a folder
-// of the test's own on Linux, the registry below a key of the test's own on
-// Windows.
+// own kind (test_store.h), with the reports they show recorded.
 #pragma once
 
 #include "Cleaning_prefs.h"
 #include "diagnostics.h"
 #include "setting_keys.h"
+#include "test_store.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +18,6 @@
 
 #include <unistd.h>
 
-#ifdef _WIN32
-#include "Win32_registry.h"
-#else
-#include "Sqlite_registry.h"
-#endif
-
 inline const std::string presets_path = "Software\\Corvanta\\Quillmender\\Presets";
 inline const std::string current_path = "Software\\Corvanta\\Quillmender\\Current Cleaning Settings";
 
@@ -32,14 +25,10 @@ class Preset_store_test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string own_name =
-            std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        folder = std::filesystem::temp_directory_path() / ("qm_store_" + own_name);
+        test_name = std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        folder = std::filesystem::temp_directory_path() / ("qm_store_" + test_name);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-#ifdef _WIN32
-        root = "Software\\Quillmend tests\\" + own_name;
-#endif
         remove_store();
         previous = set_report_presenter(
             [this](Report_level, const std::string&, const std::string& message) { warnings.push_back(message); });
@@ -59,42 +48,10 @@ protected:
     {
         prefs.reset();
         registry.reset();
-#ifdef _WIN32
-        std::unique_ptr<Win32_registry> store;
-        ASSERT_EQ(Win32_registry::open(store, false, root), 0);
-#else
-        std::unique_ptr<Sqlite_registry> store;
-        ASSERT_EQ(Sqlite_registry::open(store_file(), store), 0);
-#endif
-        registry = std::move(store);
+        ASSERT_EQ(open_test_store(folder, test_name, registry), 0);
     }
     // Removes the closed store with everything in it.
-    void remove_store()
-    {
-#ifdef _WIN32
-        std::unique_ptr<Win32_registry> user;
-        ASSERT_EQ(Win32_registry::open(user, false), 0);
-        delete_tree(*user, root);
-        user->delete_key(reg_current_user, "Software\\Quillmend tests"); // once no other test's key is left
-#else
-        std::filesystem::remove(store_file());
-#endif
-    }
-#ifdef _WIN32
-    // Deletes the key at path with all its subkeys.
-    static void delete_tree(Registry& user, const std::string& path)
-    {
-        Reg_key key = reg_current_user;
-        bool existed = false;
-        if (user.create_key(reg_current_user, path, key, existed) != 0)
-            return;
-        char name[256];
-        for (std::uint32_t size = sizeof name; user.enum_key(key, 0, name, size) == 0; size = sizeof name)
-            delete_tree(user, path + "\\" + std::string(name, size));
-        user.delete_key(reg_current_user, path);
-    }
-#endif
-    std::string store_file() const { return (folder / "registry.db").string(); }
+    void remove_store() { remove_test_store(folder, test_name); }
 
     Cleaning_prefs& load()
     {
@@ -141,10 +98,8 @@ protected:
         return std::find(names.begin(), names.end(), path) != names.end();
     }
 
+    std::string test_name;        // the test's own
     std::filesystem::path folder; // the test's own files
-#ifdef _WIN32
-    std::string root; // the test's own key below HKEY_CURRENT_USER
-#endif
     std::unique_ptr<Registry> registry;
     std::unique_ptr<Cleaning_prefs> prefs;
     std::vector<std::string> warnings;

@@ -29,7 +29,7 @@ TEST_F(Preset_store_test, TwoCopiesOfTheProgramSavingAtOnceLoseNothing)
         if (pid == 0) {
             // Each copy saves its own presets and rewrites the current settings.
             std::unique_ptr<Sqlite_registry> own;
-            int failures = Sqlite_registry::open(store_file(), own);
+            int failures = Sqlite_registry::open(test_store_file(folder), own);
             int reports = 0;
             set_report_presenter([&](Report_level, const std::string&, const std::string&) { ++reports; });
             Cleaning_prefs p(*own, "Corvanta");
@@ -71,7 +71,7 @@ TEST_F(Preset_store_test, RenameThatTheStoreRefusesChangesNothing)
     p.copy_temp_to_preset("Mine");
     p.select_preset("Mine");
     {
-        Store_holder holder(store_file());
+        Store_holder holder(test_store_file(folder));
         ASSERT_TRUE(holder.held);
         EXPECT_FALSE(p.rename_preset("Mine", "Yours"));
     }
@@ -99,7 +99,7 @@ TEST_F(Preset_store_test, HeldProgramSettingsAreStoredAsOneChangeOrNotAtAll)
     Profile elsewhere(*registry, "Corvanta");
     EXPECT_EQ(elsewhere.GetProfileInt("Settings", "Window X", 0), 1); // not yet stored
     {
-        Store_holder holder(store_file());
+        Store_holder holder(test_store_file(folder));
         ASSERT_TRUE(holder.held);
         EXPECT_EQ(profile.write_held(), EBUSY);
     }
