@@ -14,7 +14,8 @@
 // group of its own, so that no group meets another one half made. Unlike on
 // the Linux store, reads outside a group and other programs see each change
 // of a group as it is made, and a copy that ends before end_changes leaves
-// the changes made until then in place.
+// the changes made until then in place. The mutex belongs to the thread that
+// began the group: a store is used by one thread.
 #pragma once
 
 #include "Change_nesting.h"
