@@ -17,7 +17,7 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/${zip_name}.zip
           ${CMAKE_COMMAND} -E tar cf ${CMAKE_BINARY_DIR}/${zip_name}.zip --format=zip ${zip_name}
   DEPENDS quillmend-clean ${QUILLMEND_WORD_LISTS} ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/zip/README.txt
   VERBATIM)
-add_custom_target(windows_zip DEPENDS ${CMAKE_BINARY_DIR}/${zip_name}.zip)
+add_custom_target(windows_zip ALL DEPENDS ${CMAKE_BINARY_DIR}/${zip_name}.zip)
 
 # The tests run under Wine, each program through tests/windows/wine_run,
 # which keeps a Wine prefix of the build's own.

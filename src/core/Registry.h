@@ -106,6 +106,7 @@ public:
     // created (reg_not_found), and every change fails (EROFS).
     virtual bool read_only() const = 0;
 
-    // The file the store keeps its keys in, for messages; "" for a store in memory.
+    // The file or registry key the store keeps its keys in, for messages; ""
+    // for a store in memory.
     virtual std::string location() const { return {}; }
 };

@@ -15,15 +15,22 @@ std::wstring wide_from_utf8(std::string_view text)
     return wide;
 }
 
-std::string utf8_from_wide(std::wstring_view text)
+namespace {
+
+std::string utf8_from_wide(std::wstring_view text, DWORD flags)
 {
     if (text.empty())
         return {};
     const int size = static_cast<int>(text.size());
-    const int length =
-        WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text.data(), size, nullptr, 0, nullptr, nullptr);
+    const int length = WideCharToMultiByte(CP_UTF8, flags, text.data(), size, nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(length), '\0');
     if (length > 0)
-        WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text.data(), size, utf8.data(), length, nullptr, nullptr);
+        WideCharToMultiByte(CP_UTF8, flags, text.data(), size, utf8.data(), length, nullptr, nullptr);
     return utf8;
 }
+
+} // namespace
+
+std::string utf8_from_wide(std::wstring_view text) { return utf8_from_wide(text, WC_ERR_INVALID_CHARS); }
+
+std::string utf8_from_wide_replacing(std::wstring_view text) { return utf8_from_wide(text, 0); }

@@ -2,6 +2,7 @@
 #include "Sqlite_registry.h"
 
 #include "private_files.h"
+#include "registry_paths.h"
 
 #include <sqlite3.h>
 
@@ -174,43 +175,12 @@ bool same_state(const struct stat& a, const struct stat& b)
            a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
-// Splits a key path at its backslashes; an empty component or a NUL is refused.
-int split_path(std::string_view path, std::vector<std::string_view>& parts)
-{
-    parts.clear();
-    if (path.empty())
-        return 0;
-    for (;;) {
-        const std::size_t end = path.find('\\');
-        const std::string_view part = path.substr(0, end);
-        if (part.empty() || part.find('\0') != std::string_view::npos)
-            return EINVAL;
-        parts.push_back(part);
-        if (end == std::string_view::npos)
-            return 0;
-        path.remove_prefix(end + 1);
-    }
-}
-
-std::string join_path(const std::string& parent, std::string_view child)
-{
-    return parent.empty() ? std::string(child) : parent + '\\' + std::string(child);
-}
-
 // Names compare as NOCASE compares them: the ASCII letters without case.
 bool same_name(std::string_view a, std::string_view b)
 {
     auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
-}
-
-std::string fold_ascii_case(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return text;
 }
 
 std::string column_string(sqlite3_stmt* statement, int column)
@@ -599,9 +569,9 @@ int Sqlite_registry::full_path(Reg_key parent, std::string_view path, std::strin
     if (!is_handle(parent))
         return EBADF;
     std::vector<std::string_view> parts;
-    if (int error = split_path(path, parts))
+    if (int error = split_key_path(path, parts))
         return error;
-    full = parts.empty() ? paths_[parent] : join_path(paths_[parent], path);
+    full = parts.empty() ? paths_[parent] : join_key_path(paths_[parent], path);
     return 0;
 }
 
@@ -620,7 +590,7 @@ Reg_key Sqlite_registry::handle_for(const std::string& path)
 template <typename Body>
 int Sqlite_registry::write_transaction(Body body)
 {
-    if (group_depth_ > 0)
+    if (groups_.open())
         return body();
     int error = run(begin_write, {});
     if (error)
@@ -637,29 +607,20 @@ int Sqlite_registry::write_transaction(Body body)
 
 int Sqlite_registry::begin_changes()
 {
-    if (group_depth_ == 0) {
-        if (const int error = run(begin_write, {}))
-            return error;
-        group_taken_back_ = false;
-    }
-    ++group_depth_;
-    return 0;
+    return groups_.begin([&] { return run(begin_write, {}); });
 }
 
 int Sqlite_registry::end_changes(bool keep)
 {
-    if (group_depth_ == 0)
-        return EINVAL;
-    group_taken_back_ = group_taken_back_ || !keep;
-    if (--group_depth_ > 0)
-        return 0;
-    values_.path.clear(); // others may change the store from now on
-    const int error = group_taken_back_ ? 0 : run(commit_write, {});
-    if (!sqlite3_get_autocommit(db_)) {
-        run(rollback_write, {});
-        ++own_changes_; // a listing read within the change may hold what was taken back
-    }
-    return error;
+    return groups_.end(keep, [&](bool kept) {
+        values_.path.clear(); // others may change the store from now on
+        const int error = kept ? run(commit_write, {}) : 0;
+        if (!sqlite3_get_autocommit(db_)) {
+            run(rollback_write, {});
+            ++own_changes_; // a listing read within the change may hold what was taken back
+        }
+        return error;
+    });
 }
 
 int Sqlite_registry::create_key(Reg_key parent, std::string_view path, Reg_key& key, bool& existed)
@@ -687,14 +648,14 @@ int Sqlite_registry::create_key(Reg_key parent, std::string_view path, Reg_key& 
 int Sqlite_registry::create_path(const std::string& parent, std::string_view path, std::string& created, bool& existed)
 {
     std::vector<std::string_view> parts;
-    int error = split_path(path, parts);
+    int error = split_key_path(path, parts);
     if (!error)
         error = stored_path(parent, created); // the parent may have been deleted meanwhile
     if (error)
         return error;
     existed = true;
     for (std::string_view part : parts) {
-        const std::string next = join_path(created, part);
+        const std::string next = join_key_path(created, part);
         error = stored_path(next, created);
         if (error == reg_not_found) {
             error = run(insert_key, {next, created, part});
@@ -741,12 +702,7 @@ int Sqlite_registry::enum_key(Reg_key key, std::uint32_t index, char* name, std:
         const int error = key_exists(paths_[key]);
         return error ? error : reg_no_more_items;
     }
-    const std::string& child = listing_.names[index];
-    if (child.size() >= name_size)
-        return reg_more_data;
-    std::memcpy(name, child.c_str(), child.size() + 1);
-    name_size = static_cast<std::uint32_t>(child.size());
-    return 0;
+    return give_key_name(listing_.names[index], name, name_size);
 }
 
 int Sqlite_registry::read_values(const std::string& path)
@@ -804,7 +760,7 @@ int Sqlite_registry::query_value(Reg_key key, std::string_view name, std::uint32
 {
     if (!is_handle(key))
         return EBADF;
-    if (group_depth_ > 0)
+    if (groups_.open())
         if (const int cached = cached_value(key, name, type, data, size); cached >= 0)
             return cached;
     sqlite3_stmt* statement = use(data ? find_value : value_size, {paths_[key], name});

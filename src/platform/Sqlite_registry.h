@@ -5,6 +5,7 @@
 // copies of the program read and write the same file at once.
 #pragma once
 
+#include "Change_nesting.h"
 #include "Registry.h"
 
 #include <array>
@@ -140,8 +141,7 @@ private:
     // Runs body between BEGIN IMMEDIATE and COMMIT; rolls back when it fails.
     template <typename Body>
     int write_transaction(Body body);
-    int group_depth_ = 0;           // nesting of begin_changes
-    bool group_taken_back_ = false; // an inner group ended with keep false
+    Change_nesting groups_;
     int create_path(const std::string& parent, std::string_view path, std::string& created, bool& existed);
     int remove_key(const std::string& path);
     // Reads the subkey names of path into listing_ unless it holds them already.

@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Cleaning_prefs.h"
+// The preset store and the program settings on the platform's store.
 #include "Profile.h"
-#include "Sqlite_registry.h"
-#include "diagnostics.h"
-#include "setting_keys.h"
-#include "store_holder.h"
+#include "preset_store_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -16,94 +12,9 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-const std::string presets_path = "Software\\Corvanta\\Quillmender\\Presets";
-const std::string current_path = "Software\\Corvanta\\Quillmender\\Current Cleaning Settings";
-
-// A settings store on a fresh database file, with the reports it shows recorded.
-class Preset_store_test : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        folder = std::filesystem::temp_directory_path() /
-                 ("qm_store_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        previous = set_report_presenter(
-            [this](Report_level, const std::string&, const std::string& message) { warnings.push_back(message); });
-        reopen_registry();
-    }
-    void TearDown() override
-    {
-        prefs.reset();
-        registry.reset();
-        set_report_presenter(previous);
-        std::filesystem::remove_all(folder);
-    }
-
-    void reopen_registry()
-    {
-        prefs.reset();
-        registry.reset();
-        ASSERT_EQ(Sqlite_registry::open((folder / "registry.db").string(), registry), 0);
-    }
-    Cleaning_prefs& load()
-    {
-        prefs = std::make_unique<Cleaning_prefs>(*registry, "Corvanta");
-        return *prefs;
-    }
-    Reg_key key(const std::string& path)
-    {
-        Reg_key k = reg_current_user;
-        bool existed = false;
-        EXPECT_EQ(registry->create_key(reg_current_user, path, k, existed), 0);
-        return k;
-    }
-    // Stores a preset the way an earlier version or a damaged disk left it:
-    // every value of "Full Cleaning" except the one named.
-    void store_preset_without(const std::string& name, std::string_view missing)
-    {
-        Cleaning_prefs builtins;
-        const Settings_record& full = builtins.get_preset("Full Cleaning");
-        const Reg_key preset = key(presets_path + "\\" + name);
-        for (const Number_setting& setting : number_settings)
-            if (setting.key != missing) {
-                const auto bytes = dword_bytes(*full.find_num(setting.key));
-                ASSERT_EQ(registry->set_value(preset, setting.key, reg_dword, bytes.data(), bytes.size()), 0);
-            }
-        for (const Text_setting& setting : text_settings) {
-            if (setting.key != missing) {
-                ASSERT_EQ(registry->set_value(preset, setting.key, reg_sz, "", 1), 0);
-            }
-        }
-    }
-    void store_preset(const std::string& name) { store_preset_without(name, ""); }
-    bool subkey_exists(const std::string& path)
-    {
-        Reg_key parent = key(presets_path);
-        std::vector<std::string> names;
-        char name[256];
-        for (std::uint32_t i = 0;; ++i) {
-            std::uint32_t size = sizeof name;
-            if (registry->enum_key(parent, i, name, size) != 0)
-                break;
-            names.emplace_back(name, size);
-        }
-        return std::find(names.begin(), names.end(), path) != names.end();
-    }
-
-    std::filesystem::path folder;
-    std::unique_ptr<Sqlite_registry> registry;
-    std::unique_ptr<Cleaning_prefs> prefs;
-    std::vector<std::string> warnings;
-    Report_presenter previous;
-};
 
 TEST_F(Preset_store_test, FirstRunStoresFullCleaningAsTheCurrentSettings)
 {
@@ -125,7 +36,9 @@ TEST_F(Preset_store_test, FirstRunStoresFullCleaningAsTheCurrentSettings)
 TEST_F(Preset_store_test, SavedPresetSurvivesARestartWithItsValues)
 {
     const std::vector<std::string> names = {"Mail", "it's \"quoted\" 100%", "'); DROP TABLE keys; --",
-                                            "Stra\xc3\x9f" "e und Caf\xc3\xa9", std::string(80, 'x')};
+                                            "Stra\xc3\x9f"
+                                            "e und Caf\xc3\xa9",
+                                            std::string(80, 'x')};
     {
         Cleaning_prefs& p = load();
         p.copy_prefs(p.current_prefs, p.temp_prefs);
@@ -166,7 +79,8 @@ TEST_F(Preset_store_test, PresetLackingANumberWithFallBackIsRepairedInPlace)
     EXPECT_EQ(*p.get_preset("Old").find_num("corr-correct spelling"), 1);
     std::array<unsigned char, 4> bytes{};
     std::uint32_t size = bytes.size();
-    ASSERT_EQ(registry->query_value(key(presets_path + "\\Old"), "corr-correct spelling", nullptr, bytes.data(), size), 0);
+    ASSERT_EQ(registry->query_value(key(presets_path + "\\Old"), "corr-correct spelling", nullptr, bytes.data(), size),
+              0);
     EXPECT_EQ(dword_value(bytes), 1);
 }
 
@@ -289,8 +203,8 @@ TEST_F(Preset_store_test, ValuesOfTheWrongSizeAreRepairedOrRejectedAsTheirKeyAll
         std::uint32_t type;
         std::string bytes;
         bool loads;
-        int number;        // the number read, when the key is a number
-        const char* text;  // the text read, when the key is a text
+        int number;       // the number read, when the key is a number
+        const char* text; // the text read, when the key is a text
     };
     const std::string longest_text(reg_max_text_size - 1, 'x');
     const Case cases[] = {
@@ -312,10 +226,11 @@ TEST_F(Preset_store_test, ValuesOfTheWrongSizeAreRepairedOrRejectedAsTheirKeyAll
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         warnings.clear();
-        set_trace_log(std::fopen(log.c_str(), "w"));
+        set_trace_log(std::fopen(log.string().c_str(), "w"));
         store_preset("P");
         ASSERT_EQ(registry->set_value(key(presets_path + "\\P"), c.key, c.type, c.bytes.data(),
-                                      static_cast<std::uint32_t>(c.bytes.size())), 0);
+                                      static_cast<std::uint32_t>(c.bytes.size())),
+                  0);
         Cleaning_prefs& p = load();
         close_trace_log();
         EXPECT_EQ(p.preset_exists("P"), c.loads);
@@ -333,53 +248,6 @@ TEST_F(Preset_store_test, ValuesOfTheWrongSizeAreRepairedOrRejectedAsTheirKeyAll
         EXPECT_EQ(told, !(c.loads && c.text));
         prefs.reset();
     }
-}
-
-TEST_F(Preset_store_test, TwoCopiesOfTheProgramSavingAtOnceLoseNothing)
-{
-    load(); // the first run's values are in place before the copies start
-    prefs.reset();
-    constexpr int rounds = 40;
-    std::vector<pid_t> children;
-    for (int copy = 0; copy < 2; ++copy) {
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            // Each copy saves its own presets and rewrites the current settings.
-            std::unique_ptr<Sqlite_registry> own;
-            int failures = Sqlite_registry::open((folder / "registry.db").string(), own);
-            int reports = 0;
-            set_report_presenter([&](Report_level, const std::string&, const std::string&) { ++reports; });
-            Cleaning_prefs p(*own, "Corvanta");
-            p.copy_prefs(p.current_prefs, p.temp_prefs);
-            for (int round = 0; round < rounds; ++round) {
-                p.set_temp_num(Number_key::para_max_chars_on_para_line, copy * 1000 + round);
-                p.copy_temp_to_preset("copy " + std::to_string(copy) + " round " + std::to_string(round));
-                p.copy_prefs(p.temp_prefs, p.current_prefs);
-                failures += !p.write_prefs_to_reg(p.current_prefs, p.current_key, std::nullopt);
-            }
-            ::_exit(failures + reports == 0 ? 0 : 1);
-        }
-        children.push_back(pid);
-    }
-    for (pid_t pid : children) {
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
-
-    reopen_registry();
-    Cleaning_prefs& p = load();
-    EXPECT_TRUE(warnings.empty());
-    EXPECT_EQ(p.list_presets(true, false).size(), 2u * rounds);
-    for (int copy = 0; copy < 2; ++copy)
-        for (int round = 0; round < rounds; ++round)
-            EXPECT_EQ(*p.get_preset("copy " + std::to_string(copy) + " round " + std::to_string(round))
-                           .find_num("para-max chars on para line"),
-                      copy * 1000 + round);
-    // The current settings are one copy's last complete write, or a mixture of
-    // both copies' values, never a damaged record.
-    EXPECT_EQ(p.current_prefs.size(), 52u);
 }
 
 TEST_F(Preset_store_test, TooLongPresetNameEndsTheEnumerationWithAWarning)
@@ -458,7 +326,7 @@ TEST_F(Preset_store_test, RenamedPresetKeepsItsSettingsAndStaysCurrent)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.old_name) + " to " + c.new_name);
-        std::filesystem::remove(folder / "registry.db");
+        remove_store();
         reopen_registry();
         Cleaning_prefs& saving = load();
         for (const char* name : {c.old_name, "Other"}) {
@@ -484,26 +352,6 @@ TEST_F(Preset_store_test, RenamedPresetKeepsItsSettingsAndStaysCurrent)
         EXPECT_EQ(*p.get_preset(c.new_name).find_num(preset_type_key), 1);
         EXPECT_EQ(p.stored_preset_name(), c.current_after);
     }
-}
-
-TEST_F(Preset_store_test, RenameThatTheStoreRefusesChangesNothing)
-{
-    Cleaning_prefs& p = load();
-    p.copy_prefs(p.get_preset("Web Text"), p.temp_prefs);
-    p.copy_temp_to_preset("Mine");
-    p.select_preset("Mine");
-    {
-        Store_holder holder((folder / "registry.db").string());
-        ASSERT_TRUE(holder.held);
-        EXPECT_FALSE(p.rename_preset("Mine", "Yours"));
-    }
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_TRUE(p.preset_exists("Mine"));
-    EXPECT_FALSE(p.preset_exists("Yours"));
-    reopen_registry();
-    Cleaning_prefs& again = load();
-    EXPECT_EQ(again.list_presets(true, false), std::vector<std::string>{"Mine"});
-    EXPECT_EQ(again.stored_preset_name(), "Mine");
 }
 
 TEST_F(Preset_store_test, SelectingAPresetStoresItAsTheCurrentSettings)
@@ -607,9 +455,10 @@ TEST_F(Preset_store_test, ProgramSettingsOfAnotherTypeOrSizeReadAsTheirDefaultAn
     ASSERT_EQ(registry->set_value(settings, "Window X", reg_dword, "ab", 2), 0);
     ASSERT_EQ(registry->set_value(settings, "Cleaning Sound", reg_dword, number.data(), number.size()), 0);
     ASSERT_EQ(registry->set_value(settings, "Current Preset", reg_sz, too_long.data(),
-                                  static_cast<std::uint32_t>(too_long.size())), 0);
+                                  static_cast<std::uint32_t>(too_long.size())),
+              0);
     const std::filesystem::path log = folder / "qm_log.txt";
-    set_trace_log(std::fopen(log.c_str(), "w"));
+    set_trace_log(std::fopen(log.string().c_str(), "w"));
     EXPECT_EQ(profile.GetProfileInt("Settings", "Font Size", 2147483647), 2147483647);
     EXPECT_EQ(profile.GetProfileInt("Settings", "Window X", 0), 0);
     EXPECT_EQ(profile.GetProfileString("Settings", "Cleaning Sound", "(none)"), "(none)");
@@ -623,38 +472,6 @@ TEST_F(Preset_store_test, ProgramSettingsOfAnotherTypeOrSizeReadAsTheirDefaultAn
                   std::string::npos)
             << entry;
     EXPECT_EQ(logged.find("Missing"), std::string::npos); // a missing value is no news
-}
-
-// At exit each window saved its settings with a wait of its own for a busy
-// store, and gave up on some of them without a word.
-TEST_F(Preset_store_test, HeldProgramSettingsAreStoredAsOneChangeOrNotAtAll)
-{
-    Profile profile(*registry, "Corvanta");
-    ASSERT_TRUE(profile.WriteProfileInt("Settings", "Window X", 1));
-    profile.hold_writes();
-    EXPECT_TRUE(profile.WriteProfileInt("Settings", "Window X", 10));
-    EXPECT_TRUE(profile.WriteProfileInt("settings", "window x", 20)); // the same value
-    EXPECT_TRUE(profile.WriteProfileString("Settings", "Cleaning Sound", "Hand"));
-    EXPECT_EQ(profile.GetProfileInt("Settings", "Window X", 0), 20);
-    EXPECT_EQ(profile.GetProfileString("Settings", "Cleaning Sound", ""), "Hand");
-    Profile elsewhere(*registry, "Corvanta");
-    EXPECT_EQ(elsewhere.GetProfileInt("Settings", "Window X", 0), 1); // not yet stored
-    {
-        Store_holder holder((folder / "registry.db").string());
-        ASSERT_TRUE(holder.held);
-        EXPECT_EQ(profile.write_held(), EBUSY);
-    }
-    EXPECT_EQ(elsewhere.GetProfileInt("Settings", "Window X", 0), 1);
-    EXPECT_EQ(elsewhere.GetProfileString("Settings", "Cleaning Sound", "none"), "none");
-
-    profile.hold_writes();
-    EXPECT_TRUE(profile.WriteProfileInt("Settings", "Window X", 30));
-    EXPECT_TRUE(profile.WriteProfileString("Settings", "Cleaning Sound", "Asterisk"));
-    EXPECT_EQ(profile.write_held(), 0);
-    EXPECT_EQ(elsewhere.GetProfileInt("Settings", "Window X", 0), 30);
-    EXPECT_EQ(elsewhere.GetProfileString("Settings", "Cleaning Sound", ""), "Asterisk");
-    EXPECT_TRUE(profile.WriteProfileInt("Settings", "Window X", 40)); // at once again
-    EXPECT_EQ(elsewhere.GetProfileInt("Settings", "Window X", 0), 40);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "config_paths.h"
 #include "private_files.h"
 #include "private_mounts.h"
+#include "registry_reading.h"
 #include "store_holder.h"
 
 #include <gtest/gtest.h>
@@ -51,35 +52,9 @@ protected:
             *existed = was_there;
         return key;
     }
-    // The names of key's subkeys, in enumeration order.
-    static std::vector<std::string> subkeys(Registry& registry, Reg_key key)
-    {
-        std::vector<std::string> names;
-        char name[256];
-        for (std::uint32_t index = 0;; ++index) {
-            std::uint32_t size = sizeof name;
-            const int status = registry.enum_key(key, index, name, size);
-            if (status == reg_no_more_items)
-                return names;
-            EXPECT_EQ(status, 0);
-            if (status != 0)
-                return names;
-            names.emplace_back(name, size);
-        }
-    }
     static int set_text(Registry& registry, Reg_key key, std::string_view name, std::string_view text)
     {
         return registry.set_value(key, name, reg_sz, text.data(), static_cast<std::uint32_t>(text.size()));
-    }
-    // The value's bytes, or "<status>" when it cannot be read.
-    static std::string bytes_of(Registry& registry, Reg_key key, std::string_view name)
-    {
-        std::uint32_t size = 0;
-        int status = registry.query_value(key, name, nullptr, nullptr, size);
-        std::string bytes(size, '?');
-        if (status == 0)
-            status = registry.query_value(key, name, nullptr, bytes.data(), size);
-        return status == 0 ? bytes : std::string("<").append(std::to_string(status)).append(">");
     }
 
     fs::path folder;
@@ -153,7 +128,8 @@ TEST_F(SqliteRegistry, EnumGivesANameOnlyWhenItFitsWithItsNul)
         std::uint32_t buffer_size;
         int status;
     };
-    const Case cases[] = {{80, 81, 0}, {81, 81, reg_more_data}, {80, 80, reg_more_data}, {1, 2, 0}, {1, 1, reg_more_data}};
+    const Case cases[] = {
+        {80, 81, 0}, {81, 81, reg_more_data}, {80, 80, reg_more_data}, {1, 2, 0}, {1, 1, reg_more_data}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.name_length << " in " << c.buffer_size);
         const std::string parent_name = "Len" + std::to_string(c.name_length);
@@ -299,8 +275,9 @@ TEST_F(SqliteRegistry, NamesAreStoredAsPlainTextWhateverTheyHold)
         "'); DROP TABLE keys; --",
         "\"); DELETE FROM vals; --",
         "x' OR '1'='1",
-        "Gr\xC3\xBC\xC3\x9F" "e \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80", // Grüße 日本 😀
-        "caf\xC3\xA9", // café
+        "Gr\xC3\xBC\xC3\x9F"
+        "e \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80", // Grüße 日本 😀
+        "caf\xC3\xA9",                                 // café
     };
     const Reg_key parent = create(reg_current_user, "Names");
     for (const std::string& name : names) {
@@ -694,8 +671,8 @@ TEST_F(SqliteRegistry, ASymbolicLinkInPlaceOfTheStoreIsRefusedAndNotFollowed)
 TEST_F(SqliteRegistry, EveryFileOfTheStoreIsPrivateEvenWhenTheStoreWasNot)
 {
     store.reset();
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                              fs::perms::others_read);
+    fs::permissions(path,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
     ASSERT_EQ(Sqlite_registry::open(path, store), 0);
     ASSERT_EQ(set_text(*store, create(reg_current_user, "K"), "v", "x"), 0);
     for (const char* suffix : {"", "-wal", "-shm"}) {
@@ -744,7 +721,8 @@ TEST_F(SqliteRegistry, ReadingOnlyWritesNothingBesideTheStore)
             return "open: " + std::to_string(error);
         Reg_key read_key = -1;
         bool existed = false;
-        if (reader->create_key(reg_current_user, "K", read_key, existed) != 0 || bytes_of(*reader, read_key, "v") != "stored")
+        if (reader->create_key(reg_current_user, "K", read_key, existed) != 0 ||
+            bytes_of(*reader, read_key, "v") != "stored")
             return "not read";
         return "";
     });

@@ -46,14 +46,14 @@ runs=(
 )
 
 failures=0
-compare() { # name, then the filter's arguments
+compare() { # name, then the filter's arguments; standard input from $input
   local name=$1
   shift
   local status=0
-  "$linux_filter" "$@" > "$work/linux.out" 2> "$work/linux.err" || status=$?
+  "$linux_filter" "$@" > "$work/linux.out" 2> "$work/linux.err" < "${input:-/dev/null}" || status=$?
   echo "$status" > "$work/linux.status"
   status=0
-  "$here/wine_run" "$windows_filter" "$@" > "$work/windows.out" 2> "$work/windows.err" || status=$?
+  "$here/wine_run" "$windows_filter" "$@" > "$work/windows.out" 2> "$work/windows.err" < "${input:-/dev/null}" || status=$?
   echo "$status" > "$work/windows.status"
   for part in out err status; do
     if ! cmp -s "$work/linux.$part" "$work/windows.$part"; then
@@ -68,7 +68,7 @@ for run in "${runs[@]}"; do
   IFS='|' read -r -a arguments <<< "$run"
   compare "${arguments[*]}" "${arguments[@]}" "${texts[@]}"
   # Standard input as well as files.
-  compare "${arguments[*]} on standard input" "${arguments[@]}" < "$top/tests/unit/pinned/pdf.txt"
+  input="$top/tests/unit/pinned/pdf.txt" compare "${arguments[*]} on standard input" "${arguments[@]}"
 done
 compare "a file that is not there" -p "Full Cleaning" "$work/none.txt" "$top/tests/unit/pinned/web.txt"
 compare "an unknown setting" -s "nicht da=1"
