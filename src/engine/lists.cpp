@@ -30,6 +30,9 @@ bool starts_with_bullet(std::string_view s)
 {
     static constexpr std::array<std::string_view, 9> bullets = {"\u2022", "\u00B7", "\u25E6", "\u25AA", "\u25CF",
                                                                 "\u2023", "\u2043", "\u2219", "\uF0B7"};
+    // None is ASCII: most lines are told apart by their first byte alone.
+    if (static_cast<unsigned char>(s[0]) < 0x80)
+        return false;
     for (std::string_view bullet : bullets)
         if (s.starts_with(bullet))
             return true;
