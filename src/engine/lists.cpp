@@ -175,7 +175,7 @@ std::size_t Cleaning_engine::join_lone_list_markers(Line_list& lines, Repair_spa
     };
     // The lines go over to out as they are decided, so that no line is
     // erased from the middle of the piece.
-    Line_list out;
+    Line_list& out = *span.spare;
     out.reserve(lines.size());
     // The blank lines after a lone marker that waits, held back from the
     // last pieces: the marker is the first line of this one. (They wait
@@ -224,6 +224,7 @@ std::size_t Cleaning_engine::join_lone_list_markers(Line_list& lines, Repair_spa
     const std::size_t undecided = out.size() - (marker_waits ? 1 : 0);
     out.insert(out.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(in)),
                std::make_move_iterator(lines.end()));
-    lines = std::move(out);
+    lines.swap(out);
+    out.clear();
     return undecided;
 }

@@ -96,7 +96,7 @@ std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_s
     std::vector<double> ahead_widths(lines.size());
     for (std::size_t j = span.from; j < lines.size(); ++j)
         ahead_widths[j] = printed_width(trim(lines[j]));
-    Line_list repaired;
+    Line_list& repaired = *span.spare;
     repaired.reserve(lines.size() + lines.size() / 8);
     std::vector<double> widths_back;
     auto put = [&](std::string&& line, double width) {
@@ -168,6 +168,7 @@ std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_s
     const std::size_t undecided = repaired.size();
     repaired.insert(repaired.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(i)),
                     std::make_move_iterator(lines.end()));
-    lines = std::move(repaired);
+    lines.swap(repaired);
+    repaired.clear();
     return undecided;
 }
