@@ -10,7 +10,22 @@
 
 namespace {
 
-bool is_roman_letter(char c) { return std::string_view("MDCLXVImdclxvi").find(c) != std::string_view::npos; }
+// Tested at the start of every line that may be a list item: a switch, not a search of the letters.
+bool is_roman_letter(char c)
+{
+    switch (to_upper(c)) {
+    case 'M':
+    case 'D':
+    case 'C':
+    case 'L':
+    case 'X':
+    case 'V':
+    case 'I':
+        return true;
+    default:
+        return false;
+    }
+}
 
 // Words made only of roman-numeral letters that are never numerals.
 bool is_roman_exception(std::string_view lowered)
