@@ -179,9 +179,21 @@ std::size_t Cleaning_engine::join_lone_list_markers(Line_list& lines, Repair_spa
     // (Bytes that are no character, such as a stray UTF-8 continuation
     // byte, count as no character: they are no marker either.)
     std::string item; // the marker with an item's text after it, in memory reused from line to line
+    // Every marker that list recognition takes is a character, or ends with
+    // ")" or "." (numbers, letters, roman numerals; bytes that are no
+    // character aside), or begins with the custom marker: most short lines,
+    // such as the first piece of a hyphenated word, are none of these and
+    // are not tried.
+    auto may_be_marker = [&](std::string_view marker) {
+        std::string_view characters = marker;
+        while (!characters.empty() && is_continuation(characters.back()))
+            characters.remove_suffix(1);
+        return !has_more_chars_than(marker, 1) || (!characters.empty() && is_closing(characters.back())) ||
+               (!run_settings.id_custom.empty() && marker.starts_with(run_settings.id_custom));
+    };
     auto lone_marker = [&](std::string_view line) {
         const std::string_view marker = trim(line);
-        if (marker.empty() || has_more_chars_than(marker, longest_lone_marker))
+        if (marker.empty() || has_more_chars_than(marker, longest_lone_marker) || !may_be_marker(marker))
             return false;
         item.assign(marker);
         item += " x";
