@@ -110,7 +110,7 @@ public:
     // returns the first line it has not decided yet: the lines from there on
     // wait for the next piece, and no line is decided twice. A repair that
     // builds its lines anew builds them in spare, an empty list whose memory
-    // is kept from piece to piece, swaps it with lines and leaves it empty.
+    // the repairs reuse, swaps it with lines and leaves it empty.
     struct Repair_span {
         std::size_t from = 0;
         std::size_t keep = 0;
@@ -148,17 +148,17 @@ public:
 
     // What the repairs carry from one piece of the text to the next: for each,
     // the last lines it repaired (to look back at), the lines it held back
-    // (to repair with the next piece), what it remembers, and an empty list
-    // whose memory it reuses.
+    // (to repair with the next piece) and what it remembers.
     struct Repair_carry {
         Line_list context;
         Line_list held;
         std::vector<std::string> remembered;
-        Line_list spare;
     };
-    // One carry for each of repair_steps, in their order.
+    // One carry for each of repair_steps, in their order, and an empty list
+    // whose memory the repairs reuse from piece to piece.
     struct Repair_carries : std::vector<Repair_carry> {
         Repair_carries() : std::vector<Repair_carry>(repair_steps().size()) {}
+        Line_list spare;
     };
     // The repairs that are on, in their order, over lines, the next lines of
     // the text; more: the text goes on after lines.
@@ -218,10 +218,10 @@ public:
 
 private:
     // One repair over lines from start on, with what it carries from the last
-    // pieces; returns where the lines it gave over start in lines (the lines
-    // before are those it looked back at).
+    // pieces and the repairs' spare list; returns where the lines it gave over
+    // start in lines (the lines before are those it looked back at).
     std::size_t run_repair(const Repair_step& step, Line_list& lines, std::size_t start, Repair_carry& carry,
-                           bool more) const;
+                           Line_list& spare, bool more) const;
     // wrap_line into out, whose memory is reused from line to line.
     void wrap_into(std::string_view line, int first, int hang, int max, std::string& out) const;
     // The pipeline over the text piece by piece: next_piece replaces the lines

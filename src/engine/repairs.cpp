@@ -39,16 +39,15 @@ constexpr auto steps = std::to_array<Engine::Repair_step>({
 std::span<const Cleaning_engine::Repair_step> Cleaning_engine::repair_steps() { return steps; }
 
 std::size_t Cleaning_engine::run_repair(const Repair_step& step, Line_list& lines, std::size_t start,
-                                        Repair_carry& carry, bool more) const
+                                        Repair_carry& carry, Line_list& spare, bool more) const
 {
     const Repair_reach reach = step.reach;
     Line_list& context = carry.context;
     const std::size_t from = context.size();
     // The lines the repair sees, each moved once: what it looks back at, what
     // it held back, the piece from start on. They are gathered in the spare
-    // list, whose memory is kept from piece to piece, and lines' memory
-    // becomes the spare one.
-    Line_list& seen = carry.spare;
+    // list, and lines' memory becomes the spare one.
+    Line_list& seen = spare;
     seen.reserve(from + carry.held.size() + lines.size() - start);
     seen.insert(seen.end(), std::make_move_iterator(context.begin()), std::make_move_iterator(context.end()));
     seen.insert(seen.end(), std::make_move_iterator(carry.held.begin()), std::make_move_iterator(carry.held.end()));
@@ -59,7 +58,7 @@ std::size_t Cleaning_engine::run_repair(const Repair_step& step, Line_list& line
     carry.held.clear();
     context.clear();
 
-    const Repair_span span{from, more ? reach.ahead : 0, &carry.remembered, &carry.spare};
+    const Repair_span span{from, more ? reach.ahead : 0, &carry.remembered, &spare};
     const std::size_t undecided = (this->*step.repair)(lines, span);
 
     // The lines the repair could not decide yet wait for the next piece.
@@ -81,7 +80,7 @@ void Cleaning_engine::repair_lines(Line_list& lines, Repair_carries& carries, bo
     for (std::size_t k = 0; k < steps.size(); ++k) {
         if (!(run_settings.*steps[k].on))
             continue;
-        start = run_repair(steps[k], lines, start, carries[k], more);
+        start = run_repair(steps[k], lines, start, carries[k], carries.spare, more);
         if (steps[k].after)
             steps[k].after(lines, start);
     }
