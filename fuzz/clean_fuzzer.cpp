@@ -378,22 +378,23 @@ std::vector<bool> furniture_lines(const Cleaning_engine& engine, const Line_list
 {
     Line_list lines = input;
     std::vector<std::string> remembered;
+    Line_list spare;
     for (const Cleaning_engine::Repair_step& step : Cleaning_engine::repair_steps()) {
         if (step.key == Number_key::rep_remove_page_furniture)
             break;
         if (!(engine.settings().*step.on))
             continue;
         remembered.clear();
-        (engine.*step.repair)(lines, {0, 0, &remembered});
+        (engine.*step.repair)(lines, {0, 0, &remembered, &spare});
         if (step.after)
-            step.after(lines);
+            step.after(lines, 0);
     }
     const Line_list before = lines;
     std::vector<bool> removed(lines.size());
     if (!engine.settings().remove_page_furniture)
         return removed;
     remembered.clear();
-    engine.remove_page_furniture(lines, {0, 0, &remembered});
+    engine.remove_page_furniture(lines, {0, 0, &remembered, &spare});
     if (lines.size() != before.size())
         violated("page furniture changed the number of lines before they were dropped");
     std::unordered_map<std::string, std::size_t> signatures;

@@ -3,6 +3,7 @@
 
 #include "line_ends.h"
 
+#include <algorithm>
 #include <cerrno>
 
 void Output_stream::write(std::string_view text)
@@ -13,22 +14,41 @@ void Output_stream::write(std::string_view text)
 
 void Output_stream::write_cleaned(const Line_list& lines)
 {
+    // A line goes into joined a part at a time, and joined out whenever it
+    // holds that much: a text without blank lines is joined into one long
+    // line, which is not copied whole.
+    constexpr std::size_t part_bytes = 64 * 1024;
     joined.clear();
     for (const std::string& line : lines) {
         if (!first_line)
             joined += crlf ? "\r\n" : "\n";
-        if (crlf)
-            joined += line;
-        else
-            append_with_lf_line_ends(joined, line);
         first_line = false;
+        for (std::size_t pos = 0; pos < line.size();) {
+            std::size_t end = std::min(line.size(), pos + part_bytes);
+            if (line[end - 1] == '\r' && end < line.size())
+                ++end; // a CR LF stays in one part
+            const std::string_view part = std::string_view(line).substr(pos, end - pos);
+            if (crlf)
+                joined += part;
+            else
+                append_with_lf_line_ends(joined, part);
+            pos = end;
+            if (joined.size() >= part_bytes)
+                write_joined();
+        }
     }
+    write_joined();
+    // Each piece is out as soon as it is cleaned, also where the output is a pipe.
+    flush();
+}
+
+void Output_stream::write_joined()
+{
     if (joined.empty())
         return;
     ended_line = joined.back() == '\n';
     write(joined);
-    // Each piece is out as soon as it is cleaned, also where the output is a pipe.
-    flush();
+    joined.clear();
 }
 
 void Output_stream::end_cleaned(bool input_ended_line)

@@ -29,6 +29,8 @@ public:
 
 private:
     void flush();
+    // Writes joined, if it holds anything, and empties it.
+    void write_joined();
 
     std::FILE* file;
     bool crlf;

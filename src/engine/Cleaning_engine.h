@@ -108,11 +108,14 @@ public:
     // back at) while span.keep lines follow them: it may look that far ahead.
     // What it must remember of the text before, it keeps in remembered. It
     // returns the first line it has not decided yet: the lines from there on
-    // wait for the next piece, and no line is decided twice.
+    // wait for the next piece, and no line is decided twice. A repair that
+    // builds its lines anew builds them in spare, an empty list whose memory
+    // the repairs reuse, swaps it with lines and leaves it empty.
     struct Repair_span {
         std::size_t from = 0;
         std::size_t keep = 0;
         std::vector<std::string>* remembered = nullptr;
+        Line_list* spare = nullptr;
         bool decides(std::size_t line, const Line_list& lines) const { return line + keep < lines.size(); }
     };
     std::size_t normalise_spaces(Line_list& lines, Repair_span span) const;
@@ -122,15 +125,15 @@ public:
     std::size_t remove_page_furniture(Line_list& lines, Repair_span span) const;
     std::size_t find_lost_paragraph_ends(Line_list& lines, Repair_span span) const;
     std::size_t keep_headings(Line_list& lines, Repair_span span) const;
-    // Removes the lines remove_page_furniture marked (it keeps them, marked
-    // by a line feed before them, as no line of the text holds one, for the
-    // lines after them to see) and the page breaks.
-    static void drop_page_furniture(Line_list& lines);
+    // Removes the lines from `from` on that remove_page_furniture marked (it
+    // keeps them, marked by a line feed before them, as no line of the text
+    // holds one, for the lines after them to see) and the page breaks.
+    static void drop_page_furniture(Line_list& lines, std::size_t from);
 
     // A repair as the pipeline runs it: its name (for messages), the setting
     // that turns it on and the flag of Clean_settings that holds it, the
     // repair, how far it looks around a line, and a step that runs on the
-    // lines it gave over (none for most).
+    // lines it gave over, those from the given one on (none for most).
     using Repair = std::size_t (Cleaning_engine::*)(Line_list&, Repair_span) const;
     struct Repair_step {
         std::string_view name;
@@ -138,7 +141,7 @@ public:
         bool Clean_settings::*on;
         Repair repair;
         Repair_reach reach;
-        void (*after)(Line_list&) = nullptr;
+        void (*after)(Line_list&, std::size_t) = nullptr;
     };
     // Every repair, in the order they run (the table in repairs.cpp).
     static std::span<const Repair_step> repair_steps();
@@ -151,9 +154,11 @@ public:
         Line_list held;
         std::vector<std::string> remembered;
     };
-    // One carry for each of repair_steps, in their order.
+    // One carry for each of repair_steps, in their order, and an empty list
+    // whose memory the repairs reuse from piece to piece.
     struct Repair_carries : std::vector<Repair_carry> {
         Repair_carries() : std::vector<Repair_carry>(repair_steps().size()) {}
+        Line_list spare;
     };
     // The repairs that are on, in their order, over lines, the next lines of
     // the text; more: the text goes on after lines.
@@ -212,8 +217,11 @@ public:
     Word_list words;
 
 private:
-    // One repair over lines, with what it carries from the last pieces.
-    void run_repair(const Repair_step& step, Line_list& lines, Repair_carry& carry, bool more) const;
+    // One repair over lines from start on, with what it carries from the last
+    // pieces and the repairs' spare list; returns where the lines it gave over
+    // start in lines (the lines before are those it looked back at).
+    std::size_t run_repair(const Repair_step& step, Line_list& lines, std::size_t start, Repair_carry& carry,
+                           Line_list& spare, bool more) const;
     // wrap_line into out, whose memory is reused from line to line.
     void wrap_into(std::string_view line, int first, int hang, int max, std::string& out) const;
     // The pipeline over the text piece by piece: next_piece replaces the lines

@@ -10,7 +10,22 @@
 
 namespace {
 
-bool is_roman_letter(char c) { return std::string_view("MDCLXVImdclxvi").find(c) != std::string_view::npos; }
+// Tested at the start of every line that may be a list item: a switch, not a search of the letters.
+bool is_roman_letter(char c)
+{
+    switch (to_upper(c)) {
+    case 'M':
+    case 'D':
+    case 'C':
+    case 'L':
+    case 'X':
+    case 'V':
+    case 'I':
+        return true;
+    default:
+        return false;
+    }
+}
 
 // Words made only of roman-numeral letters that are never numerals.
 bool is_roman_exception(std::string_view lowered)
@@ -30,6 +45,9 @@ bool starts_with_bullet(std::string_view s)
 {
     static constexpr std::array<std::string_view, 9> bullets = {"\u2022", "\u00B7", "\u25E6", "\u25AA", "\u25CF",
                                                                 "\u2023", "\u2043", "\u2219", "\uF0B7"};
+    // None is ASCII: most lines are told apart by their first byte alone.
+    if (static_cast<unsigned char>(s[0]) < 0x80)
+        return false;
     for (std::string_view bullet : bullets)
         if (s.starts_with(bullet))
             return true;
@@ -161,9 +179,21 @@ std::size_t Cleaning_engine::join_lone_list_markers(Line_list& lines, Repair_spa
     // (Bytes that are no character, such as a stray UTF-8 continuation
     // byte, count as no character: they are no marker either.)
     std::string item; // the marker with an item's text after it, in memory reused from line to line
+    // Every marker that list recognition takes is a character, or ends with
+    // ")" or "." (numbers, letters, roman numerals; bytes that are no
+    // character aside), or begins with the custom marker: most short lines,
+    // such as the first piece of a hyphenated word, are none of these and
+    // are not tried.
+    auto may_be_marker = [&](std::string_view marker) {
+        std::string_view characters = marker;
+        while (!characters.empty() && is_continuation(characters.back()))
+            characters.remove_suffix(1);
+        return !has_more_chars_than(marker, 1) || (!characters.empty() && is_closing(characters.back())) ||
+               (!run_settings.id_custom.empty() && marker.starts_with(run_settings.id_custom));
+    };
     auto lone_marker = [&](std::string_view line) {
         const std::string_view marker = trim(line);
-        if (marker.empty() || has_more_chars_than(marker, longest_lone_marker))
+        if (marker.empty() || has_more_chars_than(marker, longest_lone_marker) || !may_be_marker(marker))
             return false;
         item.assign(marker);
         item += " x";
@@ -172,7 +202,7 @@ std::size_t Cleaning_engine::join_lone_list_markers(Line_list& lines, Repair_spa
     };
     // The lines go over to out as they are decided, so that no line is
     // erased from the middle of the piece.
-    Line_list out;
+    Line_list& out = *span.spare;
     out.reserve(lines.size());
     // The blank lines after a lone marker that waits, held back from the
     // last pieces: the marker is the first line of this one. (They wait
@@ -221,6 +251,7 @@ std::size_t Cleaning_engine::join_lone_list_markers(Line_list& lines, Repair_spa
     const std::size_t undecided = out.size() - (marker_waits ? 1 : 0);
     out.insert(out.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(in)),
                std::make_move_iterator(lines.end()));
-    lines = std::move(out);
+    lines.swap(out);
+    out.clear();
     return undecided;
 }

@@ -75,7 +75,7 @@ std::size_t Cleaning_engine::keep_email_structure(Line_list& lines, Repair_span 
     // The lines go over to out as they are decided, with the blank lines
     // that set them apart, so that no line is inserted into or erased from
     // the middle of the piece.
-    Line_list out;
+    Line_list& out = *span.spare;
     out.reserve(lines.size() + lines.size() / 8);
     out.insert(out.end(), std::make_move_iterator(lines.begin()),
                std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(span.from)));
@@ -140,6 +140,7 @@ std::size_t Cleaning_engine::keep_email_structure(Line_list& lines, Repair_span 
     const std::size_t undecided = out.size();
     out.insert(out.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(in)),
                std::make_move_iterator(lines.end()));
-    lines = std::move(out);
+    lines.swap(out);
+    out.clear();
     return undecided;
 }

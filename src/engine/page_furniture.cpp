@@ -166,8 +166,10 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
     std::vector<std::string>& remembered = *span.remembered;
     // The lines kept so far, and the line being decided, lines[i]: a line is
     // addressed by its distance r from that one, backwards into kept.
-    Line_list kept(std::make_move_iterator(lines.begin()),
-                   std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(span.from)));
+    Line_list& kept = *span.spare;
+    kept.reserve(lines.size());
+    kept.insert(kept.end(), std::make_move_iterator(lines.begin()),
+                std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(span.from)));
     std::size_t i = span.from;
     using Offset = std::ptrdiff_t;
     auto exists = [&](Offset r) {
@@ -376,14 +378,15 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
     const std::size_t undecided = kept.size();
     kept.insert(kept.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(i)),
                 std::make_move_iterator(lines.end()));
-    lines = std::move(kept);
+    lines.swap(kept);
+    kept.clear();
     return undecided;
 }
 
 // The lines marked as furniture go, and the page breaks with them.
-void Cleaning_engine::drop_page_furniture(Line_list& lines)
+void Cleaning_engine::drop_page_furniture(Line_list& lines, std::size_t from)
 {
-    std::erase_if(lines, [](std::string& line) {
+    auto goes = [](std::string& line) {
         if (line.starts_with('\n'))
             return true;
         if (line.find('\f') == std::string::npos)
@@ -392,5 +395,6 @@ void Cleaning_engine::drop_page_furniture(Line_list& lines)
             return true;
         std::erase(line, '\f');
         return false;
-    });
+    };
+    lines.erase(std::remove_if(lines.begin() + static_cast<std::ptrdiff_t>(from), lines.end(), goes), lines.end());
 }

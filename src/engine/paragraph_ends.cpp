@@ -73,7 +73,9 @@ double text_width(const std::vector<double>& ascending)
     double width = ascending.back();
     std::size_t most = 0;
     // Down from the widest; close: the first of the lines close to line k.
-    for (std::size_t k = ascending.size(), close = k; k-- > 0;) {
+    // Line k is close to k + 1 lines at most: once that many are close to a
+    // wider one, the lines below change nothing.
+    for (std::size_t k = ascending.size(), close = k; k-- > 0 && most < k + 1;) {
         close = std::min(close, k + 1);
         while (close > 0 && ascending[close - 1] >= full_spread * ascending[k])
             --close;
@@ -96,9 +98,12 @@ std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_s
     std::vector<double> ahead_widths(lines.size());
     for (std::size_t j = span.from; j < lines.size(); ++j)
         ahead_widths[j] = printed_width(trim(lines[j]));
-    Line_list repaired;
-    repaired.reserve(lines.size() + lines.size() / 8);
+    // The repaired lines, some with a blank line after them, and their widths.
+    const std::size_t room = lines.size() + lines.size() / 8;
+    Line_list& repaired = *span.spare;
+    repaired.reserve(room);
     std::vector<double> widths_back;
+    widths_back.reserve(room);
     auto put = [&](std::string&& line, double width) {
         repaired.push_back(std::move(line));
         widths_back.push_back(width);
@@ -168,6 +173,7 @@ std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_s
     const std::size_t undecided = repaired.size();
     repaired.insert(repaired.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(i)),
                     std::make_move_iterator(lines.end()));
-    lines = std::move(repaired);
+    lines.swap(repaired);
+    repaired.clear();
     return undecided;
 }

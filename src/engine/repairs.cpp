@@ -38,22 +38,27 @@ constexpr auto steps = std::to_array<Engine::Repair_step>({
 
 std::span<const Cleaning_engine::Repair_step> Cleaning_engine::repair_steps() { return steps; }
 
-void Cleaning_engine::run_repair(const Repair_step& step, Line_list& lines, Repair_carry& carry, bool more) const
+std::size_t Cleaning_engine::run_repair(const Repair_step& step, Line_list& lines, std::size_t start,
+                                        Repair_carry& carry, Line_list& spare, bool more) const
 {
     const Repair_reach reach = step.reach;
     Line_list& context = carry.context;
     const std::size_t from = context.size();
     // The lines the repair sees, each moved once: what it looks back at, what
-    // it held back, the piece.
-    Line_list seen;
-    seen.reserve(from + carry.held.size() + lines.size());
-    for (Line_list* part : {&context, &carry.held, &lines})
-        seen.insert(seen.end(), std::make_move_iterator(part->begin()), std::make_move_iterator(part->end()));
+    // it held back, the piece from start on. They are gathered in the spare
+    // list, and lines' memory becomes the spare one.
+    Line_list& seen = spare;
+    seen.reserve(from + carry.held.size() + lines.size() - start);
+    seen.insert(seen.end(), std::make_move_iterator(context.begin()), std::make_move_iterator(context.end()));
+    seen.insert(seen.end(), std::make_move_iterator(carry.held.begin()), std::make_move_iterator(carry.held.end()));
+    seen.insert(seen.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(start)),
+                std::make_move_iterator(lines.end()));
     lines.swap(seen);
+    seen.clear();
     carry.held.clear();
     context.clear();
 
-    const Repair_span span{from, more ? reach.ahead : 0, &carry.remembered};
+    const Repair_span span{from, more ? reach.ahead : 0, &carry.remembered, &spare};
     const std::size_t undecided = (this->*step.repair)(lines, span);
 
     // The lines the repair could not decide yet wait for the next piece.
@@ -64,16 +69,20 @@ void Cleaning_engine::run_repair(const Repair_step& step, Line_list& lines, Repa
     // A copy of the last lines to look back at, which the last piece needs not.
     if (more)
         context.assign(lines.begin() + static_cast<std::ptrdiff_t>(cut - std::min(cut, reach.back)), lines.end());
-    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(from));
+    // The lines it looked back at stay in front of those it gave over, for
+    // the next repair to pass over, so that no line is moved for them.
+    return from;
 }
 
 void Cleaning_engine::repair_lines(Line_list& lines, Repair_carries& carries, bool more) const
 {
+    std::size_t start = 0; // lines before start are looked-back lines of the last repair
     for (std::size_t k = 0; k < steps.size(); ++k) {
         if (!(run_settings.*steps[k].on))
             continue;
-        run_repair(steps[k], lines, carries[k], more);
+        start = run_repair(steps[k], lines, start, carries[k], carries.spare, more);
         if (steps[k].after)
-            steps[k].after(lines);
+            steps[k].after(lines, start);
     }
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(start));
 }

@@ -80,6 +80,9 @@ void Cleaning_engine::clean_words(Line_list& lines, Sentence_state& state) const
                 spacing = " ";
             }
             if (!same_spacing(spacing, token.substr(w.size()))) {
+                // Room for the line at once: a paragraph may be as long as the text.
+                if (copied == 0)
+                    out.reserve(l_size + l_size / 16);
                 out.append(line, copied, t_start + w.size() - copied);
                 out += spacing;
                 copied = t_end;

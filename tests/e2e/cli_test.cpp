@@ -366,6 +366,23 @@ TEST_F(Clean_filter, WritesLfOrCrLfLineEndsAndEndsWithALineEndWhenTheInputDid)
     }
 }
 
+// A paragraph longer than 64 KiB goes out in parts of that size; here the
+// 64 KiB end between two parts falls between the CR and the LF of a line
+// break that wrapping put in, which was written as CR LF.
+TEST_F(Clean_filter, WritesTheLineBreaksOfAParagraphLongerThanAPartAsLf)
+{
+    std::string input = "abc";
+    for (int word = 0; word < 20000; ++word)
+        input += " abcd";
+    const Run_result crlf = clean({"--crlf", "-s", "para-max chars on para line=65"}, input);
+    ASSERT_EQ(crlf.out.substr(65535, 2), "\r\n");
+    const Run_result lf = clean({"-s", "para-max chars on para line=65"}, input);
+    EXPECT_EQ(lf.status, 0);
+    std::string expected = crlf.out;
+    std::erase(expected, '\r');
+    EXPECT_TRUE(lf.out == expected) << "a CR is left at " << lf.out.find('\r');
+}
+
 TEST_F(Clean_filter, CleansEachFileOnItsOwnInOrderWithDashForStandardInput)
 {
     const fs::path first = make_file("first.txt", "one line\n");

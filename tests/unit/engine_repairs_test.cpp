@@ -100,7 +100,16 @@ TEST_F(Repairs_test, LoneListMarkerTakesTheTextOfTheNextLine)
         {"1.\n2. item", "1.\n2. item"},
         // A stray byte alone on its line, no character, was taken for a marker.
         {"\x8A\n\ntext", "\x8A\n\ntext"},
+        // Markers of every kind, also with a stray byte after them; a line
+        // that merely ends like one stays.
+        {"(iv)\nroman\no\nletter", "(iv) roman\no letter"},
+        {"1.\x80\ntext", "1.\x80 text"},
+        {"con-\ntinued", "con-\ntinued"},
     });
+    set_text("list-id custom", "\xe2\x86\x92");
+    expect_cleaned({{"\xe2\x86\x92\ncustom", "\xe2\x86\x92 custom"}});
+    set_text("list-id custom", "Q:");
+    expect_cleaned({{"Q:\nquestion", "Q: question"}});
 }
 
 TEST_F(Repairs_test, LoneMarkersOfKindsSwitchedOffStayAlone)

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -135,6 +136,36 @@ TEST_F(Word_lists_test, FindsWordsOfAListInAnyOrder)
         EXPECT_TRUE(engine.words.contains(word)) << word;
     for (const char* word : {"", "b", "d", "def", "wel", "wells", "zz", "Well"})
         EXPECT_FALSE(engine.words.contains(word)) << word;
+}
+
+// A lookup goes to the table only when the bit of the word's hash is set: a
+// bit set in the wrong place, or for too few words, loses words of a large list.
+TEST_F(Word_lists_test, FindsEveryWordOfALargeList)
+{
+    std::vector<std::string> listed;
+    for (int number = 0; number < 70000; ++number)
+        listed.push_back("w" + std::to_string(number));
+    engine.words.assign(std::vector<std::string_view>(listed.begin(), listed.end()));
+    EXPECT_EQ(engine.words.size(), listed.size());
+    for (const std::string& word : listed) {
+        ASSERT_TRUE(engine.words.contains(word)) << word;
+        ASSERT_FALSE(engine.words.contains(word + "x")) << word;
+    }
+}
+
+// A slot keeps a word's length in 16 bits: a longer word taken in would be
+// found as the first bytes of it that the cut length leaves.
+TEST_F(Word_lists_test, LeavesOutWordsTooLongForTheirSlot)
+{
+    const std::string longest(Word_list::longest_listed, 'a');
+    const std::string too_long = std::string(Word_list::longest_listed + 2, 'b');
+    engine.words.assign({longest, too_long, "c"});
+    EXPECT_EQ(engine.words.size(), 2U);
+    EXPECT_EQ(engine.words.longest(), longest.size());
+    EXPECT_TRUE(engine.words.contains(longest));
+    EXPECT_TRUE(engine.words.contains("c"));
+    for (const std::string& word : {too_long, std::string("b"), std::string(longest.size() + 1, 'a')})
+        EXPECT_FALSE(engine.words.contains(word)) << word.size();
 }
 
 TEST_F(Word_lists_test, FindsEveryMisspellingAfterTheTableGrows)
