@@ -144,7 +144,7 @@ TEST_F(Word_lists_test, FindsEveryWordOfALargeList)
 {
     std::vector<std::string> listed;
     for (int number = 0; number < 70000; ++number)
-        listed.push_back("w" + std::to_string(number));
+        listed.push_back(std::string("w").append(std::to_string(number)));
     engine.words.assign(std::vector<std::string_view>(listed.begin(), listed.end()));
     EXPECT_EQ(engine.words.size(), listed.size());
     for (const std::string& word : listed) {
