@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The 52 cleaning settings in their canonical order: every store, read and
+// The 53 cleaning settings in their canonical order: every store, read and
 // copy of a settings record walks them in exactly this order. Code names a
 // setting by its Number_key or Text_key; its text, the key under which it is
 // stored, is written only here.
@@ -12,7 +12,7 @@
 #include <optional>
 #include <string_view>
 
-// The 41 numbers, in canonical order. Flags are numbers with 0 for off.
+// The 42 numbers, in canonical order. Flags are numbers with 0 for off.
 enum class Number_key : std::uint8_t {
     para_remove_line_breaks,
     para_punct_mark_ends_para,
@@ -57,6 +57,7 @@ enum class Number_key : std::uint8_t {
     rep_remove_page_furniture,
     rep_keep_headings,
     rep_find_lost_paragraph_ends,
+    rep_keep_unwrapped_lines,
 };
 
 // The 11 texts, in canonical order after the numbers.
@@ -105,9 +106,10 @@ struct Text_setting {
 
 // The built-in values stand in the order of builtin_preset_names; the
 // built-in presets differ only in their flags. "PDF Text" is "Acrobat PDF"
-// with every repair, "Web Text" is "Full Cleaning" with the repairs of
-// spaces, list markers, e-mail structure and headings.
-inline constexpr std::array<Number_setting, 41> number_settings = {{
+// with every repair but that of unwrapped lines, "Web Text" is "Full Cleaning"
+// with the repairs of spaces, list markers, e-mail structure, headings and
+// unwrapped lines.
+inline constexpr std::array<Number_setting, 42> number_settings = {{
     // clang-format off
     // setting                                        stored under                           range        built in              fall-back
     {Number_key::para_remove_line_breaks,             "para-remove line breaks",             any_value,   {1, 0, 0, 1, 1, 1},   {}},
@@ -151,6 +153,7 @@ inline constexpr std::array<Number_setting, 41> number_settings = {{
     {Number_key::rep_remove_page_furniture,           "rep-remove page furniture",           {0, 1},      {0, 0, 0, 0, 1, 0},   0},
     {Number_key::rep_keep_headings,                   "rep-keep headings",                   {0, 1},      {0, 0, 0, 0, 1, 1},   0},
     {Number_key::rep_find_lost_paragraph_ends,        "rep-find lost paragraph ends",        {0, 1},      {0, 0, 0, 0, 1, 0},   0},
+    {Number_key::rep_keep_unwrapped_lines,            "rep-keep unwrapped lines",            {0, 1},      {0, 0, 0, 0, 0, 1},   0},
     // clang-format on
 }};
 

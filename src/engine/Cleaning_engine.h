@@ -122,6 +122,7 @@ public:
     std::size_t remove_page_furniture(Line_list& lines, Repair_span span) const;
     std::size_t find_lost_paragraph_ends(Line_list& lines, Repair_span span) const;
     std::size_t keep_headings(Line_list& lines, Repair_span span) const;
+    std::size_t keep_unwrapped_lines(Line_list& lines, Repair_span span) const;
     // Removes the lines remove_page_furniture marked (it keeps them, marked
     // by a line feed before them, as no line of the text holds one, for the
     // lines after them to see) and the page breaks.

@@ -13,15 +13,6 @@
 
 namespace {
 
-// A line's text without its indentation and reply marks.
-std::string_view mail_text(std::string_view line)
-{
-    std::size_t at = 0;
-    while (at < line.size() && (is_white(line[at]) || line[at] == '>'))
-        ++at;
-    return trim_right(line.substr(at));
-}
-
 std::size_t word_count(std::string_view text)
 {
     std::size_t words = 0;

@@ -30,9 +30,9 @@ class Preset_store_test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("qm_store_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("qm_store_" + std::to_string(::getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         previous = set_report_presenter(
@@ -109,7 +109,7 @@ TEST_F(Preset_store_test, FirstRunStoresFullCleaningAsTheCurrentSettings)
 {
     Cleaning_prefs& p = load();
     EXPECT_TRUE(warnings.empty());
-    EXPECT_EQ(p.current_prefs.size(), 52u);
+    EXPECT_EQ(p.current_prefs.size(), 53u);
     Settings_record expected;
     p.copy_prefs(p.get_preset("Full Cleaning"), expected);
     EXPECT_EQ(p.current_prefs, expected);
@@ -125,7 +125,9 @@ TEST_F(Preset_store_test, FirstRunStoresFullCleaningAsTheCurrentSettings)
 TEST_F(Preset_store_test, SavedPresetSurvivesARestartWithItsValues)
 {
     const std::vector<std::string> names = {"Mail", "it's \"quoted\" 100%", "'); DROP TABLE keys; --",
-                                            "Stra\xc3\x9f" "e und Caf\xc3\xa9", std::string(80, 'x')};
+                                            "Stra\xc3\x9f"
+                                            "e und Caf\xc3\xa9",
+                                            std::string(80, 'x')};
     {
         Cleaning_prefs& p = load();
         p.copy_prefs(p.current_prefs, p.temp_prefs);
@@ -149,7 +151,7 @@ TEST_F(Preset_store_test, SavedPresetSurvivesARestartWithItsValues)
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const Settings_record& preset = p.get_preset(name);
-        EXPECT_EQ(preset.size(), 53u);
+        EXPECT_EQ(preset.size(), 54u);
         EXPECT_EQ(*preset.find_num(preset_type_key), 1);
         EXPECT_EQ(*preset.find_num("para-max chars on para line"), 72);
         EXPECT_EQ(*preset.find_text("misc-replace 3"), "color\xe2\x80\x94 'x'");
@@ -166,7 +168,8 @@ TEST_F(Preset_store_test, PresetLackingANumberWithFallBackIsRepairedInPlace)
     EXPECT_EQ(*p.get_preset("Old").find_num("corr-correct spelling"), 1);
     std::array<unsigned char, 4> bytes{};
     std::uint32_t size = bytes.size();
-    ASSERT_EQ(registry->query_value(key(presets_path + "\\Old"), "corr-correct spelling", nullptr, bytes.data(), size), 0);
+    ASSERT_EQ(registry->query_value(key(presets_path + "\\Old"), "corr-correct spelling", nullptr, bytes.data(), size),
+              0);
     EXPECT_EQ(dword_value(bytes), 1);
 }
 
@@ -193,7 +196,7 @@ TEST_F(Preset_store_test, PresetSavedBeforeTheRepairsLoadsWithEveryRepairOff)
             ++repairs;
             EXPECT_EQ(*p.get_preset("Old").find_num(setting.key), 0) << setting.key;
         }
-    EXPECT_EQ(repairs, 8);
+    EXPECT_EQ(repairs, 9);
 }
 
 // A preset of the user's saved under a name that later became a built-in
@@ -289,8 +292,8 @@ TEST_F(Preset_store_test, ValuesOfTheWrongSizeAreRepairedOrRejectedAsTheirKeyAll
         std::uint32_t type;
         std::string bytes;
         bool loads;
-        int number;        // the number read, when the key is a number
-        const char* text;  // the text read, when the key is a text
+        int number;       // the number read, when the key is a number
+        const char* text; // the text read, when the key is a text
     };
     const std::string longest_text(reg_max_text_size - 1, 'x');
     const Case cases[] = {
@@ -315,7 +318,8 @@ TEST_F(Preset_store_test, ValuesOfTheWrongSizeAreRepairedOrRejectedAsTheirKeyAll
         set_trace_log(std::fopen(log.c_str(), "w"));
         store_preset("P");
         ASSERT_EQ(registry->set_value(key(presets_path + "\\P"), c.key, c.type, c.bytes.data(),
-                                      static_cast<std::uint32_t>(c.bytes.size())), 0);
+                                      static_cast<std::uint32_t>(c.bytes.size())),
+                  0);
         Cleaning_prefs& p = load();
         close_trace_log();
         EXPECT_EQ(p.preset_exists("P"), c.loads);
@@ -379,7 +383,7 @@ TEST_F(Preset_store_test, TwoCopiesOfTheProgramSavingAtOnceLoseNothing)
                       copy * 1000 + round);
     // The current settings are one copy's last complete write, or a mixture of
     // both copies' values, never a damaged record.
-    EXPECT_EQ(p.current_prefs.size(), 52u);
+    EXPECT_EQ(p.current_prefs.size(), 53u);
 }
 
 TEST_F(Preset_store_test, TooLongPresetNameEndsTheEnumerationWithAWarning)
@@ -607,7 +611,8 @@ TEST_F(Preset_store_test, ProgramSettingsOfAnotherTypeOrSizeReadAsTheirDefaultAn
     ASSERT_EQ(registry->set_value(settings, "Window X", reg_dword, "ab", 2), 0);
     ASSERT_EQ(registry->set_value(settings, "Cleaning Sound", reg_dword, number.data(), number.size()), 0);
     ASSERT_EQ(registry->set_value(settings, "Current Preset", reg_sz, too_long.data(),
-                                  static_cast<std::uint32_t>(too_long.size())), 0);
+                                  static_cast<std::uint32_t>(too_long.size())),
+              0);
     const std::filesystem::path log = folder / "qm_log.txt";
     set_trace_log(std::fopen(log.c_str(), "w"));
     EXPECT_EQ(profile.GetProfileInt("Settings", "Font Size", 2147483647), 2147483647);
