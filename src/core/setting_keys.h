@@ -105,16 +105,18 @@ struct Text_setting {
 };
 
 // The built-in values stand in the order of builtin_preset_names; the
-// built-in presets differ only in their flags. "PDF Text" is "Acrobat PDF"
-// with every repair but that of unwrapped lines, "Web Text" is "Full Cleaning"
-// with the repairs of spaces, list markers, e-mail structure, headings and
-// unwrapped lines.
+// built-in presets differ only in their flags and in the spacing after a
+// sentence end. "PDF Text" is "Acrobat PDF" with every repair but that of
+// unwrapped lines, "Web Text" is "Full Cleaning" with the repairs of spaces,
+// list markers, e-mail structure, headings and unwrapped lines; both keep
+// the spacing after a sentence end as the text has it, and put one space
+// there where they join lines, as text from PDF files and web pages has.
 inline constexpr std::array<Number_setting, 42> number_settings = {{
     // clang-format off
     // setting                                        stored under                           range        built in              fall-back
     {Number_key::para_remove_line_breaks,             "para-remove line breaks",             any_value,   {1, 0, 0, 1, 1, 1},   {}},
     {Number_key::para_punct_mark_ends_para,           "para-punct mark ends para",           any_value,   {0, 0, 0, 1, 1, 0},   {}},
-    {Number_key::para_spaces_between_sents,           "para-spaces between sents",           any_value,   {2, 2, 2, 2, 2, 2},   {}},
+    {Number_key::para_spaces_between_sents,           "para-spaces between sents",           any_value,   {2, 2, 2, 2, 1, 1},   {}},
     {Number_key::para_blank_lines_separate_paras,     "para-blank lines separate paras",     any_value,   {1, 1, 1, 1, 1, 1},   {}},
     {Number_key::para_max_chars_on_para_line,         "para-max chars on para line",         {0, 999999}, {0, 0, 0, 0, 0, 0},   {}},
     {Number_key::para_indented_makes_new_para,        "para-indented makes new para",        any_value,   {0, 0, 0, 0, 0, 0},   {}},
@@ -124,7 +126,7 @@ inline constexpr std::array<Number_setting, 42> number_settings = {{
     {Number_key::spac_adjust_para_spacing,            "spac-adjust para spacing",            any_value,   {1, 0, 0, 1, 1, 1},   {}},
     {Number_key::spac_lines_between_paras,            "spac-lines between paras",            {0, 999},    {1, 1, 1, 1, 1, 1},   {}},
     {Number_key::spac_rem_extra_spaces_between_words, "spac-rem extra spaces between words", any_value,   {1, 1, 0, 1, 1, 1},   {}},
-    {Number_key::spac_clean_up_sent_spacing,          "spac-clean up sent spacing",          any_value,   {1, 1, 0, 1, 1, 1},   {}},
+    {Number_key::spac_clean_up_sent_spacing,          "spac-clean up sent spacing",          any_value,   {1, 1, 0, 1, 0, 0},   {}},
     {Number_key::spac_num_spaces_between_sents,       "spac-num spaces between sents",       any_value,   {2, 2, 2, 2, 2, 2},   {}},
     {Number_key::spac_tab_stops,                      "spac-tab stops",                      {1, 999},    {4, 4, 4, 4, 4, 4},   {}},
     {Number_key::list_id_numbers,                     "list-id numbers",                     any_value,   {1, 0, 0, 1, 1, 1},   {}},

@@ -50,7 +50,7 @@ TEST(CleaningPrefs, BuiltinPresetsDifferOnlyInTheirFlags)
     const Case cases[] = {
         {"para-remove line breaks", 1, 0, 0, 1, 1, 1},
         {"para-punct mark ends para", 0, 0, 0, 1, 1, 0},
-        {"para-spaces between sents", 2, 2, 2, 2, 2, 2},
+        {"para-spaces between sents", 2, 2, 2, 2, 1, 1},
         {"para-blank lines separate paras", 1, 1, 1, 1, 1, 1},
         {"para-max chars on para line", 0, 0, 0, 0, 0, 0},
         {"para-indented makes new para", 0, 0, 0, 0, 0, 0},
@@ -60,7 +60,7 @@ TEST(CleaningPrefs, BuiltinPresetsDifferOnlyInTheirFlags)
         {"spac-adjust para spacing", 1, 0, 0, 1, 1, 1},
         {"spac-lines between paras", 1, 1, 1, 1, 1, 1},
         {"spac-rem extra spaces between words", 1, 1, 0, 1, 1, 1},
-        {"spac-clean up sent spacing", 1, 1, 0, 1, 1, 1},
+        {"spac-clean up sent spacing", 1, 1, 0, 1, 0, 0},
         {"spac-num spaces between sents", 2, 2, 2, 2, 2, 2},
         {"spac-tab stops", 4, 4, 4, 4, 4, 4},
         {"list-id numbers", 1, 0, 0, 1, 1, 1},

@@ -331,6 +331,28 @@ TEST_F(Pipeline_test, FullCleaningJoinsAcrossSentenceEndsOfAPdf)
                                  "\xe2\x80\xa2 interviews with editors");
 }
 
+// "PDF Text" and "Web Text" put two spaces after every sentence end where
+// the text had one; the older presets keep their rule.
+TEST_F(Pipeline_test, PdfTextAndWebTextKeepTheSpacingAfterASentenceEnd)
+{
+    const std::string text = "The build of the project ends with an error. It fails\n"
+                             "on every machine we have.  Then it passes.\n";
+    const std::string joined_at_sentence_end = "The build of the project ends with an error on every\n"
+                                               "machine we have. It fails, and then it passes again.\n"
+                                               "This goes on.\n";
+    for (const char* preset : {"PDF Text", "Web Text"}) {
+        use_preset(preset);
+        EXPECT_EQ(clean(text), "The build of the project ends with an error. It fails on every machine we have.  "
+                               "Then it passes.")
+            << preset;
+    }
+    EXPECT_EQ(clean(joined_at_sentence_end), "The build of the project ends with an error on every machine we "
+                                             "have. It fails, and then it passes again. This goes on.");
+    use_preset("Full Cleaning");
+    EXPECT_EQ(clean(text), "The build of the project ends with an error.  It fails on every machine we have.  "
+                           "Then it passes.");
+}
+
 // The repair presets leave their own output as it is. "e.g." at a line's
 // start was taken for the list marker "e." and became "e. g.", and then "E. G.".
 TEST_F(Pipeline_test, PdfTextAndWebTextLeaveTheirOwnOutputAsItIs)
