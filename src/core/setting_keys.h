@@ -110,7 +110,10 @@ struct Text_setting {
 // unwrapped lines, "Web Text" is "Full Cleaning" with the repairs of spaces,
 // list markers, e-mail structure, headings and unwrapped lines; both keep
 // the spacing after a sentence end as the text has it, and put one space
-// there where they join lines, as text from PDF files and web pages has.
+// there where they join lines, as text from PDF files and web pages has,
+// and keep the case of every letter as the author set it ("CPython", "b)
+// use", "fakeroot works by"), where the capitalisation corrections changed
+// more typeset words than they mended.
 inline constexpr std::array<Number_setting, 42> number_settings = {{
     // clang-format off
     // setting                                        stored under                           range        built in              fall-back
@@ -144,8 +147,8 @@ inline constexpr std::array<Number_setting, 42> number_settings = {{
     {Number_key::misc_case_sensitive,                 "misc-case sensitive",                 any_value,   {0, 0, 0, 0, 0, 0},   {}},
     {Number_key::misc_match_whole_word,               "misc-match whole word",               any_value,   {0, 0, 0, 0, 0, 0},   0},
     {Number_key::misc_tab_replace,                    "misc-tab replace",                    any_value,   {4, 4, 4, 4, 4, 4},   {}},
-    {Number_key::corr_cap_first_letter,               "corr-cap first letter",               any_value,   {1, 1, 0, 1, 1, 1},   1},
-    {Number_key::corr_correct_two_initial_caps,       "corr-correct two initial caps",       any_value,   {1, 1, 0, 1, 1, 1},   1},
+    {Number_key::corr_cap_first_letter,               "corr-cap first letter",               any_value,   {1, 1, 0, 1, 0, 0},   1},
+    {Number_key::corr_correct_two_initial_caps,       "corr-correct two initial caps",       any_value,   {1, 1, 0, 1, 0, 0},   1},
     {Number_key::corr_correct_spelling,               "corr-correct spelling",               any_value,   {1, 1, 0, 1, 1, 1},   1},
     {Number_key::rep_normalise_spaces,                "rep-normalise spaces",                {0, 1},      {0, 0, 0, 0, 1, 1},   0},
     {Number_key::rep_dash_word_not_list_marker,       "rep-dash word not list marker",       {0, 1},      {0, 0, 0, 0, 1, 1},   0},

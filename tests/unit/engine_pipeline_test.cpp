@@ -353,6 +353,20 @@ TEST_F(Pipeline_test, PdfTextAndWebTextKeepTheSpacingAfterASentenceEnd)
                            "Then it passes.");
 }
 
+// "PDF Text" and "Web Text" changed the case an author set: "CPython" to
+// "Cpython", "b) use" to "B) use", a sentence's first word in small letters.
+TEST_F(Pipeline_test, PdfTextAndWebTextKeepTheCaseOfEveryLetter)
+{
+    const std::string text = "The interpreter is CPython, built with GLib (tar, ar, .deb etc.) with care.\n\n"
+                             "b) use the tool\n\nfakeroot works by replacing the library.\n";
+    for (const char* preset : {"PDF Text", "Web Text"}) {
+        use_preset(preset);
+        EXPECT_EQ(clean(text), "The interpreter is CPython, built with GLib (tar, ar, .deb etc.) with care.\n\n"
+                               "b) use the tool\n\nfakeroot works by replacing the library.")
+            << preset;
+    }
+}
+
 // The repair presets leave their own output as it is. "e.g." at a line's
 // start was taken for the list marker "e." and became "e. g.", and then "E. G.".
 TEST_F(Pipeline_test, PdfTextAndWebTextLeaveTheirOwnOutputAsItIs)
