@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Repair of an e-mail's own structure, which joining would run together with
-// the paragraphs around it: the attribution line before a quotation, the
-// sign-off after the last paragraph and the signature each stay on lines of
-// their own, set apart by blank lines.
+// the paragraphs around it: the attribution line before a quotation,
+// Outlook's block of the quoted message's headers, the sign-off after the
+// last paragraph and the signature each stay on lines of their own, set
+// apart by blank lines.
 #include "Cleaning_engine.h"
 
 #include "line_ends.h"
@@ -27,6 +28,27 @@ std::size_t word_count(std::string_view text)
 
 // "On Tue, 3 Oct 2023, Sam Porter wrote:"
 bool is_attribution(std::string_view text) { return text.ends_with("wrote:"); }
+
+// "-----Original Message-----" (or "----- Original Message -----"), as
+// Outlook sets it over the message it quotes, with the header lines of that
+// message under it.
+bool is_original_message(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of("- ");
+    return text.starts_with("----") && first != std::string_view::npos &&
+           text.substr(first).starts_with("Original Message");
+}
+
+// "From: Sam Porter <sam@example.org>", "Sent: Tuesday, ...": a header's
+// name, a word or two (letters and "-"), and a colon.
+bool is_header_line(std::string_view text)
+{
+    const std::size_t colon = text.find(':');
+    if (colon == 0 || colon == std::string_view::npos || colon > 16)
+        return false;
+    return std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(colon),
+                       [](char c) { return is_letter(c) || c == '-' || c == ' '; });
+}
 
 // "-- ", the line that opens a signature.
 bool is_signature_separator(std::string_view text) { return text == "--"; }
@@ -105,6 +127,17 @@ std::size_t Cleaning_engine::keep_email_structure(Line_list& lines, Repair_span 
             const bool apart = in + 1 < lines.size() && !text(in + 1).empty();
             take();
             if (apart)
+                set_apart();
+        } else if (is_original_message(line)) {
+            // The header lines under it (From, Sent, To, Cc, Subject), and
+            // the line after them, all within the repair's reach.
+            if (!after_blank())
+                set_apart();
+            std::size_t end = in + 1;
+            while (end < lines.size() && end < in + signature_lines && is_header_line(text(end)))
+                ++end;
+            keep_lines_apart(end);
+            if (end < lines.size() && !text(end).empty())
                 set_apart();
         } else if (is_signature_separator(line)) {
             // The signature's lines, up to a blank line.

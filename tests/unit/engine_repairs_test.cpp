@@ -143,6 +143,25 @@ TEST_F(Repairs_test, MailStructureKeepsItsLinesThroughJoining)
               "On Tue, Sam wrote:\n\nthe build fails.\n\nFixed it.\n\nCheers,\nRobin");
 }
 
+// Outlook's "-----Original Message-----" and the quoted message's headers
+// under it were joined into one paragraph.
+TEST_F(Repairs_test, OutlooksHeaderBlockKeepsItsLines)
+{
+    use_preset("Full Cleaning");
+    set("rep-keep email structure", 1);
+    EXPECT_EQ(clean("Thanks.\n\n-----Original Message-----\nFrom: Sam Porter <sam@example.org>\n"
+                    "Sent: Tuesday, October 3, 2023 10:12 AM\nTo: Robin Smith\nSubject: RE: the build\n\n"
+                    "The build fails\non every machine.\n"),
+              "Thanks.\n\n-----Original Message-----\nFrom: Sam Porter <sam@example.org>\n"
+              "Sent: Tuesday, October 3, 2023 10:12 AM\nTo: Robin Smith\nSubject: RE: the build\n\n"
+              "The build fails on every machine.");
+    // Without a blank line around it, and with its headers only as far as they go.
+    EXPECT_EQ(clean("Thanks.\n----- Original Message -----\nFrom: Sam\nTo: Robin\nThe build fails\non it.\n"),
+              "Thanks.\n\n----- Original Message -----\nFrom: Sam\nTo: Robin\n\nThe build fails on it.");
+    // Must not change: header-like lines without the separator over them.
+    EXPECT_EQ(clean("Sent: on Tuesday\nTo: all of the team\n"), "Sent: on Tuesday To: all of the team");
+}
+
 TEST_F(Repairs_test, WordHyphenatedAtALineEndComesTogether)
 {
     engine.words.assign({"defined", "available", "well", "known", "email", "self", "contained"});
