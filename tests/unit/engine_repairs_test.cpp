@@ -162,6 +162,25 @@ TEST_F(Repairs_test, OutlooksHeaderBlockKeepsItsLines)
     EXPECT_EQ(clean("Sent: on Tuesday\nTo: all of the team\n"), "Sent: on Tuesday To: all of the team");
 }
 
+// The ">>>" of a Python example's prompts went with the reply marks.
+TEST_F(Repairs_test, PythonPromptsAreNoReplyMarks)
+{
+    set("misc-remove reply marks", 1);
+    set("rep-keep email structure", 1);
+    expect_cleaned({
+        {">>> 0.1\n0.1000000000000000055511151231257827", ">>> 0.1\n0.1000000000000000055511151231257827"},
+        {"Try this:\n\n>>> a = 1\n>>> a + 1\n2\n>>>\n", "Try this:\n\n>>> a = 1\n>>> a + 1\n2\n>>>\n"},
+        // Quotations three deep lose their marks: quoted lines or an
+        // attribution around them.
+        {"> On Mon, Robin wrote:\n>>> the text\n> more", "On Mon, Robin wrote:\n\nthe text\nmore"},
+        {"On Mon, Robin wrote:\n>>> the text\n>>> more\n", "On Mon, Robin wrote:\n\nthe text\nmore\n"},
+        {"text\n>>> the text\n>> more", "text\nthe text\nmore"},
+    });
+    // Without the e-mail repair, every ">" at a line's start is a reply mark.
+    set("rep-keep email structure", 0);
+    expect_cleaned({{">>> 0.1\n0.1", "0.1\n0.1"}});
+}
+
 TEST_F(Repairs_test, WordHyphenatedAtALineEndComesTogether)
 {
     engine.words.assign({"defined", "available", "well", "known", "email", "self", "contained"});
