@@ -977,6 +977,10 @@ Rückwärts suchen</translation>
         <source>Find the paragraph ends that text from PDF files has lost</source>
         <translation>Die in Text aus PDF-Dateien verlorenen Absatzenden finden</translation>
     </message>
+    <message>
+        <source>Join only lines that were wrapped, not those of a browser&apos;s copy</source>
+        <translation>Nur umbrochene Zeilen verbinden, nicht die einer Kopie aus dem Browser</translation>
+    </message>
 </context>
 <context>
     <name>D_opt_spacing</name>

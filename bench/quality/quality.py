@@ -36,6 +36,22 @@ Damage, made with the real tools from the ground truth:
                (U+00A0) or a zero-width space (U+200B), lines indented or
                ended by stray spaces, paragraphs by one or more blank lines
                (a fixed seed per document, so every run is the same).
+  mail-styles  a reply in other common styles: a greeting, a "-- "
+               signature, Outlook's "-----Original Message-----" block with
+               From/Sent/To/Subject over the unquoted first half of the
+               paragraphs (filled by fmt -w 72), a Python example (">>> "
+               and its output), and the second half quoted twice (">> ")
+               under two attributions. The truth has each of these blocks as
+               a paragraph; the lines of the signature's and Outlook's
+               blocks, the prompt and the attributions must stand alone.
+  browser      a simple stand-in for a browser's copy (innerText), made from
+               the ground truth: a paragraph longer than 120 characters is a
+               line between blank lines, shorter ones and list items
+               (headings, items, terms, code lines) are lines of their own
+               without blank lines between them.
+
+Documents marked held out are kept out of the tuning of the repairs; their
+figures stand in rows of their own.
 
 Cleaners: the damaged text itself ("none"), every built-in preset that
 quillmend-clean --list-presets names (run with an empty settings folder so
@@ -64,20 +80,39 @@ from collections import Counter
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import scoring  # noqa: E402
 
-DOCUMENTS = [  # name, kind, installed file, Debian package
-    ("GPL-2", "text", "/usr/share/common-licenses/GPL-2", "base-files"),
-    ("Apache-2.0", "text", "/usr/share/common-licenses/Apache-2.0", "base-files"),
-    ("base-files README", "text", "/usr/share/doc/base-files/README", "base-files"),
-    ("man-db FAQ", "text", "/usr/share/doc/man-db/FAQ", "man-db"),
-    ("XZ Utils FAQ", "text", "/usr/share/doc/xz-utils/faq.txt.gz", "xz-utils"),
-    ("shadow(5)", "man", "/usr/share/man/man5/shadow.5.gz", "passwd"),
-    ("cp(1)", "man", "/usr/share/man/man1/cp.1.gz", "coreutils"),
-    ("kernel_lockdown(7)", "man", "/usr/share/man/man7/kernel_lockdown.7.gz", "manpages"),
+DOCUMENTS = [  # name, kind, installed file, Debian package, held out of tuning
+    ("GPL-2", "text", "/usr/share/common-licenses/GPL-2", "base-files", False),
+    ("Apache-2.0", "text", "/usr/share/common-licenses/Apache-2.0", "base-files", False),
+    ("base-files README", "text", "/usr/share/doc/base-files/README", "base-files", False),
+    ("man-db FAQ", "text", "/usr/share/doc/man-db/FAQ", "man-db", False),
+    ("XZ Utils FAQ", "text", "/usr/share/doc/xz-utils/faq.txt.gz", "xz-utils", False),
+    ("shadow(5)", "man", "/usr/share/man/man5/shadow.5.gz", "passwd", False),
+    ("cp(1)", "man", "/usr/share/man/man1/cp.1.gz", "coreutils", False),
+    ("kernel_lockdown(7)", "man", "/usr/share/man/man7/kernel_lockdown.7.gz", "manpages", False),
+    ("MPL-2.0", "text", "/usr/share/common-licenses/MPL-2.0", "base-files", True),
+    ("base-files FAQ", "text", "/usr/share/doc/base-files/FAQ", "base-files", True),
+    ("fakeroot(1)", "man", "/usr/share/man/man1/fakeroot.1.gz", "fakeroot", True),
+    ("mv(1)", "man", "/usr/share/man/man1/mv.1.gz", "coreutils", True),
 ]
-DAMAGES = ["pdf", "pdf-layout", "pdf-raw", "mail", "web"]
+DAMAGES = ["pdf", "pdf-layout", "pdf-raw", "mail", "mail-styles", "web", "browser"]
+HELD_OUT = " (held out)"
 PDFTOTEXT_MODE = {"pdf": [], "pdf-layout": ["-layout"], "pdf-raw": ["-raw"]}
 ATTRIBUTION = "On Tue, 3 Oct 2023, Sam Porter wrote:"
 SIGN_OFF = ["Cheers,", "Sam"]
+# The reply of "mail-styles": a "-- " signature, Outlook's header block over
+# the unquoted first half of the document, a Python example, and the second
+# half quoted twice under two attributions.
+STYLES_OPENING = ["Hi Sam,", "Thanks, my notes are below."]
+STYLES_SIGNATURE = ["-- ", "Robin Smith", "Example Ltd"]
+OUTLOOK_BLOCK = ["-----Original Message-----", "From: Sam Porter <sam@example.org>",
+                 "Sent: Tuesday, October 3, 2023 10:12 AM", "To: Robin Smith <robin@example.org>",
+                 "Subject: RE: the document"]
+PYTHON_EXAMPLE = [">>> print(0.1 + 0.2)", "0.30000000000000004"]
+NESTED_ATTRIBUTIONS = ["On Mon, 2 Oct 2023, Robin Smith wrote:", "> On Sun, 1 Oct 2023, Sam Porter wrote:"]
+# A browser's copy (document.body.innerText) sets a paragraph apart by blank
+# lines, and a heading, list item, term or code line on a line of its own.
+BROWSER_LINE_MAX = 120
+LIST_START = re.compile(r"(?:[-*\u2022]|\d+[.)]|[a-z][.)]|\(\w+\))\s")
 RULE_LINE = re.compile(r"[-=*_~]{3,}")
 COLUMNS = ["damage", "cleaner", "para F1", "WER", "split", "page", "marker", "nbsp", "zw", "reply", "mail"]
 
@@ -169,6 +204,43 @@ def mail_damage(paragraphs):
     return "\n".join([ATTRIBUTION] + quoted + [""] + SIGN_OFF) + "\n"
 
 
+def filled(paragraphs, width):
+    return run(["fmt", "-w", str(width)], "\n\n".join(paragraphs).encode() + b"\n").decode().rstrip("\n").split("\n")
+
+
+def mail_styles_damage(paragraphs):
+    """(damaged text, truth paragraphs, lines that must stand alone)."""
+    half = (len(paragraphs) + 1) // 2
+    first, second = paragraphs[:half], paragraphs[half:]
+    nested = [">> " + line if line else ">>" for line in filled(second, 70)] if second else []
+    text = STYLES_OPENING[:1] + [""] + STYLES_OPENING[1:] + [""] + STYLES_SIGNATURE + [""] + OUTLOOK_BLOCK + [""]
+    text += filled(first, 72) + [""] + PYTHON_EXAMPLE[:1] + [""] + PYTHON_EXAMPLE[1:] + [""]
+    text += NESTED_ATTRIBUTIONS + (">\n" + "\n".join(nested)).split("\n") if second else []
+    truth = STYLES_OPENING + [" ".join(STYLES_SIGNATURE).replace("  ", " "), " ".join(OUTLOOK_BLOCK)]
+    truth += first + PYTHON_EXAMPLE
+    if second:
+        truth += [NESTED_ATTRIBUTIONS[0], NESTED_ATTRIBUTIONS[1][2:]] + second
+    alone = [line.strip() for line in STYLES_SIGNATURE[:2] + OUTLOOK_BLOCK + PYTHON_EXAMPLE[:1]]
+    if second:
+        alone += [NESTED_ATTRIBUTIONS[0], NESTED_ATTRIBUTIONS[1][2:]]
+    return "\n".join(text) + "\n", truth, alone
+
+
+def browser_damage(paragraphs):
+    """A simple stand-in for innerText made from the ground truth: a
+    paragraph of more than BROWSER_LINE_MAX characters, not starting with a
+    list marker, is a <p> with blank lines around it; the others are
+    headings, list items, terms or code lines, one a line."""
+    out, line_before = [], False
+    for paragraph in paragraphs:
+        on_line = len(paragraph) <= BROWSER_LINE_MAX or bool(LIST_START.match(paragraph))
+        if out:
+            out.append("\n" if on_line and line_before else "\n\n")
+        out.append(paragraph)
+        line_before = on_line
+    return "".join(out) + "\n"
+
+
 def web_damage(paragraphs, generator):
     def separator():
         chance = generator.random()
@@ -211,7 +283,10 @@ def damaged_texts(document):
         text = run(["pdftotext", "-enc", "UTF-8"] + mode + ["-", "-"], pdf).decode()
         result[damage] = (text, truth, set_lines + running_lines(text))
     result["mail"] = (mail_damage(truth), [ATTRIBUTION] + truth + [" ".join(SIGN_OFF)], [])
+    styles, styles_truth, alone = mail_styles_damage(truth)
+    result["mail-styles"] = (styles, styles_truth, alone)
     result["web"] = (web_damage(truth, random.Random("web " + document["name"])), truth, [])
+    result["browser"] = (browser_damage(truth), truth, [])
     return result
 
 
@@ -227,7 +302,7 @@ def cleaners(program, settings):
     return result
 
 
-def artefacts(text, document_words, furniture, damage):
+def artefacts(text, document_words, furniture, damage, alone=()):
     counts = [
         scoring.split_words(text, document_words),
         scoring.page_lines(text, furniture),
@@ -238,19 +313,22 @@ def artefacts(text, document_words, furniture, damage):
     ]
     if damage == "mail":
         counts.append(scoring.missing_lines(text, [ATTRIBUTION] + SIGN_OFF))
+    if damage == "mail-styles":
+        counts.append(scoring.missing_lines(text, alone))
     return counts
 
 
 def score(truth, furniture, cleaned, damage):
     reference_text = "\n\n".join(truth) + "\n"
     vocabulary = scoring.vocabulary(reference_text)
-    patterns = [scoring.furniture_pattern(line) for line in set(furniture)]
+    alone = furniture if damage == "mail-styles" else []
+    patterns = [] if alone else [scoring.furniture_pattern(line) for line in set(furniture)]
     found, in_reference, in_hypothesis = scoring.paragraph_matches(truth, scoring.paragraphs(cleaned))
     reference_words = scoring.words(reference_text)
     distance = scoring.edit_distance(reference_words, scoring.words(cleaned))
-    left = artefacts(cleaned, vocabulary, patterns, damage)
-    baseline = artefacts(reference_text, vocabulary, patterns, damage)
-    if damage == "mail":
+    left = artefacts(cleaned, vocabulary, patterns, damage, alone)
+    baseline = artefacts(reference_text, vocabulary, patterns, damage, alone)
+    if damage in ("mail", "mail-styles"):
         baseline[-1] = 0
     return [found, in_reference, in_hypothesis, distance, len(reference_words)] + [
         max(0, a - b) for a, b in zip(left, baseline)]
@@ -262,12 +340,14 @@ def slug(name):
 
 def table_rows(totals, cleaner_names):
     rows = []
-    for damage in DAMAGES:
+    for damage in [damage + part for part in ("", HELD_OUT) for damage in DAMAGES]:
         for cleaner in cleaner_names:
+            if (damage, cleaner) not in totals:
+                continue
             t = totals[damage, cleaner]
             row = [damage, cleaner, "%.3f" % scoring.f1(t[0], t[1], t[2]), "%.3f" % (t[3] / t[4])]
             row += [str(n) for n in t[5:]]
-            if damage != "mail":
+            if not damage.startswith("mail"):
                 row.append("-")
             rows.append(row)
     return rows
@@ -292,24 +372,26 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("program", help="quillmend-clean to measure")
     parser.add_argument("out", help="folder for the table (quality.md) and the texts (quality/)")
+    parser.add_argument("--only", default="", help="measure only the cleaners whose names this pattern finds")
     args = parser.parse_args()
     started = time.monotonic()
     texts = os.path.join(args.out, "quality")
     os.makedirs(texts, exist_ok=True)
 
     documents, notes = [], []
-    for name, kind, path, package in DOCUMENTS:
+    for name, kind, path, package, held_out in DOCUMENTS:
         if not os.path.exists(path):
             notes.append("skipped %s: %s is missing (Debian package %s)" % (name, path, package))
             continue
         source = read_source(path)
         truth = man_truth(source) if kind == "man" else text_truth(source)
-        documents.append({"name": name, "kind": kind, "path": path, "source": source, "truth": truth})
-        notes.append("%s: %s (%s), %d paragraphs, %d words" % (
-            name, path, package, len(truth), sum(len(p.split(" ")) for p in truth)))
+        documents.append({"name": name, "kind": kind, "path": path, "source": source, "truth": truth,
+                          "held out": held_out})
+        notes.append("%s: %s (%s), %d paragraphs, %d words%s" % (
+            name, path, package, len(truth), sum(len(p.split(" ")) for p in truth), HELD_OUT if held_out else ""))
 
     settings = tempfile.TemporaryDirectory(prefix="quality-settings-")
-    tools = cleaners(args.program, settings.name)
+    tools = [tool for tool in cleaners(args.program, settings.name) if re.search(args.only, tool[0])]
     totals = {}
     for document in documents:
         for damage, (damaged, truth, furniture) in damaged_texts(document).items():
@@ -324,8 +406,9 @@ def main():
                 with open("%s.%s.txt" % (base, slug(cleaner)), "w") as out:
                     out.write(cleaned)
                 counts = score(truth, furniture, cleaned, damage)
-                previous = totals.get((damage, cleaner), [0] * len(counts))
-                totals[damage, cleaner] = [a + b for a, b in zip(previous, counts)]
+                group = damage + (HELD_OUT if document["held out"] else "")
+                previous = totals.get((group, cleaner), [0] * len(counts))
+                totals[group, cleaner] = [a + b for a, b in zip(previous, counts)]
 
     settings.cleanup()
     rows = table_rows(totals, [name for name, _, _ in tools])

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The 52 cleaning settings in their canonical order: every store, read and
+// The 53 cleaning settings in their canonical order: every store, read and
 // copy of a settings record walks them in exactly this order. Code names a
 // setting by its Number_key or Text_key; its text, the key under which it is
 // stored, is written only here.
@@ -12,7 +12,7 @@
 #include <optional>
 #include <string_view>
 
-// The 41 numbers, in canonical order. Flags are numbers with 0 for off.
+// The 42 numbers, in canonical order. Flags are numbers with 0 for off.
 enum class Number_key : std::uint8_t {
     para_remove_line_breaks,
     para_punct_mark_ends_para,
@@ -57,6 +57,7 @@ enum class Number_key : std::uint8_t {
     rep_remove_page_furniture,
     rep_keep_headings,
     rep_find_lost_paragraph_ends,
+    rep_keep_unwrapped_lines,
 };
 
 // The 11 texts, in canonical order after the numbers.
@@ -104,15 +105,21 @@ struct Text_setting {
 };
 
 // The built-in values stand in the order of builtin_preset_names; the
-// built-in presets differ only in their flags. "PDF Text" is "Acrobat PDF"
-// with every repair, "Web Text" is "Full Cleaning" with the repairs of
-// spaces, list markers, e-mail structure and headings.
-inline constexpr std::array<Number_setting, 41> number_settings = {{
+// built-in presets differ only in their flags and in the spacing after a
+// sentence end. "PDF Text" is "Acrobat PDF" with every repair but that of
+// unwrapped lines, "Web Text" is "Full Cleaning" with the repairs of spaces,
+// list markers, e-mail structure, headings and unwrapped lines; both keep
+// the spacing after a sentence end as the text has it, and put one space
+// there where they join lines, as text from PDF files and web pages has,
+// and keep the case of every letter as the author set it ("CPython", "b)
+// use", "fakeroot works by"), where the capitalisation corrections changed
+// more typeset words than they mended.
+inline constexpr std::array<Number_setting, 42> number_settings = {{
     // clang-format off
     // setting                                        stored under                           range        built in              fall-back
     {Number_key::para_remove_line_breaks,             "para-remove line breaks",             any_value,   {1, 0, 0, 1, 1, 1},   {}},
     {Number_key::para_punct_mark_ends_para,           "para-punct mark ends para",           any_value,   {0, 0, 0, 1, 1, 0},   {}},
-    {Number_key::para_spaces_between_sents,           "para-spaces between sents",           any_value,   {2, 2, 2, 2, 2, 2},   {}},
+    {Number_key::para_spaces_between_sents,           "para-spaces between sents",           any_value,   {2, 2, 2, 2, 1, 1},   {}},
     {Number_key::para_blank_lines_separate_paras,     "para-blank lines separate paras",     any_value,   {1, 1, 1, 1, 1, 1},   {}},
     {Number_key::para_max_chars_on_para_line,         "para-max chars on para line",         {0, 999999}, {0, 0, 0, 0, 0, 0},   {}},
     {Number_key::para_indented_makes_new_para,        "para-indented makes new para",        any_value,   {0, 0, 0, 0, 0, 0},   {}},
@@ -122,7 +129,7 @@ inline constexpr std::array<Number_setting, 41> number_settings = {{
     {Number_key::spac_adjust_para_spacing,            "spac-adjust para spacing",            any_value,   {1, 0, 0, 1, 1, 1},   {}},
     {Number_key::spac_lines_between_paras,            "spac-lines between paras",            {0, 999},    {1, 1, 1, 1, 1, 1},   {}},
     {Number_key::spac_rem_extra_spaces_between_words, "spac-rem extra spaces between words", any_value,   {1, 1, 0, 1, 1, 1},   {}},
-    {Number_key::spac_clean_up_sent_spacing,          "spac-clean up sent spacing",          any_value,   {1, 1, 0, 1, 1, 1},   {}},
+    {Number_key::spac_clean_up_sent_spacing,          "spac-clean up sent spacing",          any_value,   {1, 1, 0, 1, 0, 0},   {}},
     {Number_key::spac_num_spaces_between_sents,       "spac-num spaces between sents",       any_value,   {2, 2, 2, 2, 2, 2},   {}},
     {Number_key::spac_tab_stops,                      "spac-tab stops",                      {1, 999},    {4, 4, 4, 4, 4, 4},   {}},
     {Number_key::list_id_numbers,                     "list-id numbers",                     any_value,   {1, 0, 0, 1, 1, 1},   {}},
@@ -140,8 +147,8 @@ inline constexpr std::array<Number_setting, 41> number_settings = {{
     {Number_key::misc_case_sensitive,                 "misc-case sensitive",                 any_value,   {0, 0, 0, 0, 0, 0},   {}},
     {Number_key::misc_match_whole_word,               "misc-match whole word",               any_value,   {0, 0, 0, 0, 0, 0},   0},
     {Number_key::misc_tab_replace,                    "misc-tab replace",                    any_value,   {4, 4, 4, 4, 4, 4},   {}},
-    {Number_key::corr_cap_first_letter,               "corr-cap first letter",               any_value,   {1, 1, 0, 1, 1, 1},   1},
-    {Number_key::corr_correct_two_initial_caps,       "corr-correct two initial caps",       any_value,   {1, 1, 0, 1, 1, 1},   1},
+    {Number_key::corr_cap_first_letter,               "corr-cap first letter",               any_value,   {1, 1, 0, 1, 0, 0},   1},
+    {Number_key::corr_correct_two_initial_caps,       "corr-correct two initial caps",       any_value,   {1, 1, 0, 1, 0, 0},   1},
     {Number_key::corr_correct_spelling,               "corr-correct spelling",               any_value,   {1, 1, 0, 1, 1, 1},   1},
     {Number_key::rep_normalise_spaces,                "rep-normalise spaces",                {0, 1},      {0, 0, 0, 0, 1, 1},   0},
     {Number_key::rep_dash_word_not_list_marker,       "rep-dash word not list marker",       {0, 1},      {0, 0, 0, 0, 1, 1},   0},
@@ -151,6 +158,7 @@ inline constexpr std::array<Number_setting, 41> number_settings = {{
     {Number_key::rep_remove_page_furniture,           "rep-remove page furniture",           {0, 1},      {0, 0, 0, 0, 1, 0},   0},
     {Number_key::rep_keep_headings,                   "rep-keep headings",                   {0, 1},      {0, 0, 0, 0, 1, 1},   0},
     {Number_key::rep_find_lost_paragraph_ends,        "rep-find lost paragraph ends",        {0, 1},      {0, 0, 0, 0, 1, 0},   0},
+    {Number_key::rep_keep_unwrapped_lines,            "rep-keep unwrapped lines",            {0, 1},      {0, 0, 0, 0, 0, 1},   0},
     // clang-format on
 }};
 

@@ -125,6 +125,7 @@ public:
     std::size_t remove_page_furniture(Line_list& lines, Repair_span span) const;
     std::size_t find_lost_paragraph_ends(Line_list& lines, Repair_span span) const;
     std::size_t keep_headings(Line_list& lines, Repair_span span) const;
+    std::size_t keep_unwrapped_lines(Line_list& lines, Repair_span span) const;
     // Removes the lines from `from` on that remove_page_furniture marked (it
     // keeps them, marked by a line feed before them, as no line of the text
     // holds one, for the lines after them to see) and the page breaks.
@@ -164,7 +165,11 @@ public:
     // the text; more: the text goes on after lines.
     void repair_lines(Line_list& lines, Repair_carries& carries, bool more) const;
 
-    // The passes, in pipeline order.
+    // The passes, in pipeline order. A line that the e-mail repair found to
+    // be no quotation (a Python prompt, ">>> 0.1") begins with
+    // kept_reply_marks, as no line of the text does; the reply-mark pass
+    // removes that mark and leaves the line's own ">" as they are.
+    static constexpr char kept_reply_marks = '\n';
     void remove_reply_marks(Line_list& lines) const;
     void apply_find_replace(Line_list& lines, int run) const;
     void replace_tabs(Line_list& lines) const;

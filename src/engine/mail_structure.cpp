@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Repair of an e-mail's own structure, which joining would run together with
-// the paragraphs around it: the attribution line before a quotation, the
-// sign-off after the last paragraph and the signature each stay on lines of
-// their own, set apart by blank lines.
+// the paragraphs around it: the attribution line before a quotation,
+// Outlook's block of the quoted message's headers, the sign-off after the
+// last paragraph and the signature each stay on lines of their own, set
+// apart by blank lines. The prompts of a Python example keep their ">>>"
+// when reply marks are removed.
 #include "Cleaning_engine.h"
 
 #include "line_ends.h"
@@ -12,15 +14,6 @@
 #include <iterator>
 
 namespace {
-
-// A line's text without its indentation and reply marks.
-std::string_view mail_text(std::string_view line)
-{
-    std::size_t at = 0;
-    while (at < line.size() && (is_white(line[at]) || line[at] == '>'))
-        ++at;
-    return trim_right(line.substr(at));
-}
 
 std::size_t word_count(std::string_view text)
 {
@@ -36,6 +29,35 @@ std::size_t word_count(std::string_view text)
 
 // "On Tue, 3 Oct 2023, Sam Porter wrote:"
 bool is_attribution(std::string_view text) { return text.ends_with("wrote:"); }
+
+// "-----Original Message-----" (or "----- Original Message -----"), as
+// Outlook sets it over the message it quotes, with the header lines of that
+// message under it.
+bool is_original_message(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of("- ");
+    return text.starts_with("----") && first != std::string_view::npos &&
+           text.substr(first).starts_with("Original Message");
+}
+
+// "From: Sam Porter <sam@example.org>", "Sent: Tuesday, ...": a header's
+// name, a word or two (letters and "-"), and a colon.
+bool is_header_line(std::string_view text)
+{
+    const std::size_t colon = text.find(':');
+    if (colon == 0 || colon == std::string_view::npos || colon > 16)
+        return false;
+    return std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(colon),
+                       [](char c) { return is_letter(c) || c == '-' || c == ' '; });
+}
+
+// ">>> 0.1": the prompt of Python's interpreter, which an example in a
+// message shows; a quotation three deep looks alike.
+bool is_prompt(std::string_view line)
+{
+    const std::string_view text = trim_left(line);
+    return text.starts_with(">>>") && (text.size() == 3 || text[3] == ' ');
+}
 
 // "-- ", the line that opens a signature.
 bool is_signature_separator(std::string_view text) { return text == "--"; }
@@ -108,6 +130,26 @@ std::size_t Cleaning_engine::keep_email_structure(Line_list& lines, Repair_span 
         in = end;
     };
 
+    // The end of the run of prompts at in, which stops where the repair's
+    // reach leaves a line after it to see.
+    auto prompts_end = [&] {
+        std::size_t end = in;
+        while (end < lines.size() && end < in + near_reach.ahead && is_prompt(lines[end]))
+            ++end;
+        return end;
+    };
+    // Prompts, not a quotation, when neither the line before them nor the
+    // line after is quoted, and no attribution stands before them (a blank
+    // line between, as this repair sets it apart, aside).
+    auto prompts_stand_alone = [&] {
+        const std::size_t end = prompts_end();
+        if (end < lines.size() && quoted(lines[end]))
+            return false;
+        const auto look_back = out.rbegin() + static_cast<std::ptrdiff_t>(std::min(out.size(), near_reach.back));
+        const auto before =
+            std::find_if(out.rbegin(), look_back, [](const std::string& l) { return !trim(l).empty(); });
+        return before == look_back || (!quoted(*before) && !is_attribution(mail_text(*before)));
+    };
     while (span.decides(in, lines)) {
         const std::string_view line = text(in);
         if (is_attribution(line)) {
@@ -115,6 +157,24 @@ std::size_t Cleaning_engine::keep_email_structure(Line_list& lines, Repair_span 
             take();
             if (apart)
                 set_apart();
+        } else if (is_original_message(line)) {
+            // The header lines under it (From, Sent, To, Cc, Subject), and
+            // the line after them, all within the repair's reach.
+            if (!after_blank())
+                set_apart();
+            std::size_t end = in + 1;
+            while (end < lines.size() && end < in + signature_lines && is_header_line(text(end)))
+                ++end;
+            keep_lines_apart(end);
+            if (end < lines.size() && !text(end).empty())
+                set_apart();
+        } else if (run_settings.remove_reply_marks && is_prompt(lines[in]) && prompts_stand_alone()) {
+            // Lines of a Python example keep their ">>>" through the removal
+            // of reply marks.
+            for (const std::size_t end = prompts_end(); in < end;) {
+                lines[in].insert(0, 1, kept_reply_marks);
+                take();
+            }
         } else if (is_signature_separator(line)) {
             // The signature's lines, up to a blank line.
             if (!after_blank())

@@ -28,6 +28,8 @@ constexpr auto steps = std::to_array<Engine::Repair_step>({
      &Engine::keep_email_structure, near_reach},
     {"rejoin hyphenated words", Number_key::rep_rejoin_hyphenated_words, &Clean_settings::rejoin_hyphenated_words,
      &Engine::rejoin_hyphenated_words, ahead_reach},
+    {"keep unwrapped lines", Number_key::rep_keep_unwrapped_lines, &Clean_settings::keep_unwrapped_lines,
+     &Engine::keep_unwrapped_lines, ahead_reach},
     {"find lost paragraph ends", Number_key::rep_find_lost_paragraph_ends, &Clean_settings::find_lost_paragraph_ends,
      &Engine::find_lost_paragraph_ends, paragraph_end_reach},
     {"keep headings", Number_key::rep_keep_headings, &Clean_settings::keep_headings, &Engine::keep_headings,

@@ -90,6 +90,10 @@ void Cleaning_engine::replace_in_lines(Line_list& lines, std::string_view find, 
 void Cleaning_engine::remove_reply_marks(Line_list& lines) const
 {
     for (std::string& line : lines) {
+        if (line.starts_with(kept_reply_marks)) {
+            line.erase(0, 1);
+            continue;
+        }
         std::size_t i = leading_blanks_tabs_size(line);
         if (i == line.size() || line[i] != '>')
             continue;

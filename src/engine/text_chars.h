@@ -129,5 +129,14 @@ inline std::string_view trim_left(std::string_view text) { return text.substr(le
 // A line's text without the white space around it, form feeds included.
 inline std::string_view trim(std::string_view text) { return trim_right(trim_left(text)); }
 
+// A line's text without its indentation, reply marks and trailing white space.
+inline std::string_view mail_text(std::string_view line)
+{
+    std::size_t at = 0;
+    while (at < line.size() && (is_white(line[at]) || line[at] == '>'))
+        ++at;
+    return trim_right(line.substr(at));
+}
+
 // The column after a tab that starts at column col.
 inline std::size_t next_tab_stop(std::size_t col, std::size_t tab_stops) { return col + tab_stops - col % tab_stops; }

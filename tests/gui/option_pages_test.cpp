@@ -33,7 +33,7 @@ protected:
                 context.g_prefs->set_temp_text(find_text_key(key).value(), std::get<std::string>(value));
         }
     }
-    // The working copy of prefs (the program's unless given), all 52 settings.
+    // The working copy of prefs (the program's unless given), all 53 settings.
     Record temp() const { return temp(*context.g_prefs); }
     static Record temp(const Cleaning_prefs& prefs)
     {
@@ -85,7 +85,7 @@ const Record loaded = {
     {"corr-cap first letter", 0}, {"corr-correct two initial caps", 1}, {"corr-correct spelling", 0},
     {"rep-rejoin hyphenated words", 1}, {"rep-remove page furniture", 0}, {"rep-keep headings", 1},
     {"rep-join lone list markers", 0}, {"rep-normalise spaces", 1}, {"rep-keep email structure", 1},
-    {"rep-dash word not list marker", 0}, {"rep-find lost paragraph ends", 1},
+    {"rep-dash word not list marker", 0}, {"rep-find lost paragraph ends", 1}, {"rep-keep unwrapped lines", 1},
 };
 
 struct Shown {
@@ -147,6 +147,7 @@ TEST_F(Option_pages, EachPageShowsItsSettingsOfTheWorkingCopyConverted)
         {{Repairs::rejoin_hyphenated_words_box, "[x]"},
          {Repairs::remove_page_furniture_box, "[ ]"},
          {Repairs::lost_paragraph_ends_box, "[x]"},
+         {Repairs::keep_unwrapped_lines_box, "[x]"},
          {Repairs::keep_headings_box, "[x]"},
          {Repairs::join_lone_list_markers_box, "[ ]"},
          {Repairs::normalise_spaces_box, "[x]"},

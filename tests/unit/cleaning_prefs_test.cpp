@@ -13,7 +13,7 @@ namespace {
 const char* const builtin_names[] = {"Full Cleaning", "Light Cleaning", "Remove Formatting Only",
                                      "Acrobat PDF",   "PDF Text",       "Web Text"};
 
-TEST(CleaningPrefs, EveryBuiltinPresetHoldsTheFiftyTwoKeysAndItsType)
+TEST(CleaningPrefs, EveryBuiltinPresetHoldsTheFiftyThreeKeysAndItsType)
 {
     Cleaning_prefs prefs;
     std::set<std::string_view> distinct;
@@ -21,13 +21,13 @@ TEST(CleaningPrefs, EveryBuiltinPresetHoldsTheFiftyTwoKeysAndItsType)
         distinct.insert(setting.key);
     for (const Text_setting& setting : text_settings)
         distinct.insert(setting.key);
-    EXPECT_EQ(distinct.size(), 52u);
+    EXPECT_EQ(distinct.size(), 53u);
 
     for (const char* name : builtin_names) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(prefs.preset_exists(name));
         const Settings_record& preset = prefs.get_preset(name);
-        EXPECT_EQ(preset.size(), 53u);
+        EXPECT_EQ(preset.size(), 54u);
         ASSERT_NE(preset.find_num(preset_type_key), nullptr);
         EXPECT_EQ(*preset.find_num(preset_type_key), 0);
         for (const Number_setting& setting : number_settings)
@@ -50,7 +50,7 @@ TEST(CleaningPrefs, BuiltinPresetsDifferOnlyInTheirFlags)
     const Case cases[] = {
         {"para-remove line breaks", 1, 0, 0, 1, 1, 1},
         {"para-punct mark ends para", 0, 0, 0, 1, 1, 0},
-        {"para-spaces between sents", 2, 2, 2, 2, 2, 2},
+        {"para-spaces between sents", 2, 2, 2, 2, 1, 1},
         {"para-blank lines separate paras", 1, 1, 1, 1, 1, 1},
         {"para-max chars on para line", 0, 0, 0, 0, 0, 0},
         {"para-indented makes new para", 0, 0, 0, 0, 0, 0},
@@ -60,7 +60,7 @@ TEST(CleaningPrefs, BuiltinPresetsDifferOnlyInTheirFlags)
         {"spac-adjust para spacing", 1, 0, 0, 1, 1, 1},
         {"spac-lines between paras", 1, 1, 1, 1, 1, 1},
         {"spac-rem extra spaces between words", 1, 1, 0, 1, 1, 1},
-        {"spac-clean up sent spacing", 1, 1, 0, 1, 1, 1},
+        {"spac-clean up sent spacing", 1, 1, 0, 1, 0, 0},
         {"spac-num spaces between sents", 2, 2, 2, 2, 2, 2},
         {"spac-tab stops", 4, 4, 4, 4, 4, 4},
         {"list-id numbers", 1, 0, 0, 1, 1, 1},
@@ -78,8 +78,8 @@ TEST(CleaningPrefs, BuiltinPresetsDifferOnlyInTheirFlags)
         {"misc-case sensitive", 0, 0, 0, 0, 0, 0},
         {"misc-match whole word", 0, 0, 0, 0, 0, 0},
         {"misc-tab replace", 4, 4, 4, 4, 4, 4},
-        {"corr-cap first letter", 1, 1, 0, 1, 1, 1},
-        {"corr-correct two initial caps", 1, 1, 0, 1, 1, 1},
+        {"corr-cap first letter", 1, 1, 0, 1, 0, 0},
+        {"corr-correct two initial caps", 1, 1, 0, 1, 0, 0},
         {"corr-correct spelling", 1, 1, 0, 1, 1, 1},
         {"rep-normalise spaces", 0, 0, 0, 0, 1, 1},
         {"rep-dash word not list marker", 0, 0, 0, 0, 1, 1},
@@ -89,6 +89,7 @@ TEST(CleaningPrefs, BuiltinPresetsDifferOnlyInTheirFlags)
         {"rep-remove page furniture", 0, 0, 0, 0, 1, 0},
         {"rep-keep headings", 0, 0, 0, 0, 1, 1},
         {"rep-find lost paragraph ends", 0, 0, 0, 0, 1, 0},
+        {"rep-keep unwrapped lines", 0, 0, 0, 0, 0, 1},
     };
     for (const Case& c : cases) {
         const int expected[] = {c.full, c.light, c.formatting, c.acrobat, c.pdf_text, c.web_text};
@@ -144,6 +145,7 @@ TEST(CleaningPrefs, KeysStandInTheirStoredOrder)
         "rep-remove page furniture",
         "rep-keep headings",
         "rep-find lost paragraph ends",
+        "rep-keep unwrapped lines",
         "list-id custom",
         "misc-find 0",
         "misc-replace 0",
@@ -170,7 +172,7 @@ TEST(CleaningPrefs, CopyKeepsTheTargetsOwnPresetType)
     prefs.copy_prefs(prefs.get_preset("Light Cleaning"), prefs.temp_prefs);
     EXPECT_EQ(prefs.get_temp_num(Number_key::list_id_roman), 0);
     EXPECT_FALSE(prefs.temp_prefs.contains(preset_type_key));
-    EXPECT_EQ(prefs.temp_prefs.size(), 52u);
+    EXPECT_EQ(prefs.temp_prefs.size(), 53u);
     prefs.copy_prefs(prefs.get_preset("Acrobat PDF"), prefs.temp_prefs);
     EXPECT_EQ(prefs.get_temp_num(Number_key::list_id_roman), 1);
 
@@ -178,7 +180,7 @@ TEST(CleaningPrefs, CopyKeepsTheTargetsOwnPresetType)
     user.set_num(preset_type_key, 1);
     user.set_text("stale key", "gone after the copy");
     prefs.copy_prefs(prefs.temp_prefs, user);
-    EXPECT_EQ(user.size(), 53u);
+    EXPECT_EQ(user.size(), 54u);
     EXPECT_EQ(*user.find_num(preset_type_key), 1);
     EXPECT_FALSE(user.contains("stale key"));
 }

@@ -320,6 +320,13 @@ std::vector<std::string> repair_texts()
         "Introduction\nThis text follows the heading and is a good deal longer than it.\n\n"
         "1.3 Language used\nThe words of this paragraph stand on a longer line than the heading.\n"
         "Not a heading\nbecause the line before it is text.\n\nSHORT\nlonger line of text after it\n",
+        "Try:\n>>> a = 1\n>>> a + 1\n2\n>>>\n> quoted\n>>> deep\n\n>>> 1\n>>> 2\n>>> 3\n>>> 4\n>>> 5\n>>> 6\n"
+        "1\nOn Mon, Robin wrote:\n\n>>> x\n",
+        "Thanks.\n-----Original Message-----\nFrom: Sam\nSent: Tuesday\nTo: Robin\nCc: Team\nSubject: RE: it\n"
+        "Date: today\nbody\n",
+        "3. About this document\n3.1. Guiding rules\n\nThe first paragraph of the page, on one line however "
+        "long it runs, past the width any text is wrapped at.\nItem one\nItem two\nItem three\nItem four\n"
+        "Item five\nItem six\nItem seven\nItem eight\n\nshort\nlines\n",
     };
     // Log lines next to a page break are like those of the page's body, and stay.
     std::string log;

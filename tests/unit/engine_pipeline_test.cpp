@@ -331,6 +331,42 @@ TEST_F(Pipeline_test, FullCleaningJoinsAcrossSentenceEndsOfAPdf)
                                  "\xe2\x80\xa2 interviews with editors");
 }
 
+// "PDF Text" and "Web Text" put two spaces after every sentence end where
+// the text had one; the older presets keep their rule.
+TEST_F(Pipeline_test, PdfTextAndWebTextKeepTheSpacingAfterASentenceEnd)
+{
+    const std::string text = "The build of the project ends with an error. It fails\n"
+                             "on every machine we have.  Then it passes.\n";
+    const std::string joined_at_sentence_end = "The build of the project ends with an error on every\n"
+                                               "machine we have. It fails, and then it passes again.\n"
+                                               "This goes on.\n";
+    for (const char* preset : {"PDF Text", "Web Text"}) {
+        use_preset(preset);
+        EXPECT_EQ(clean(text), "The build of the project ends with an error. It fails on every machine we have.  "
+                               "Then it passes.")
+            << preset;
+    }
+    EXPECT_EQ(clean(joined_at_sentence_end), "The build of the project ends with an error on every machine we "
+                                             "have. It fails, and then it passes again. This goes on.");
+    use_preset("Full Cleaning");
+    EXPECT_EQ(clean(text), "The build of the project ends with an error.  It fails on every machine we have.  "
+                           "Then it passes.");
+}
+
+// "PDF Text" and "Web Text" changed the case an author set: "CPython" to
+// "Cpython", "b) use" to "B) use", a sentence's first word in small letters.
+TEST_F(Pipeline_test, PdfTextAndWebTextKeepTheCaseOfEveryLetter)
+{
+    const std::string text = "The interpreter is CPython, built with GLib (tar, ar, .deb etc.) with care.\n\n"
+                             "b) use the tool\n\nfakeroot works by replacing the library.\n";
+    for (const char* preset : {"PDF Text", "Web Text"}) {
+        use_preset(preset);
+        EXPECT_EQ(clean(text), "The interpreter is CPython, built with GLib (tar, ar, .deb etc.) with care.\n\n"
+                               "b) use the tool\n\nfakeroot works by replacing the library.")
+            << preset;
+    }
+}
+
 // The repair presets leave their own output as it is. "e.g." at a line's
 // start was taken for the list marker "e." and became "e. g.", and then "E. G.".
 TEST_F(Pipeline_test, PdfTextAndWebTextLeaveTheirOwnOutputAsItIs)

@@ -152,6 +152,44 @@ TEST_F(Repairs_test, MailStructureKeepsItsLinesThroughJoining)
               "On Tue, Sam wrote:\n\nthe build fails.\n\nFixed it.\n\nCheers,\nRobin");
 }
 
+// Outlook's "-----Original Message-----" and the quoted message's headers
+// under it were joined into one paragraph.
+TEST_F(Repairs_test, OutlooksHeaderBlockKeepsItsLines)
+{
+    use_preset("Full Cleaning");
+    set("rep-keep email structure", 1);
+    EXPECT_EQ(clean("Thanks.\n\n-----Original Message-----\nFrom: Sam Porter <sam@example.org>\n"
+                    "Sent: Tuesday, October 3, 2023 10:12 AM\nTo: Robin Smith\nSubject: RE: the build\n\n"
+                    "The build fails\non every machine.\n"),
+              "Thanks.\n\n-----Original Message-----\nFrom: Sam Porter <sam@example.org>\n"
+              "Sent: Tuesday, October 3, 2023 10:12 AM\nTo: Robin Smith\nSubject: RE: the build\n\n"
+              "The build fails on every machine.");
+    // Without a blank line around it, and with its headers only as far as they go.
+    EXPECT_EQ(clean("Thanks.\n----- Original Message -----\nFrom: Sam\nTo: Robin\nThe build fails\non it.\n"),
+              "Thanks.\n\n----- Original Message -----\nFrom: Sam\nTo: Robin\n\nThe build fails on it.");
+    // Must not change: header-like lines without the separator over them.
+    EXPECT_EQ(clean("Sent: on Tuesday\nTo: all of the team\n"), "Sent: on Tuesday To: all of the team");
+}
+
+// The ">>>" of a Python example's prompts went with the reply marks.
+TEST_F(Repairs_test, PythonPromptsAreNoReplyMarks)
+{
+    set("misc-remove reply marks", 1);
+    set("rep-keep email structure", 1);
+    expect_cleaned({
+        {">>> 0.1\n0.1000000000000000055511151231257827", ">>> 0.1\n0.1000000000000000055511151231257827"},
+        {"Try this:\n\n>>> a = 1\n>>> a + 1\n2\n>>>\n", "Try this:\n\n>>> a = 1\n>>> a + 1\n2\n>>>\n"},
+        // Quotations three deep lose their marks: quoted lines or an
+        // attribution around them.
+        {"> On Mon, Robin wrote:\n>>> the text\n> more", "On Mon, Robin wrote:\n\nthe text\nmore"},
+        {"On Mon, Robin wrote:\n>>> the text\n>>> more\n", "On Mon, Robin wrote:\n\nthe text\nmore\n"},
+        {"text\n>>> the text\n>> more", "text\nthe text\nmore"},
+    });
+    // Without the e-mail repair, every ">" at a line's start is a reply mark.
+    set("rep-keep email structure", 0);
+    expect_cleaned({{">>> 0.1\n0.1", "0.1\n0.1"}});
+}
+
 TEST_F(Repairs_test, WordHyphenatedAtALineEndComesTogether)
 {
     engine.words.assign({"defined", "available", "well", "known", "email", "self", "contained"});
@@ -345,6 +383,60 @@ TEST_F(Repairs_test, HeadingsKeepTheirNumbersAsWritten)
     EXPECT_EQ(clean("1.3. Language used"), "1. 3. Language used"); // the original presets' rule
     set("rep-keep headings", 1);
     EXPECT_EQ(clean("1.3. Language used\n\n1. First item"), "1.3. Language used\n\n1. First item");
+}
+
+// Wrapped at 66 to 70 columns, as a mail program or editor wraps text.
+constexpr const char* wrapped_paragraph = "This is a hard-wrapped paragraph whose lines run up to about seventy\n"
+                                          "characters wide, so that each one ends because the next word would\n"
+                                          "not fit on it, as a mail program or an editor wraps a text, and it\n"
+                                          "has a short end.";
+
+TEST_F(Repairs_test, LinesThatWereNeverWrappedStandApart)
+{
+    set("rep-keep unwrapped lines", 1);
+    expect_cleaned({
+        {"3. About this document\n3.1. Guiding rules", "3. About this document\n\n3.1. Guiding rules"},
+        {"-a, --archive\nsame as -dR --preserve=all\n--attributes-only\ndon't copy the file data, just the attributes",
+         "-a, --archive\n\nsame as -dR --preserve=all\n\n--attributes-only\n\n"
+         "don't copy the file data, just the attributes"},
+        {">>> 0.1\n0.1000000000000000055511151231257827", ">>> 0.1\n\n0.1000000000000000055511151231257827"},
+        // A paragraph a line, each wider than any text is wrapped at.
+        {std::string(130, 'a') + "\n" + std::string(125, 'b'), std::string(130, 'a') + "\n\n" + std::string(125, 'b')},
+        // Judged at the block's start, and held to past the lines it was judged by.
+        {"one\ntwo\nthree\nfour\nfive\nsix\nseven\neight\nnine",
+         "one\n\ntwo\n\nthree\n\nfour\n\nfive\n\nsix\n\nseven\n\neight\n\nnine"},
+        // Must not change: hard-wrapped text, also when its lines were
+        // wrapped at different widths, and list items in it.
+        {wrapped_paragraph, wrapped_paragraph},
+        {"The river rose in the spring, and the mill by the old bridge was flooded\n"
+         "before anyone had time\n"
+         "to take the grain out of it; the miller said that he had never seen the\n"
+         "water so high",
+         "The river rose in the spring, and the mill by the old bridge was flooded\n"
+         "before anyone had time\n"
+         "to take the grain out of it; the miller said that he had never seen the\n"
+         "water so high"},
+        {"one line only", "one line only"},
+    });
+    // A line end before a list item tells nothing: joining ends a paragraph there.
+    set_list_ids(1);
+    expect_cleaned({{"The build needs the following packages, which the script installs:\n- cmake\n- ninja-build",
+                     "The build needs the following packages, which the script installs:\n- cmake\n- ninja-build"}});
+}
+
+// "Web Text" ran the lines of a browser's copy (each a paragraph, heading,
+// list item or code line) into one another.
+TEST_F(Repairs_test, WebTextKeepsTheLinesOfABrowsersCopy)
+{
+    use_preset("Web Text");
+    EXPECT_EQ(clean("3. About this document\n3.1. Guiding rules\n\nFirst the rules.\n\nSteps:\n"
+                    "Download the image\nWrite it to a stick\n"),
+              "3. About this document\n\n3.1. Guiding rules\n\nFirst the rules.\n\nSteps:\n\n"
+              "Download the image\n\nWrite it to a stick");
+    EXPECT_EQ(clean(std::string(wrapped_paragraph) + "\n"),
+              "This is a hard-wrapped paragraph whose lines run up to about seventy characters wide, so that "
+              "each one ends because the next word would not fit on it, as a mail program or an editor wraps a "
+              "text, and it has a short end.");
 }
 
 } // namespace

@@ -21,6 +21,8 @@ const Page_control repair_boxes[] = {
                QT_TRANSLATE_NOOP("D_opt_repairs", "Remove page numbers, headers and footers")),
     repair_box(Repairs::lost_paragraph_ends_box, Number_key::rep_find_lost_paragraph_ends,
                QT_TRANSLATE_NOOP("D_opt_repairs", "Find the paragraph ends that text from PDF files has lost")),
+    repair_box(Repairs::keep_unwrapped_lines_box, Number_key::rep_keep_unwrapped_lines,
+               QT_TRANSLATE_NOOP("D_opt_repairs", "Join only lines that were wrapped, not those of a browser's copy")),
     repair_box(Repairs::keep_headings_box, Number_key::rep_keep_headings,
                QT_TRANSLATE_NOOP("D_opt_repairs", "Keep headings apart from paragraphs")),
     repair_box(Repairs::join_lone_list_markers_box, Number_key::rep_join_lone_list_markers,

@@ -18,6 +18,7 @@ public:
         keep_email_structure_box = 1095,
         dash_word_not_list_marker_box = 1096,
         lost_paragraph_ends_box = 1097,
+        keep_unwrapped_lines_box = 1098,
     };
 
     explicit D_opt_repairs(Program_context& context);
