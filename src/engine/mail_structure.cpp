@@ -90,6 +90,19 @@ bool is_sign_off_name(std::string_view text)
            !has_more_chars_than(text, sign_off_name_chars);
 }
 
+// A form feed before a reply mark (the page break of a printed mail) hides
+// the mark from the reply-mark pass, which looks past blanks and tabs only,
+// while a later pass drops the form feed: a second cleaning would remove the
+// mark. The form feeds go here instead.
+void drop_form_feeds_before_mark(std::string& line)
+{
+    const std::size_t lead = line.find_first_not_of(" \t\f");
+    if (lead == std::string::npos || line[lead] != '>' || line.find('\f') > lead)
+        return;
+    const auto lead_end = line.begin() + static_cast<std::ptrdiff_t>(lead);
+    line.erase(std::remove(line.begin(), lead_end, '\f'), lead_end);
+}
+
 } // namespace
 
 std::size_t Cleaning_engine::keep_email_structure(Line_list& lines, Repair_span span) const
@@ -151,6 +164,8 @@ std::size_t Cleaning_engine::keep_email_structure(Line_list& lines, Repair_span 
         return before == look_back || (!quoted(*before) && !is_attribution(mail_text(*before)));
     };
     while (span.decides(in, lines)) {
+        if (run_settings.remove_reply_marks)
+            drop_form_feeds_before_mark(lines[in]);
         const std::string_view line = text(in);
         if (is_attribution(line)) {
             const bool apart = in + 1 < lines.size() && !text(in + 1).empty();

@@ -377,6 +377,8 @@ TEST_F(Pipeline_test, PdfTextAndWebTextLeaveTheirOwnOutputAsItIs)
         "We use tools,\ne.g., hammers and nails.\n\ne.g. this one\ni.e. that one",
         "On Tue, Sam wrote:\n> the build\n> fails.\n\nFixed it.\n\nCheers,\nRobin\n-- \nRobin Hale\nroom 4.12",
         "\xE2\x80\xA2\n\n\xE2\x80\xA2 compat42\n-\n- item two\n1.\n2. item\nThe text is avail-\nable, as de-\nfined.",
+        // A form feed hid the reply mark after it from the first cleaning only.
+        "Can we move it?\n\n\f> Thursday works for me.\n\nSounds good.",
     };
     for (const char* preset : {"PDF Text", "Web Text"}) {
         use_preset(preset);
