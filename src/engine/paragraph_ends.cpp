@@ -116,11 +116,12 @@ std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_s
     // The widths of the lines of text around the line being decided, in
     // ascending order: as many lines before it in the repaired text, itself
     // and the lines after it. As the window moves on, only the lines that
-    // leave it and those that enter it are sorted out and in.
+    // leave it and those that enter it are sorted out and in. A line enters
+    // when it comes within reach ahead and stays while it passes into the
+    // repaired text (the blank lines put there have no width), until it is
+    // out of reach back; the lines looked back at enter at once.
     std::vector<double> window;
     std::size_t back_begin = 0;
-    std::size_t back_end = 0;
-    std::size_t ahead_begin = span.from;
     std::size_t ahead_end = span.from;
     auto add = [&](double w) {
         if (w > 0)
@@ -130,14 +131,12 @@ std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_s
         if (w > 0)
             window.erase(std::lower_bound(window.begin(), window.end(), w));
     };
+    for (const double width : widths_back)
+        add(width);
     auto move_window_to = [&](std::size_t i) {
-        for (; back_end < widths_back.size(); ++back_end)
-            add(widths_back[back_end]);
-        for (const std::size_t begin = back_end - std::min(back_end, paragraph_end_reach.back); back_begin < begin;
-             ++back_begin)
+        for (const std::size_t begin = widths_back.size() - std::min(widths_back.size(), paragraph_end_reach.back);
+             back_begin < begin; ++back_begin)
             drop(widths_back[back_begin]);
-        for (; ahead_begin < i; ++ahead_begin)
-            drop(ahead_widths[ahead_begin]);
         for (const std::size_t end = std::min(lines.size(), i + paragraph_end_reach.ahead + 1); ahead_end < end;
              ++ahead_end)
             add(ahead_widths[ahead_end]);
