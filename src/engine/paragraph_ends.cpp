@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -56,11 +58,34 @@ const std::array<unsigned char, 256> half_widths = [] {
     return halves;
 }();
 
+// Every line is measured, most of them ASCII: eight ASCII bytes at a time
+// are measured at once, each a half, small letters and digits a half more,
+// capitals two more.
 double printed_width(std::string_view text)
 {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t highs = ones * 0x80;
+    // The high bit of each of eight ASCII bytes that lies from low to high.
+    auto in_range = [](std::uint64_t bytes, unsigned low, unsigned high) {
+        return (bytes + ones * (0x80 - low)) & ~(bytes + ones * (0x7F - high)) & highs;
+    };
     std::size_t halves = 0;
-    for (char c : text)
-        halves += half_widths[static_cast<unsigned char>(c)];
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, text.data() + i, 8);
+        if ((bytes & highs) != 0) {
+            for (std::size_t k = i; k < i + 8; ++k)
+                halves += half_widths[static_cast<unsigned char>(text[k])];
+            continue;
+        }
+        const std::uint64_t more =
+            ((in_range(bytes, 'a', 'z') | in_range(bytes, '0', '9')) >> 7) + (in_range(bytes, 'A', 'Z') >> 6);
+        // The sum of the eight bytes of more collects in its highest byte.
+        halves += 8 + ((more * ones) >> 56);
+    }
+    for (; i < text.size(); ++i)
+        halves += half_widths[static_cast<unsigned char>(text[i])];
     return static_cast<double>(halves) / 2;
 }
 
