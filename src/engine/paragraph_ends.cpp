@@ -148,13 +148,17 @@ std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_s
     std::vector<double> window;
     std::size_t back_begin = 0;
     std::size_t ahead_end = span.from;
+    // The window holds a few dozen widths: counting those before a width's
+    // place finds it sooner than a binary search, each of whose steps the
+    // processor guesses wrong half the time.
     auto add = [&](double w) {
         if (w > 0)
-            window.insert(std::upper_bound(window.begin(), window.end(), w), w);
+            window.insert(
+                window.begin() + std::count_if(window.begin(), window.end(), [w](double v) { return v <= w; }), w);
     };
     auto drop = [&](double w) {
         if (w > 0)
-            window.erase(std::lower_bound(window.begin(), window.end(), w));
+            window.erase(window.begin() + std::count_if(window.begin(), window.end(), [w](double v) { return v < w; }));
     };
     for (const double width : widths_back)
         add(width);
