@@ -28,12 +28,15 @@ std::size_t Cleaning_engine::keep_headings(Line_list& lines, Repair_span span) c
 {
     std::size_t i = span.from;
     for (; span.decides(i, lines) && i + 1 < lines.size(); ++i) {
+        // Most lines are within a paragraph: the line before them is looked
+        // at first, the line after them and their length only for the rest.
         const std::string_view heading = trim(lines[i]);
-        const std::string_view next = trim(lines[i + 1]);
-        if (heading.empty() || next.empty() || !(is_upper(heading.front()) || is_digit(heading.front())) ||
-            ends_with_closing_punctuation(heading) || has_more_chars_than(heading, heading_max_chars))
+        if (heading.empty() || !(is_upper(heading.front()) || is_digit(heading.front())))
             continue;
         if (i == 0 ? span.from != 0 : !trim_right(lines[i - 1]).empty())
+            continue;
+        const std::string_view next = trim(lines[i + 1]);
+        if (next.empty() || ends_with_closing_punctuation(heading) || has_more_chars_than(heading, heading_max_chars))
             continue;
         if (has_more_chars_than(heading, char_count(next) * 2 / 3))
             continue;

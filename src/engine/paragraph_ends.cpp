@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <vector>
 
@@ -56,11 +58,34 @@ const std::array<unsigned char, 256> half_widths = [] {
     return halves;
 }();
 
+// Every line is measured, most of them ASCII: eight ASCII bytes at a time
+// are measured at once, each a half, small letters and digits a half more,
+// capitals two more.
 double printed_width(std::string_view text)
 {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t highs = ones * 0x80;
+    // The high bit of each of eight ASCII bytes that lies from low to high.
+    auto in_range = [](std::uint64_t bytes, unsigned low, unsigned high) {
+        return (bytes + ones * (0x80 - low)) & ~(bytes + ones * (0x7F - high)) & highs;
+    };
     std::size_t halves = 0;
-    for (char c : text)
-        halves += half_widths[static_cast<unsigned char>(c)];
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, text.data() + i, 8);
+        if ((bytes & highs) != 0) {
+            for (std::size_t k = i; k < i + 8; ++k)
+                halves += half_widths[static_cast<unsigned char>(text[k])];
+            continue;
+        }
+        const std::uint64_t more =
+            ((in_range(bytes, 'a', 'z') | in_range(bytes, '0', '9')) >> 7) + (in_range(bytes, 'A', 'Z') >> 6);
+        // The sum of the eight bytes of more collects in its highest byte.
+        halves += 8 + ((more * ones) >> 56);
+    }
+    for (; i < text.size(); ++i)
+        halves += half_widths[static_cast<unsigned char>(text[i])];
     return static_cast<double>(halves) / 2;
 }
 
@@ -116,28 +141,31 @@ std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_s
     // The widths of the lines of text around the line being decided, in
     // ascending order: as many lines before it in the repaired text, itself
     // and the lines after it. As the window moves on, only the lines that
-    // leave it and those that enter it are sorted out and in.
+    // leave it and those that enter it are sorted out and in. A line enters
+    // when it comes within reach ahead and stays while it passes into the
+    // repaired text (the blank lines put there have no width), until it is
+    // out of reach back; the lines looked back at enter at once.
     std::vector<double> window;
     std::size_t back_begin = 0;
-    std::size_t back_end = 0;
-    std::size_t ahead_begin = span.from;
     std::size_t ahead_end = span.from;
+    // The window holds a few dozen widths: counting those before a width's
+    // place finds it sooner than a binary search, each of whose steps the
+    // processor guesses wrong half the time.
     auto add = [&](double w) {
         if (w > 0)
-            window.insert(std::upper_bound(window.begin(), window.end(), w), w);
+            window.insert(
+                window.begin() + std::count_if(window.begin(), window.end(), [w](double v) { return v <= w; }), w);
     };
     auto drop = [&](double w) {
         if (w > 0)
-            window.erase(std::lower_bound(window.begin(), window.end(), w));
+            window.erase(window.begin() + std::count_if(window.begin(), window.end(), [w](double v) { return v < w; }));
     };
+    for (const double width : widths_back)
+        add(width);
     auto move_window_to = [&](std::size_t i) {
-        for (; back_end < widths_back.size(); ++back_end)
-            add(widths_back[back_end]);
-        for (const std::size_t begin = back_end - std::min(back_end, paragraph_end_reach.back); back_begin < begin;
-             ++back_begin)
+        for (const std::size_t begin = widths_back.size() - std::min(widths_back.size(), paragraph_end_reach.back);
+             back_begin < begin; ++back_begin)
             drop(widths_back[back_begin]);
-        for (; ahead_begin < i; ++ahead_begin)
-            drop(ahead_widths[ahead_begin]);
         for (const std::size_t end = std::min(lines.size(), i + paragraph_end_reach.ahead + 1); ahead_end < end;
              ++ahead_end)
             add(ahead_widths[ahead_end]);

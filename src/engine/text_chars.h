@@ -67,12 +67,19 @@ inline std::size_t char_count(std::string_view text)
 }
 
 // Whether every byte of text is ASCII, so that its characters are its bytes.
+// Most lines are, and are read whole: eight bytes at a time.
 inline bool is_ascii(std::string_view text)
 {
-    unsigned char bits = 0;
-    for (char c : text)
-        bits |= static_cast<unsigned char>(c);
-    return bits < 0x80;
+    std::uint64_t bits = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, text.data() + i, 8);
+        bits |= bytes;
+    }
+    for (; i < text.size(); ++i)
+        bits |= static_cast<unsigned char>(text[i]);
+    return (bits & 0x8080808080808080ull) == 0;
 }
 
 // Whether text holds more than `chars` characters; looks no further than needed.

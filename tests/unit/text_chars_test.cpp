@@ -20,7 +20,8 @@ TEST(Text_chars, FindsTheFirstBlankOrTabAtEveryPlaceOfAnEightByteBlock)
                 text.resize(at);
                 const std::string line = text + blank + filler + " ";
                 for (std::size_t from = 0; from <= at; ++from)
-                    EXPECT_EQ(find_blank_or_tab(line, from), at) << "filler " << filler << " at " << at << " from " << from;
+                    EXPECT_EQ(find_blank_or_tab(line, from), at)
+                        << "filler " << filler << " at " << at << " from " << from;
                 EXPECT_EQ(find_blank_or_tab(text, 0), text.size()) << "filler " << filler << " size " << at;
             }
         }
@@ -33,4 +34,11 @@ TEST(Text_chars, TellsAsciiTextFromTextWithOtherBytes)
     EXPECT_TRUE(is_ascii("plain text\twith tabs ~\x7f"));
     EXPECT_FALSE(is_ascii("a bullet \xe2\x80\xa2 here"));
     EXPECT_FALSE(is_ascii("\x80"));
+    // Every place of a line read eight bytes at a time and its last bytes one by one.
+    const std::string ascii(19, '~');
+    for (std::size_t at = 0; at < ascii.size(); ++at) {
+        std::string line = ascii;
+        line[at] = '\xa0';
+        EXPECT_FALSE(is_ascii(line)) << at;
+    }
 }
