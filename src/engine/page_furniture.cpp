@@ -362,7 +362,11 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
         const bool text = has_text(0);
         const bool near = text && next_to_break(0);
         const bool furniture = text ? near && is_furniture(0) : !page_break && in_page_gap();
-        if (near && may_run(trim(line(0))))
+        // A line next to a page break is remembered as a header or footer
+        // to be, unless it is like a line of its own page's body: a line of
+        // text that keeps coming back on a page is no header where it opens
+        // the next one.
+        if (near && may_run(trim(line(0))) && !in_run(0, trim(line(0))) && !in_body(0, trim(line(0))))
             remember(signature(trim(line(0))));
         since_break = page_break ? 0 : since_break + 1;
         if (furniture && page_break) {

@@ -302,6 +302,12 @@ TEST_F(Repairs_test, PageFurnitureNeverTakesLinesOfThePagesText)
              option + option + example + option + option + footer(2),
          option + example + option + option + example + option + "Use this.\n" + example + option + option + example +
              option + option.substr(0, option.size() - 1)},
+        // A line that keeps coming back in a page's body is no header where
+        // it opens the next page (it went there as one seen at a break).
+        {"Notes\nC.\nthe first item\nC.\nthe second item\nC.\nthe third item\nC.\nthe fourth item\nend of "
+         "page\n\fC.\nthe last item\nand more text\nclosing words\n",
+         "Notes\nC.\nthe first item\nC.\nthe second item\nC.\nthe third item\nC.\nthe fourth item\nend of "
+         "page\nC.\nthe last item\nand more text\nclosing words\n"},
     });
 }
 
