@@ -7,13 +7,13 @@
 
 namespace {
 
-std::string program_key() { return "Software\\" + std::string(registry_company_key) + "\\Quillmender"; }
+const std::string program_key = program_key_path(registry_company_key);
 
 } // namespace
 
-std::string User_settings::location() const { return "HKEY_CURRENT_USER\\" + program_key(); }
+std::string User_settings::location() const { return "HKEY_CURRENT_USER\\" + program_key; }
 
-std::string User_settings::place() { return "the registry under\nHKEY_CURRENT_USER\\" + program_key(); }
+std::string User_settings::place() { return "the registry under\nHKEY_CURRENT_USER\\" + program_key; }
 
 int User_settings::load(std::string& problem)
 {
@@ -26,7 +26,7 @@ int User_settings::load(std::string& problem)
     // Before the desktop program has stored anything its key is not there.
     Reg_key key = 0;
     bool existed = false;
-    const int status = store->create_key(reg_current_user, program_key(), key, existed);
+    const int status = store->create_key(reg_current_user, program_key, key, existed);
     if (status == reg_not_found) {
         use_builtin_settings();
         return 0;

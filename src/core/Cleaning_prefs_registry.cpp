@@ -72,7 +72,7 @@ bool Cleaning_prefs::open_key(const std::string& path, Reg_key& key, bool& exist
 
 void Cleaning_prefs::load_from_registry()
 {
-    const std::string base = "Software\\" + company + "\\Quillmender";
+    const std::string base = program_key_path(company);
     const std::string presets_path = base + "\\Presets";
     console_print("Preset key: %s\n", presets_path.c_str());
     bool existed = false;

@@ -2,6 +2,7 @@
 #include "Profile.h"
 
 #include "diagnostics.h"
+#include "setting_keys.h"
 
 #include <algorithm>
 #include <array>
@@ -24,7 +25,7 @@ bool Profile::Held_value::is(std::string_view other_section, std::string_view ot
 }
 
 Profile::Profile(Registry& registry, std::string_view company)
-    : registry(registry), base("Software\\" + std::string(company) + "\\Quillmender\\")
+    : registry(registry), base(program_key_path(company) + "\\")
 {}
 
 bool Profile::open_section(std::string_view section, Reg_key& key) const

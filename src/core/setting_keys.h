@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // The 42 numbers, in canonical order. Flags are numbers with 0 for off.
@@ -229,6 +230,12 @@ inline constexpr std::array<std::string_view, 6> builtin_preset_names = {
 // The company key under which the program keeps its settings:
 // Software\<company>\Quillmender.
 inline constexpr std::string_view registry_company_key = "Corvanta";
+
+// The key of the program's settings below the user's root: Software\<company>\Quillmender.
+inline std::string program_key_path(std::string_view company)
+{
+    return "Software\\" + std::string(company) + "\\Quillmender";
+}
 
 // Marks a preset's record: 0 built in, 1 saved by the user. Never stored or copied.
 inline constexpr std::string_view preset_type_key = "preset type";
