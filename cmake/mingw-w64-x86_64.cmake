@@ -22,3 +22,17 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # The programs run alone: the C and C++ runtimes and the thread library are
 # linked in rather than shipped as DLLs beside them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+
+# Qt for Windows, as scripts/build-qt-windows installs it, in the folder that
+# QUILLMEND_QT_WINDOWS names (a cache variable, or else the environment's):
+# the desktop program is built when it is given. Its CMake files run Debian's
+# host tools (moc, rcc, uic) of the same version from /usr.
+if(NOT QUILLMEND_QT_WINDOWS AND DEFINED ENV{QUILLMEND_QT_WINDOWS})
+  set(QUILLMEND_QT_WINDOWS $ENV{QUILLMEND_QT_WINDOWS})
+endif()
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES QUILLMEND_QT_WINDOWS)
+if(QUILLMEND_QT_WINDOWS AND EXISTS ${QUILLMEND_QT_WINDOWS}/quillmend-recipe)
+  list(APPEND CMAKE_FIND_ROOT_PATH ${QUILLMEND_QT_WINDOWS})
+  set(QT_HOST_PATH /usr)
+  set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+endif()

@@ -1182,6 +1182,10 @@ Rückwärts suchen</translation>
         <source>Another program may be using this key combination.</source>
         <translation>Möglicherweise verwendet ein anderes Programm diese Tastenkombination.</translation>
     </message>
+    <message>
+        <source>Another program may be using this key combination.  This message may also appear if another copy of Quillmend is running.</source>
+        <translation>Möglicherweise verwendet ein anderes Programm diese Tastenkombination.  Diese Meldung kann auch erscheinen, wenn eine andere Kopie von Quillmend läuft.</translation>
+    </message>
 </context>
 <context>
     <name>Instance_link</name>
@@ -1200,6 +1204,10 @@ Rückwärts suchen</translation>
     <message>
         <source>Unable to listen on &quot;%1&quot;: %2</source>
         <translation>Auf „%1“ kann nicht gelauscht werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to tell who the user is: %1.</source>
+        <translation>Der Benutzer lässt sich nicht ermitteln: %1.</translation>
     </message>
 </context>
 <context>
@@ -1246,6 +1254,10 @@ Die Datei in „%2“ umbenennen und mit den Einstellungen des ersten Starts beg
     <message>
         <source>Unable to hold the settings in memory.</source>
         <translation>Die Einstellungen können nicht im Speicher gehalten werden.</translation>
+    </message>
+    <message>
+        <source>Unable to read or write the settings in the registry key &quot;%1&quot;.</source>
+        <translation>Die Einstellungen im Registrierungsschlüssel „%1“ können nicht gelesen oder geschrieben werden.</translation>
     </message>
 </context>
 <context>

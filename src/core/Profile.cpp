@@ -2,22 +2,12 @@
 #include "Profile.h"
 
 #include "diagnostics.h"
+#include "registry_paths.h"
 #include "setting_keys.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-
-namespace {
-
-bool same_name(std::string_view a, std::string_view b)
-{
-    auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
-}
-
-} // namespace
 
 bool Profile::Held_value::is(std::string_view other_section, std::string_view other_entry) const
 {

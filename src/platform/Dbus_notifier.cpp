@@ -42,3 +42,8 @@ void Dbus_notifier::notify(const QString& title, const QString& text)
             fallback->notify(title, text);
     });
 }
+
+std::unique_ptr<Notifier> make_notifier(std::unique_ptr<Notifier> fallback)
+{
+    return std::make_unique<Dbus_notifier>(std::move(fallback));
+}

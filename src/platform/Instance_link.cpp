@@ -2,13 +2,11 @@
 #include "Instance_link.h"
 
 #include "diagnostics.h"
-#include "private_files.h"
 
 #include <QDataStream>
 #include <QEventLoop>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -42,26 +40,6 @@ bool wait_for(QLocalSocket& socket, int ms, Done done)
 
 } // namespace
 
-QString Instance_link::session_socket_path(QString& why)
-{
-    const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty() || !folder.startsWith(u'/')) {
-        why = tr("XDG_RUNTIME_DIR does not name the user's runtime folder.");
-        return QString();
-    }
-    if (const int status = check_private_folder(folder.toStdString())) {
-        why =
-            tr("The runtime folder \"%1\" %2.").arg(folder, QString::fromStdString(file_problem_text(status).shown()));
-        return QString();
-    }
-    // One running copy per display: a user may have a session on each.
-    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (display.isEmpty())
-        display = qEnvironmentVariable("DISPLAY");
-    display.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
-    return folder + QStringLiteral("/quillmend-") + display + QStringLiteral(".socket");
-}
-
 Instance_link::Instance_link(const QString& socket_path) : path(socket_path)
 {
     server.setSocketOptions(QLocalServer::UserAccessOption);
@@ -76,7 +54,7 @@ Instance_link::Role Instance_link::start(const Request& request, QString& why)
     // Deciding who listens under a lock: without it, two copies that both
     // found nobody listening could each put their socket in the other's
     // place (listening replaces a file of that name).
-    QLockFile lock(path + QStringLiteral(".lock"));
+    QLockFile lock(start_lock_path());
     if (!lock.tryLock(lock_wait_ms))
         trace("Instance_link: the start-up lock is not free; going on without it.\n");
     for (int attempt = 0; attempt < 2; ++attempt) {

@@ -30,9 +30,10 @@ public:
         alone,        // no link is possible (why says why): this copy runs on its own
     };
 
-    // The socket's path for this desktop session: in $XDG_RUNTIME_DIR, named
-    // after the display. Empty, with why set, when that folder is missing or
-    // is not the user's own.
+    // The socket's path for this desktop session: on Linux in
+    // $XDG_RUNTIME_DIR, named after the display; on Windows a pipe named
+    // after the user and the logon session. Empty, with why set, when there
+    // is no such place of the user's own.
     static QString session_socket_path(QString& why);
 
     explicit Instance_link(const QString& socket_path);
@@ -50,6 +51,8 @@ private:
     enum class Sent { answered, unanswered, nobody };
     Sent send(const Request& request);
     void serve(class QLocalSocket* connection);
+    // The lock file held while a launch decides whether it listens.
+    QString start_lock_path() const;
 
     QString path;
     QLocalServer server;

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class Notifier {
 public:
     virtual ~Notifier() = default;
@@ -13,3 +15,7 @@ public:
     // happens (the trace log keeps every report anyway).
     virtual void notify(const QString& title, const QString& text) = 0;
 };
+
+// The desktop's notifications where it has them (on Linux through D-Bus),
+// else fallback (a balloon of the tray icon, as Windows shows them).
+std::unique_ptr<Notifier> make_notifier(std::unique_ptr<Notifier> fallback);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Qt_clipboard.h"
 
+#include "secret_marks.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -41,7 +43,7 @@ bool Qt_clipboard::is_own()
 bool Qt_clipboard::is_secret()
 {
     const QMimeData* data = content();
-    return data && data->data(clipboard_secret_format) == clipboard_secret_value;
+    return data && has_secret_mark(*data);
 }
 
 QByteArray Qt_clipboard::text()
@@ -62,7 +64,7 @@ bool Qt_clipboard::set_text(const QByteArray& text)
     data->setData("text/plain", text);
     data->setData(clipboard_owner_format, QByteArray("1"));
     QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
-    // Asks the X server who owns the selection now.
+    // Asks the X server (or Windows) who owns the clipboard now.
     return is_own();
 }
 
@@ -71,6 +73,8 @@ Clipboard_watching Qt_clipboard::watching() const
     // A Wayland compositor, and XWayland for its X11 windows, hands the
     // clipboard over only to the window that has the focus.
     const QString platform = QGuiApplication::platformName();
+    if (platform == "windows")
+        return Clipboard_watching::every_program;
     if (platform == "xcb")
         return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ? Clipboard_watching::every_program
                                                               : Clipboard_watching::while_active;

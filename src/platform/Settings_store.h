@@ -16,7 +16,6 @@
 
 class Cleaning_prefs;
 class Registry;
-class Sqlite_registry;
 
 class Settings_store {
 public:
@@ -31,17 +30,18 @@ public:
     std::unique_ptr<Cleaning_prefs> take_prefs();
 
 private:
+    // Loads the settings from source, which becomes the store; 0 or the
+    // status of a failure of the store.
+    int load(std::unique_ptr<Registry> source);
+    // The store on SQLite (Linux):
     // Opens and loads the file; 0, or the status of what failed, with
     // problem naming the file or folder it concerns.
     int load_file(std::string& problem);
-    // Loads the settings from store; 0 or the status of a failure of the store.
-    int load(std::unique_ptr<Sqlite_registry> source);
     // Goes on without the file after status: asks about moving it aside or
     // reads a copy, else starts with the first-start settings.
     void go_on_without_file(int status, const std::string& problem);
     void start_in_memory(const std::optional<Message>& message);
-
     std::string path;
-    std::unique_ptr<Sqlite_registry> store;
+    std::unique_ptr<Registry> store;
     std::unique_ptr<Cleaning_prefs> prefs;
 };

@@ -175,14 +175,6 @@ bool same_state(const struct stat& a, const struct stat& b)
            a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
 }
 
-// Names compare as NOCASE compares them: the ASCII letters without case.
-bool same_name(std::string_view a, std::string_view b)
-{
-    auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
-}
-
 std::string column_string(sqlite3_stmt* statement, int column)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));

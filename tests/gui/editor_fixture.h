@@ -8,9 +8,11 @@
 #include "Profile.h"
 #include "Program_context.h"
 #include "CQuillmenderEditView.h"
-#include "Sqlite_registry.h"
 #include "diagnostics.h"
+#include "test_store.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <gtest/gtest.h>
 
@@ -18,18 +20,14 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 class Editor_fixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder =
-            std::filesystem::temp_directory_path() / ("qm_editor_" + std::to_string(::getpid()) + "_" +
-                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        ASSERT_EQ(Sqlite_registry::open((folder / "registry.db").string(), registry), 0);
+        ASSERT_TRUE(temporary.isValid());
+        folder = QDir(temporary.path()).filesystemPath();
+        ASSERT_EQ(open_test_store(folder, store_name(), registry), 0);
         profile = std::make_unique<Profile>(*registry, "Corvanta");
         prefs.copy_prefs(prefs.get_preset("Full Cleaning"), prefs.current_prefs);
         services = std::make_unique<Cleaning_service>(context, *profile, CQuillmenderEditView::max_text_bytes);
@@ -42,7 +40,13 @@ protected:
         view.reset();
         services.reset();
         set_report_presenter(previous);
-        std::filesystem::remove_all(folder);
+        profile.reset();
+        registry.reset();
+        remove_test_store(folder, store_name());
+    }
+    static std::string store_name()
+    {
+        return std::string("editor ") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     }
     void select(int start, int end)
     {
@@ -52,8 +56,9 @@ protected:
         view->setTextCursor(cursor);
     }
 
+    QTemporaryDir temporary;
     std::filesystem::path folder;
-    std::unique_ptr<Sqlite_registry> registry;
+    std::unique_ptr<Registry> registry;
     std::unique_ptr<Profile> profile;
     Program_context context{std::make_unique<Cleaning_prefs>()};
     Cleaning_prefs& prefs = *context.g_prefs;

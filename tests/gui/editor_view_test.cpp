@@ -21,7 +21,6 @@
 #include <fstream>
 #include <functional>
 #include <sys/resource.h>
-#include <unistd.h>
 
 namespace {
 

@@ -8,9 +8,10 @@
 #include "CMainFrame.h"
 #include "Profile.h"
 #include "CQuillmenderEditView.h"
-#include "Sqlite_registry.h"
 #include "Program_context.h"
+#include "test_store.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -21,8 +22,21 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        ASSERT_EQ(Sqlite_registry::open((folder.path() + "/registry.db").toStdString(), registry), 0);
+        ASSERT_EQ(open_test_store(QDir(folder.path()).filesystemPath(), store_name(), registry), 0);
         profile = std::make_unique<Profile>(*registry, "Corvanta");
+    }
+
+    void TearDown() override
+    {
+        services.reset();
+        context.g_prefs.reset();
+        profile.reset();
+        registry.reset();
+        remove_test_store(QDir(folder.path()).filesystemPath(), store_name());
+    }
+    static std::string store_name()
+    {
+        return std::string("frame ") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     }
 
     // The frame's services are made with it, over the preset store in the context then.
@@ -36,7 +50,7 @@ protected:
     void set(const char* entry, int value) const { profile->WriteProfileInt("Settings", entry, value); }
 
     QTemporaryDir folder;
-    std::unique_ptr<Sqlite_registry> registry;
+    std::unique_ptr<Registry> registry;
     std::unique_ptr<Profile> profile;
     // Built-in presets only; a test may put a store's in their place before it makes a frame.
     Program_context context{std::make_unique<Cleaning_prefs>()};

@@ -30,6 +30,7 @@ protected:
     {
         tray_available = &QSystemTrayIcon::isSystemTrayAvailable;
         set_report_presenter(previous);
+        Frame_fixture::TearDown();
     }
     std::vector<std::string> reports;
     Report_presenter previous;

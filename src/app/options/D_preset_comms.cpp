@@ -9,6 +9,7 @@
 #include "diagnostics.h"
 #include "dialog_buttons.h"
 #include "Program_context.h"
+#include "registry_paths.h"
 #include "setting_keys.h"
 #include "mnemonics.h"
 
@@ -24,7 +25,6 @@
 #include <vector>
 
 #include <algorithm>
-#include <strings.h>
 
 namespace {
 
@@ -230,7 +230,7 @@ void D_preset_comms::save_to_new_preset()
     if (!name_is_usable(name))
         return;
     for (const std::string& user_preset : context.g_prefs->list_presets(true, false)) {
-        if (::strcasecmp(user_preset.c_str(), name.c_str()) != 0)
+        if (!same_name(user_preset, name))
             continue;
         name = user_preset;
         if (!ask(tr("Replace existing preset?"),
@@ -275,7 +275,7 @@ void D_preset_comms::rename_a_preset()
     // Another user preset of that name, in any letter case, would be lost:
     // the store's keys ignore case.
     for (const std::string& user_preset : context.g_prefs->list_presets(true, false)) {
-        if (user_preset != old_name && ::strcasecmp(user_preset.c_str(), name.c_str()) == 0) {
+        if (user_preset != old_name && same_name(user_preset, name)) {
             report_error(
                 QM_TEXT("D_preset_comms", "A preset named \"%1\" already exists.  Please choose a different name.")
                     .arg(user_preset));

@@ -2,7 +2,7 @@
 #include "Program_context.h"
 
 #include "Cleaning_prefs.h"
-#include "Dbus_notifier.h"
+#include "Notifier.h"
 #include "Sound_player.h"
 #include "Tray_notifier.h"
 #include "cleaning_sound.h"
@@ -32,6 +32,6 @@ void Program_context::play_cleaning_sound(std::string_view name)
 void Program_context::notify(const QString& title, const QString& text)
 {
     if (!notifier)
-        notifier = std::make_unique<Dbus_notifier>(std::make_unique<Tray_notifier>(tray_icon));
+        notifier = make_notifier(std::make_unique<Tray_notifier>(tray_icon));
     notifier->notify(title, text);
 }

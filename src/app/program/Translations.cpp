@@ -9,8 +9,11 @@
 Translations::Translations(const QLocale& locale, const QString& folder)
 {
     // Installed last, the program's catalogue is asked first.
+    // Qt's own texts where Qt is installed, else beside the program's (a
+    // program folder that brings its Qt along).
     if (qt_texts.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        qt_texts.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder))
         QCoreApplication::installTranslator(&qt_texts);
     if (program_texts.load(locale, QStringLiteral("quillmend"), QStringLiteral("_"), folder))
         QCoreApplication::installTranslator(&program_texts);

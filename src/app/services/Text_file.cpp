@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Text_file.h"
 
+#include "regular_file.h"
 #include "utf8_escapes.h"
 
 #include <QCoreApplication>
@@ -10,13 +11,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <optional>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -146,36 +141,6 @@ QString write_in_place(const QString& path, const QByteArray& bytes)
     const QString error = file.errorString();
     overwrite(old_bytes);
     return error;
-}
-
-// Opens the file at path for reading, refusing anything but a regular file:
-// reading a FIFO waits until another program writes to it, a device may never
-// end. The reason when it cannot be opened, else "".
-QString open_regular_file(const QString& path, QFile& file)
-{
-    // Without O_NONBLOCK, opening a FIFO waits for a writer.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        ::close(fd);
-        return reason;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return S_ISDIR(status.st_mode)
-                   ? QCoreApplication::translate("Text_file", "It is a folder.")
-                   : QCoreApplication::translate("Text_file",
-                                                 "It is not a regular file (a pipe or a device, for example).");
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return file.errorString();
-    }
-    return {};
 }
 
 } // namespace

@@ -1,0 +1,143 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows installer and the installed program under Wine, on a virtual X
+# display with a window manager, in a Wine prefix of the test's own: the
+# silent install, the main window, a copy made by another program (xclip on
+# the X side, whose CLIPBOARD Wine's clipboard follows) cleaned by Auto Clean,
+# Ctrl+Alt+C with the program's window focused (under Wine a hot key fires
+# only while a Wine window has the focus), the settings in the registry, the
+# start-at-login shortcut made and removed through Program Options, File >
+# Exit, and the silent uninstall, which removes the files and keeps the
+# settings.
+#   desktop_e2e_test.sh INSTALLER LINUX_FILTER
+# Exits 77 (skipped) when a tool is missing. QUILLMEND_E2E_SCREENSHOT names a
+# file for the screenshot of the main window.
+set -euo pipefail
+installer=$(realpath "$1")
+export CLEAN=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../e2e/x11_driver.sh"
+for tool in wine Xvfb xauth xdotool xclip openbox import; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/setup installs it)"; exit 77; }
+done
+work=$(mktemp -d)
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" INSTALLER=$installer WORK=$work
+export HOME=$work/home
+mkdir -p "$HOME"
+wine wineboot -i >/dev/null 2>&1
+
+cat >"$work/drive.sh" <<'EOF'
+set -uo pipefail
+source "$X11_DRIVER"
+openbox >/dev/null 2>&1 &
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+
+users=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 ! -name Public)
+folder="$users/AppData/Local/Programs/Quillmend"
+menu="$users/AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+key='HKCU\Software\Corvanta\Quillmender'
+reg_value() { wine reg query "$key\\Settings" /v "$1" 2>/dev/null | tr -d '\r' | awk -v name="$1" '$0 ~ name {print $NF}'; }
+
+# --- the silent install ----------------------------------------------------
+wine "$INSTALLER" /S
+for file in quillmend.exe quillmend-clean.exe Uninstall.exe Qt6Core.dll platforms/qwindows.dll words.dat \
+            help/index.html translations/quillmend_de.qm; do
+  [ -f "$folder/$file" ] || fail "the installer did not install $file"
+done
+[ -f "$menu/Quillmend/Quillmend.lnk" ] || fail "no Start menu entry"
+
+# First start without the welcome screen and the Auto Clean notice; Auto Clean on.
+for setting in "Show Welcome Screen=0" "Show Auto Clean Warning=0" "AutoClean=1"; do
+  wine reg add "$key\\Settings" /v "${setting%=*}" /t REG_DWORD /d "${setting#*=}" /f >/dev/null
+done
+
+start_program() {
+  (cd "$folder" && wine ./quillmend.exe) &
+  program=$!
+  main=$(wait_window '- Quillmend$') || { fail "the main window did not appear"; return 1; }
+  sleep 1
+}
+exit_program() {
+  xdotool windowactivate --sync "$main" 2>/dev/null
+  for _ in $(seq 10); do
+    xdotool key alt+f
+    sleep 0.5
+    xdotool key x
+    for _ in $(seq 30); do
+      kill -0 "$program" 2>/dev/null || break 2
+      sleep 0.1
+    done
+  done
+  wait "$program" || fail "the program ended with status $?"
+}
+
+# --- the main window -----------------------------------------------------------
+start_program || exit 1
+eval "$(xdotool getwindowgeometry --shell "$main")"
+[ "$WIDTH" -ge 400 ] && [ "$HEIGHT" -ge 250 ] || fail "the main window is ${WIDTH}x$HEIGHT"
+import -window root "$WORK/shot.png"
+colours=$(convert "$WORK/shot.png" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage -format %k info:)
+[ "$colours" -ge 8 ] || fail "the main window shows $colours colours: it is not drawn"
+[ -n "${QUILLMEND_E2E_SCREENSHOT:-}" ] && cp "$WORK/shot.png" "$QUILLMEND_E2E_SCREENSHOT"
+
+# --- Auto Clean: another program's copy, the program never focused -------------
+text='We rejoin lines\nthat were wrapped by\nan e-mail program.\n'
+expected=$(cleaned "$text")
+xdotool windowminimize --sync "$main" 2>/dev/null
+copy "$text"
+wait_clip "$expected" || fail "a copy made elsewhere was not cleaned: \"$(clip)\""
+copy 'Größe\nund Maß, 日本.\n'
+wait_clip "$(cleaned 'Größe\nund Maß, 日本.\n')" || fail "a non-ASCII copy was not cleaned: \"$(clip)\""
+exit_program
+
+[ -n "$(wine reg query "$key\\Settings" /v 'Window Width' 2>/dev/null)" ] || fail "the window's size is not in the registry"
+wine reg query "$key\\Presets" /s 2>/dev/null | grep -q 'PDF Text' || fail "the built-in presets are not in the registry"
+
+# --- Ctrl+Alt+C, Auto Clean off ---------------------------------------------------
+wine reg add "$key\\Settings" /v AutoClean /t REG_DWORD /d 0 /f >/dev/null
+start_program || exit 1
+copy "$text"
+stays_clip "$(printf '%b' "$text")" || fail "with Auto Clean off the copy was changed: \"$(clip)\""
+for _ in $(seq 5); do
+  xdotool windowactivate --sync "$main" 2>/dev/null
+  xdotool key ctrl+alt+c
+  wait_clip "$expected" && break
+done
+[ "$(clip)" = "$expected" ] || fail "Ctrl+Alt+C did not clean the clipboard: \"$(clip)\""
+
+# --- start at login through Program Options ---------------------------------------
+# Options > Program Options... (from View, one menu to the right), the fourth
+# check box, OK.
+toggle_start_at_login() {
+  xdotool windowactivate --sync "$main" 2>/dev/null
+  xdotool key alt+v
+  sleep 0.5
+  xdotool key Right Down Down Down Return
+  dialog=$(wait_window '^Program Options$') || return 1
+  xdotool windowactivate --sync "$dialog" 2>/dev/null
+  xdotool key Tab Tab Tab space Return
+  sleep 1
+}
+startup="$menu/Startup/Quillmend.lnk"
+toggle_start_at_login || fail "Program Options did not open"
+[ -f "$startup" ] || fail "start at login made no shortcut in the Startup folder"
+[ "$(reg_value 'Run at Startup')" = 0x1 ] || fail "\"Run at Startup\" is not 1 in the registry"
+toggle_start_at_login || fail "Program Options did not open again"
+[ ! -e "$startup" ] || fail "clearing start at login left the shortcut"
+exit_program
+
+# --- the silent uninstall -----------------------------------------------------------
+wine "$folder/Uninstall.exe" /S
+for _ in $(seq 100); do [ -e "$folder/quillmend.exe" ] || break; sleep 0.2; done
+for _ in $(seq 50); do [ -e "$folder" ] || break; sleep 0.2; done
+[ ! -e "$folder" ] || fail "the uninstaller left: $(cd "$folder" && find . | head -5 | tr '\n' ' ')"
+[ ! -e "$menu/Quillmend" ] || fail "the uninstaller left the Start menu folder"
+wine reg query "$key\\Settings" >/dev/null 2>&1 || fail "the silent uninstall removed the settings"
+echo "failures=$failures"
+EOF
+
+result=$(on_virtual_display bash "$work/drive.sh" 2>&1) || true
+echo "$result"
+grep -qx 'failures=0' <<<"$result" || { echo "FAIL"; exit 1; }
+echo "PASS"
