@@ -66,20 +66,31 @@ std::size_t Cleaning_engine::keep_unwrapped_lines(Line_list& lines, Repair_span 
         return static_cast<double>(full) >= wrapped_share * static_cast<double>(ends);
     };
 
+    // The lines go into a new list, with the blank lines set in: inserting
+    // them in place would move all the lines after each one.
+    Line_list& kept = *span.spare;
+    kept.reserve(lines.size() + lines.size() / 2);
+    kept.insert(kept.end(), std::make_move_iterator(lines.begin()),
+                std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(span.from)));
     std::vector<std::string>& block = *span.remembered;
     std::size_t i = span.from;
     for (; span.decides(i, lines); ++i) {
         if (mail_text(lines[i]).empty()) {
             block.clear();
+            kept.push_back(std::move(lines[i]));
             continue;
         }
         if (block.empty())
             block.emplace_back(hard_wrapped(i) ? wrapped_block : unwrapped_block);
-        if (block.front() == unwrapped_block && i + 1 < lines.size() && !mail_text(lines[i + 1]).empty()) {
-            // The blank line set in belongs to the block: it goes on after it.
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(i + 1), std::string());
-            ++i;
-        }
+        kept.push_back(std::move(lines[i]));
+        // The blank line set in belongs to the block: it goes on after it.
+        if (block.front() == unwrapped_block && i + 1 < lines.size() && !mail_text(lines[i + 1]).empty())
+            kept.emplace_back();
     }
-    return i;
+    const std::size_t undecided = kept.size();
+    kept.insert(kept.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(i)),
+                std::make_move_iterator(lines.end()));
+    lines.swap(kept);
+    kept.clear();
+    return undecided;
 }
