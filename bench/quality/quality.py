@@ -49,6 +49,16 @@ Damage, made with the real tools from the ground truth:
                line between blank lines, shorter ones and list items
                (headings, items, terms, code lines) are lines of their own
                without blank lines between them.
+  chromium-pdf, chromium-copy
+               the document as a simple web page (page_elements: headings,
+               paragraphs, lists, code blocks), printed by headless Chromium
+               with its own header (date, title) and footer (address, "N/M")
+               and extracted by pdftotext; and the page's innerText, the copy
+               a browser makes, written out by a script of the page through
+               --dump-dom. The truth has each block as a paragraph, and for
+               the copy each line of a code block too; for the copy the table
+               after the main one gives per document each cleaner's F1 and its
+               share of the copy's lines that stay whole lines ("lines right").
 
 Documents marked held out are kept out of the tuning of the repairs; their
 figures stand in rows of their own.
@@ -68,6 +78,8 @@ attribution and sign-off lines that no longer stand on a line of their own.
 """
 import argparse
 import gzip
+import hashlib
+import html
 import os
 import random
 import re
@@ -94,8 +106,9 @@ DOCUMENTS = [  # name, kind, installed file, Debian package, held out of tuning
     ("fakeroot(1)", "man", "/usr/share/man/man1/fakeroot.1.gz", "fakeroot", True),
     ("mv(1)", "man", "/usr/share/man/man1/mv.1.gz", "coreutils", True),
 ]
-DAMAGES = ["pdf", "pdf-layout", "pdf-raw", "mail", "mail-styles", "web", "browser"]
+DAMAGES = ["pdf", "pdf-layout", "pdf-raw", "mail", "mail-styles", "web", "browser", "chromium-pdf", "chromium-copy"]
 HELD_OUT = " (held out)"
+CHROMIUM_FOLDER = [""]  # where the pages and Chromium's PDF files and copies are kept (main sets it)
 PDFTOTEXT_MODE = {"pdf": [], "pdf-layout": ["-layout"], "pdf-raw": ["-raw"]}
 ATTRIBUTION = "On Tue, 3 Oct 2023, Sam Porter wrote:"
 SIGN_OFF = ["Cheers,", "Sam"]
@@ -114,6 +127,16 @@ NESTED_ATTRIBUTIONS = ["On Mon, 2 Oct 2023, Robin Smith wrote:", "> On Sun, 1 Oc
 BROWSER_LINE_MAX = 120
 LIST_START = re.compile(r"(?:[-*\u2022]|\d+[.)]|[a-z][.)]|\(\w+\))\s")
 RULE_LINE = re.compile(r"[-=*_~]{3,}")
+# The simple web page made of a document for Chromium: a heading is a line
+# of at most this many characters without an end mark.
+HEADING_MAX = 60
+CODE_LINE_MAX = 64
+CODE_WORDS = 6  # words a line of code has at most on average, where prose has more
+# A page's script that puts the body's innerText, a browser's copy of it,
+# in place of the body, for --dump-dom to write out.
+COPY_SCRIPT = ("<script>const copy = document.createElement('pre'); copy.id = 'copy';"
+               "copy.textContent = document.body.innerText; document.body.replaceChildren(copy);</script>")
+COPY_PATTERN = re.compile(r'<pre id="copy">(.*?)</pre>', re.DOTALL)
 COLUMNS = ["damage", "cleaner", "para F1", "WER", "split", "page", "marker", "nbsp", "zw", "reply", "mail"]
 
 
@@ -287,7 +310,132 @@ def damaged_texts(document):
     result["mail-styles"] = (styles, styles_truth, alone)
     result["web"] = (web_damage(truth, random.Random("web " + document["name"])), truth, [])
     result["browser"] = (browser_damage(truth), truth, [])
+    result.update(chromium_texts(document))
     return result
+
+
+def page_elements(document):
+    """The document as the blocks of a simple web page: (tag, text), the tag
+    h2, p, li or pre. A manual page's lines are paragraphs, list items or,
+    in capitals, headings. A plain text's blocks (split as text_truth does)
+    are list items where a list marker opens them, code (pre, its lines
+    kept) where they have two or more short lines of few words set in
+    deeper than the block before, and headings where they are short and end
+    in no mark."""
+    if document["kind"] == "man":
+        blocks, indents = [[paragraph] for paragraph in document["truth"]], None
+    else:
+        blocks, block = [], []
+        for line in document["source"].split("\n") + [""]:
+            if RULE_LINE.fullmatch(line.strip()):
+                continue
+            if scoring.words(line):
+                block.append(line.expandtabs().rstrip())
+            elif block:
+                blocks.append(block)
+                block = []
+        indents = [min(len(line) - len(line.lstrip()) for line in block) for block in blocks]
+    elements = []
+    for k, lines in enumerate(blocks):
+        text = " ".join(scoring.words(" ".join(lines)))
+        if LIST_START.match(text):
+            elements.append(("li", text))
+        elif (indents and k > 0 and len(lines) >= 2 and indents[k] > indents[k - 1]
+              and max(len(line) for line in lines) - indents[k] <= CODE_LINE_MAX
+              and len(text.split(" ")) <= CODE_WORDS * len(lines)):
+            elements.append(("pre", "\n".join(line[indents[k]:] for line in lines)))
+        elif len(text) <= HEADING_MAX and text[-1] not in ".,;:!?" and (indents or text.upper() == text):
+            elements.append(("h2", text))
+        else:
+            elements.append(("p", text))
+    return elements
+
+
+def page_html(title, elements, script=""):
+    body, in_list = [], False
+    for tag, text in elements:
+        if (tag == "li") != in_list:
+            body.append("<ul>" if tag == "li" else "</ul>")
+            in_list = tag == "li"
+        body.append("<%s>%s</%s>" % (tag, html.escape(text, quote=False), tag))
+    if in_list:
+        body.append("</ul>")
+    return ('<!DOCTYPE html>\n<html><head><meta charset="utf-8"><title>%s</title>'
+            "<style>ul { list-style: none; }</style></head>\n<body>\n%s\n%s</body></html>\n") % (
+                html.escape(title), "\n".join(body), script)
+
+
+def chromium(page, name, option, suffix):
+    """What headless Chromium makes of the page saved as name.html in the
+    folder CHROMIUM_FOLDER names: with option "--print-to-pdf" the PDF
+    file, its header (date, title) and footer (address, "N/M") Chromium's
+    own; with "--dump-dom" the document after its scripts ran. Kept beside
+    the page and made again only when the page changes, since each start of
+    Chromium takes seconds."""
+    folder = CHROMIUM_FOLDER[0]
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, name + ".html")
+    out = os.path.join(folder, name + suffix)
+    if os.path.exists(out) and os.path.exists(path) and open(path).read() == page:
+        return open(out, "rb").read()
+    with open(path, "w") as html_file:
+        html_file.write(page)
+    with tempfile.TemporaryDirectory(prefix="quality-chromium-") as profile:
+        command = ["chromium", "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+                   "--user-data-dir=" + profile]
+        if option == "--print-to-pdf":
+            run(command + ["--print-to-pdf=" + out, "file://" + path])
+            result = open(out, "rb").read()
+        else:
+            result = run(command + [option, "file://" + path])
+            with open(out, "wb") as out_file:
+                out_file.write(result)
+    return result
+
+
+def chromium_texts(document):
+    """{damage: (damaged text, truth paragraphs, header and footer lines)} for
+    the document as a web page: printed by Chromium and extracted with
+    pdftotext ("chromium-pdf"; the truth has each block as a paragraph, the
+    lines of code joined), and copied as a browser copies it, its innerText
+    ("chromium-copy"; the truth has each block and each line of code as a
+    paragraph, all of which stand on a line of their own in the copy)."""
+    elements = page_elements(document)
+    name = slug(document["name"])
+    pdf = chromium(page_html(document["name"], elements), name, "--print-to-pdf", ".pdf")
+    printed = run(["pdftotext", "-enc", "UTF-8", "-", "-"], pdf).decode()
+    address = "file://" + os.path.join(CHROMIUM_FOLDER[0], name + ".html")
+    pdf_truth = [" ".join(text.split()) for _, text in elements]
+    dom = chromium(page_html(document["name"], elements, COPY_SCRIPT), name + "-copy", "--dump-dom", ".dom.html")
+    copy = html.unescape(COPY_PATTERN.search(dom.decode()).group(1)) + "\n"
+    copy_truth = [" ".join(line.split()) for _, text in elements for line in text.split("\n") if line.strip()]
+    return {"chromium-pdf": (printed, pdf_truth, [document["name"], address] + running_lines(printed)),
+            "chromium-copy": (copy, copy_truth, [])}
+
+
+def lines_right(cleaned, truth):
+    """(lines of the truth that stand as a whole line of the cleaned text,
+    spaces and tabs at their ends aside, each found at most as often as it
+    occurs there; lines of the truth)."""
+    present = Counter(" ".join(line.split()) for line in cleaned.split("\n"))
+    return sum((Counter(truth) & present).values()), len(truth)
+
+
+def copy_report(per_document, cleaner_names):
+    """The browser copies document by document: each cleaner's paragraph F1
+    and the share of the copy's lines kept as lines."""
+    names = [name for name in cleaner_names if any(key[1] == name for key in per_document)]
+    rows = []
+    for document in sorted({key[0] for key in per_document}, key=lambda d: (d.endswith(HELD_OUT), d)):
+        row = [document]
+        for cleaner in names:
+            f1, right = per_document[document, cleaner]
+            row.append("%.3f %.3f" % (f1, right))
+        rows.append(row)
+    columns = ["chromium-copy: F1 lines"] + names
+    widths = [max(len(row[i]) for row in [columns] + rows) for i in range(len(columns))]
+    return "\n".join("  ".join(cell.ljust(widths[i]) for i, cell in enumerate(row)).rstrip()
+                     for row in [columns] + rows)
 
 
 def cleaners(program, settings):
@@ -392,7 +540,8 @@ def main():
 
     settings = tempfile.TemporaryDirectory(prefix="quality-settings-")
     tools = [tool for tool in cleaners(args.program, settings.name) if re.search(args.only, tool[0])]
-    totals = {}
+    totals, copies = {}, {}
+    CHROMIUM_FOLDER[0] = os.path.abspath(os.path.join(texts, "chromium-pages"))
     for document in documents:
         for damage, (damaged, truth, furniture) in damaged_texts(document).items():
             folder = os.path.join(texts, damage)
@@ -407,6 +556,10 @@ def main():
                     out.write(cleaned)
                 counts = score(truth, furniture, cleaned, damage)
                 group = damage + (HELD_OUT if document["held out"] else "")
+                if damage == "chromium-copy":
+                    found, lines = lines_right(cleaned, truth)
+                    copies[document["name"] + (HELD_OUT if document["held out"] else ""), cleaner] = (
+                        scoring.f1(*counts[:3]), found / lines)
                 previous = totals.get((group, cleaner), [0] * len(counts))
                 totals[group, cleaner] = [a + b for a, b in zip(previous, counts)]
 
@@ -419,8 +572,13 @@ def main():
     print("\n".join(header))
     print()
     print(plain_table(rows))
+    if copies:
+        print()
+        print(copy_report(copies, [name for name, _, _ in tools]))
     with open(os.path.join(args.out, "quality.md"), "w") as out:
         out.write("\n".join(["- " + line.strip() for line in header]) + "\n\n" + markdown_table(rows) + "\n")
+        if copies:
+            out.write("\n```\n" + copy_report(copies, [name for name, _, _ in tools]) + "\n```\n")
     print("\nTable: %s; damaged and cleaned texts: %s/" % (os.path.join(args.out, "quality.md"), texts))
 
 
