@@ -379,6 +379,8 @@ TEST_F(Pipeline_test, PdfTextAndWebTextLeaveTheirOwnOutputAsItIs)
         "\xE2\x80\xA2\n\n\xE2\x80\xA2 compat42\n-\n- item two\n1.\n2. item\nThe text is avail-\nable, as de-\nfined.",
         // A form feed hid the reply mark after it from the first cleaning only.
         "Can we move it?\n\n\f> Thursday works for me.\n\nSounds good.",
+        // A form feed between blanks inside a line went and left both blanks behind.
+        "1. Back up your files \f job 1390\n\f",
     };
     for (const char* preset : {"PDF Text", "Web Text"}) {
         use_preset(preset);
