@@ -65,6 +65,7 @@ struct Clean_settings {
     bool keep_headings = false;
     bool find_lost_paragraph_ends = false;
     bool keep_unwrapped_lines = false;
+    bool keep_log_entries = false;
     // Whether a repair that mends lines runs (the list-marker one works
     // inside list recognition, and so does a part of keeping headings).
     bool line_repairs() const;

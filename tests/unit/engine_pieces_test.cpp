@@ -327,6 +327,9 @@ std::vector<std::string> repair_texts()
         "3. About this document\n3.1. Guiding rules\n\nThe first paragraph of the page, on one line however "
         "long it runs, past the width any text is wrapped at.\nItem one\nItem two\nItem three\nItem four\n"
         "Item five\nItem six\nItem seven\nItem eight\n\nshort\nlines\n",
+        "bc (1.07.1-3) unstable; urgency=medium\n  [ Ryan Kavanagh ]\n  * drop unneeded phony target\n"
+        "    in rules\n  * bump copyright years\n -- Ryan Kavanagh <rak@debian.org>  Wed, 01 Sep 2021 21:47:41 -0400\n"
+        "43.beta.1\n - build: fix dist tarball creation\n43.beta\n",
     };
     // Log lines next to a page break are like those of the page's body, and stay.
     std::string log;

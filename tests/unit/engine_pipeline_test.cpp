@@ -367,6 +367,33 @@ TEST_F(Pipeline_test, PdfTextAndWebTextKeepTheCaseOfEveryLetter)
     }
 }
 
+// A changelog without blank lines ran into one paragraph under "PDF Text"
+// and "Web Text": an entry's heading, its items, its sign-off and the next
+// entry's heading.
+constexpr const char* changelog = "bc (1.07.1-2) unstable; urgency=medium\n"
+                                  "  * Fix circular dependency in Makefile\n"
+                                  "    Thanks: Steve Langasek (Closes: #889176)\n"
+                                  "  * Update Vcs-* fields to point to salsa\n"
+                                  " -- Ryan Kavanagh <rak@debian.org>  Thu, 22 Mar 2018 12:20:34 -0400\n"
+                                  "bc (1.07.1-1) unstable; urgency=medium\n"
+                                  "  * New upstream version 1.07.1\n"
+                                  " -- Ryan Kavanagh <rak@debian.org>  Sun, 18 Mar 2018 10:00:00 -0400\n";
+
+TEST_F(Pipeline_test, PdfTextAndWebTextKeepTheEntriesOfAChangelogApart)
+{
+    for (const char* preset : {"PDF Text", "Web Text"}) {
+        use_preset(preset);
+        EXPECT_EQ(clean(changelog), "bc (1.07.1-2) unstable; urgency=medium\n\n"
+                                    "* Fix circular dependency in Makefile Thanks: Steve Langasek (Closes: #889176)\n\n"
+                                    "* Update Vcs-* fields to point to salsa\n\n"
+                                    "-- Ryan Kavanagh <rak@debian.org> Thu, 22 Mar 2018 12:20:34 -0400\n\n"
+                                    "bc (1.07.1-1) unstable; urgency=medium\n\n"
+                                    "* New upstream version 1.07.1\n\n"
+                                    "-- Ryan Kavanagh <rak@debian.org> Sun, 18 Mar 2018 10:00:00 -0400")
+            << preset;
+    }
+}
+
 // The repair presets leave their own output as it is. "e.g." at a line's
 // start was taken for the list marker "e." and became "e. g.", and then "E. G.".
 TEST_F(Pipeline_test, PdfTextAndWebTextLeaveTheirOwnOutputAsItIs)
@@ -381,6 +408,7 @@ TEST_F(Pipeline_test, PdfTextAndWebTextLeaveTheirOwnOutputAsItIs)
         "Can we move it?\n\n\f> Thursday works for me.\n\nSounds good.",
         // A form feed between blanks inside a line went and left both blanks behind.
         "1. Back up your files \f job 1390\n\f",
+        changelog,
     };
     for (const char* preset : {"PDF Text", "Web Text"}) {
         use_preset(preset);

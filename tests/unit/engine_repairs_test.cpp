@@ -430,6 +430,49 @@ TEST_F(Repairs_test, LinesThatWereNeverWrappedStandApart)
                      "The build needs the following packages, which the script installs:\n- cmake\n- ninja-build"}});
 }
 
+// A changelog or NEWS file without blank lines ran into one paragraph: an
+// entry's heading, its items and its sign-off, a NEWS item and the next
+// release's number.
+TEST_F(Repairs_test, LogEntriesKeepTheirHeadingsItemsAndSignOffsApart)
+{
+    set_list_ids(1);
+    set("rep-dash word not list marker", 1);
+    set("rep-keep log entries", 1);
+    expect_cleaned({
+        {"bash (5.2-3) unstable; urgency=medium\n  * Apply upstream patches.\n    Closes: #1024602.\n"
+         " -- Matthias Klose <doko@debian.org>  Sat, 31 Dec 2022 11:32:01 +0100\nbash (5.2-2) unstable; urgency=low",
+         "bash (5.2-3) unstable; urgency=medium\n\n  * Apply upstream patches.\n    Closes: #1024602.\n\n"
+         " -- Matthias Klose <doko@debian.org>  Sat, 31 Dec 2022 11:32:01 +0100\n\nbash (5.2-2) unstable; urgency=low"},
+        // As pdftotext -raw gives it, without the indentation.
+        {"bc (1.07.1-2) unstable; urgency=medium\n* Fix the watch file\n"
+         "-- Ryan Kavanagh <rak@debian.org> Thu, 22 Mar 2018 12:20:34 -0400",
+         "bc (1.07.1-2) unstable; urgency=medium\n\n* Fix the watch file\n\n"
+         "-- Ryan Kavanagh <rak@debian.org> Thu, 22 Mar 2018 12:20:34 -0400"},
+        {"  [ Ond\xC5\x99"
+         "ej Nov\xC3\xBD ]\n  * d/copyright: Use https\n  [ Ryan Kavanagh ]\n  * drop a target",
+         "  [ Ond\xC5\x99"
+         "ej Nov\xC3\xBD ]\n\n  * d/copyright: Use https\n\n  [ Ryan Kavanagh ]\n\n  * drop a target"},
+        {"2024-05-01  Ada Lovelace  <ada@example.org>\n\t* engine.c (run): Check the size.",
+         "2024-05-01  Ada Lovelace  <ada@example.org>\n\n\t* engine.c (run): Check the size."},
+        {"43.beta.1\n - build: fix dist tarball creation\n43.beta\n - symbolic: folder icons",
+         "43.beta.1\n - build: fix dist tarball creation\n\n43.beta\n - symbolic: folder icons"},
+        // Must not change: an item's lines set in as far as its marker or
+        // farther, an indented first line of a paragraph, items in a row,
+        // quoted lines, an e-mail signature, a shell test and a call that
+        // look like an entry's lines.
+        {"- an item that wraps\nonto a line as far left as its marker\n  * a nested one\n    going on",
+         "- an item that wraps\nonto a line as far left as its marker\n  * a nested one\n    going on"},
+        {"    The first line of a paragraph is set in\nand the paragraph goes on.",
+         "    The first line of a paragraph is set in\nand the paragraph goes on."},
+        {"  * one\n  * two\n- three", "  * one\n  * two\n- three"},
+        {">   * quoted item\n> and its text", ">   * quoted item\n> and its text"},
+        {"Thanks.\n-- \nRobin Hale <robin@example.org>", "Thanks.\n-- \nRobin Hale <robin@example.org>"},
+        {"if\n  [ -f /etc/profile ]\nthen", "if\n  [ -f /etc/profile ]\nthen"},
+        {"We call run (x, y); urgency=high is the default\nfor it.",
+         "We call run (x, y); urgency=high is the default\nfor it."},
+    });
+}
+
 // "Web Text" ran the lines of a browser's copy (each a paragraph, heading,
 // list item or code line) into one another.
 TEST_F(Repairs_test, WebTextKeepsTheLinesOfABrowsersCopy)
