@@ -4,8 +4,9 @@
 restore real documents damaged the way users meet them.
 
 The documents are files that Debian packages install (licences, READMEs,
-FAQs, manual pages); they are read where they are installed, never copied
-into the project, and one that is missing is skipped with a note.
+FAQs, manual pages, changelogs and NEWS files); they are read where they are
+installed, never copied into the project, and one that is missing is
+skipped with a note.
 
 Ground truth, made mechanically from each document:
   plain text   its blank-line-separated blocks, each one paragraph: the
@@ -49,6 +50,10 @@ Damage, made with the real tools from the ground truth:
                line between blank lines, shorter ones and list items
                (headings, items, terms, code lines) are lines of their own
                without blank lines between them.
+  log-lines    a changelog or NEWS file with its blank lines removed (only
+               for these documents, of kind "log"). Their truth (log_truth)
+               has each list item, entry heading, release number, "[ Name ]"
+               line and sign-off as a paragraph.
   chromium-pdf, chromium-copy
                the document as a simple web page (page_elements: headings,
                paragraphs, lists, code blocks), printed by headless Chromium
@@ -105,8 +110,13 @@ DOCUMENTS = [  # name, kind, installed file, Debian package, held out of tuning
     ("base-files FAQ", "text", "/usr/share/doc/base-files/FAQ", "base-files", True),
     ("fakeroot(1)", "man", "/usr/share/man/man1/fakeroot.1.gz", "fakeroot", True),
     ("mv(1)", "man", "/usr/share/man/man1/mv.1.gz", "coreutils", True),
+    ("bc changelog", "log", "/usr/share/doc/bc/changelog.Debian.gz", "bc", False),
+    ("adwaita-icon-theme NEWS", "log", "/usr/share/doc/adwaita-icon-theme/NEWS.gz", "adwaita-icon-theme", False),
+    ("apg changelog", "log", "/usr/share/doc/apg/changelog.Debian.gz", "apg", True),
+    ("adduser NEWS.Debian", "log", "/usr/share/doc/adduser/NEWS.Debian.gz", "adduser", True),
 ]
-DAMAGES = ["pdf", "pdf-layout", "pdf-raw", "mail", "mail-styles", "web", "browser", "chromium-pdf", "chromium-copy"]
+DAMAGES = ["pdf", "pdf-layout", "pdf-raw", "mail", "mail-styles", "web", "browser", "chromium-pdf", "chromium-copy",
+           "log-lines"]
 HELD_OUT = " (held out)"
 CHROMIUM_FOLDER = [""]  # where the pages and Chromium's PDF files and copies are kept (main sets it)
 PDFTOTEXT_MODE = {"pdf": [], "pdf-layout": ["-layout"], "pdf-raw": ["-raw"]}
@@ -127,6 +137,9 @@ NESTED_ATTRIBUTIONS = ["On Mon, 2 Oct 2023, Robin Smith wrote:", "> On Sun, 1 Oc
 BROWSER_LINE_MAX = 120
 LIST_START = re.compile(r"(?:[-*\u2022]|\d+[.)]|[a-z][.)]|\(\w+\))\s")
 RULE_LINE = re.compile(r"[-=*_~]{3,}")
+# The lines that frame a changelog's entry: "[ Name ]" over a contributor's
+# items, and the sign-off " -- Name <mail>  date".
+LOG_FRAME = re.compile(r"\[ .+ \]|-- .*<[^<>@]+@[^<>]+>.*")
 # The simple web page made of a document for Chromium: a heading is a line
 # of at most this many characters without an end mark.
 HEADING_MAX = 60
@@ -174,6 +187,39 @@ def man_truth(source):
                    source.encode()).decode()
     lines = [" ".join(scoring.words(line)) for line in rendered.split("\n") if scoring.words(line)]
     return lines[1:-1]
+
+
+def log_truth(source):
+    """A changelog's or NEWS file's paragraphs: blocks split at blank lines,
+    and also before a list item and before a line set out to the left of its
+    block's first line; a line at the left margin (an entry's heading, a
+    release's number) and the lines that frame an entry (LOG_FRAME) are
+    paragraphs of their own."""
+    result, block, block_indent = [], [], 0
+    for line in source.split("\n") + [""]:
+        if RULE_LINE.fullmatch(line.strip()):
+            continue
+        line = line.expandtabs()
+        indent, text = len(line) - len(line.lstrip()), line.strip()
+        alone = indent == 0 or bool(LOG_FRAME.fullmatch(text))
+        if block and (not text or alone or LIST_START.match(text) or indent < block_indent):
+            result.append(" ".join(block))
+            block = []
+        if not text:
+            continue
+        if not block:
+            block_indent = indent
+        block.extend(scoring.words(line))
+        if alone:
+            result.append(" ".join(block))
+            block = []
+    return result
+
+
+def log_lines_damage(source):
+    """A changelog or NEWS file whose blank lines are gone, its lines as they
+    are otherwise."""
+    return "\n".join(line.rstrip() for line in source.split("\n") if line.strip()) + "\n"
 
 
 def troff_escaped(paragraph):
@@ -311,18 +357,20 @@ def damaged_texts(document):
     result["web"] = (web_damage(truth, random.Random("web " + document["name"])), truth, [])
     result["browser"] = (browser_damage(truth), truth, [])
     result.update(chromium_texts(document))
+    if document["kind"] == "log":
+        result["log-lines"] = (log_lines_damage(document["source"]), truth, [])
     return result
 
 
 def page_elements(document):
     """The document as the blocks of a simple web page: (tag, text), the tag
-    h2, p, li or pre. A manual page's lines are paragraphs, list items or,
-    in capitals, headings. A plain text's blocks (split as text_truth does)
+    h2, p, li or pre. The paragraphs of a manual page, changelog or NEWS
+    file are paragraphs, list items or, in capitals, headings. A plain text's blocks (split as text_truth does)
     are list items where a list marker opens them, code (pre, its lines
     kept) where they have two or more short lines of few words set in
     deeper than the block before, and headings where they are short and end
     in no mark."""
-    if document["kind"] == "man":
+    if document["kind"] in ("man", "log"):
         blocks, indents = [[paragraph] for paragraph in document["truth"]], None
     else:
         blocks, block = [], []
@@ -532,7 +580,7 @@ def main():
             notes.append("skipped %s: %s is missing (Debian package %s)" % (name, path, package))
             continue
         source = read_source(path)
-        truth = man_truth(source) if kind == "man" else text_truth(source)
+        truth = {"man": man_truth, "log": log_truth}.get(kind, text_truth)(source)
         documents.append({"name": name, "kind": kind, "path": path, "source": source, "truth": truth,
                           "held out": held_out})
         notes.append("%s: %s (%s), %d paragraphs, %d words%s" % (

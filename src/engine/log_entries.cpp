@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Repair of changelogs and NEWS files whose blank lines are gone, or that
 // never had any: there joining runs an entry's heading, its items and its
-// sign-off into one paragraph. The lines that frame an entry stand apart:
-// a Debian changelog's "package (1.2-3) unstable; urgency=medium" and
-// " -- Name <mail>  date", the "[ Name ]" over a contributor's items and the
-// "2024-05-01  Name  <mail>" of a GNU ChangeLog. And a list item ends at a
+// sign-off into one paragraph. The lines that open an entry stand apart: a
+// Debian changelog's "package (1.2-3) unstable; urgency=medium", the
+// "[ Name ]" over a contributor's items and the "2024-05-01  Name  <mail>" of
+// a GNU ChangeLog; and the sign-off " -- Name <mail>  date" begins a
+// paragraph of its own. And a list item ends at a
 // line set out to the left of its marker, as an item of a changelog ends at
 // its sign-off or a NEWS file's item at the next release's number: the
 // item's own lines are set in at least as far as its marker.
@@ -64,11 +65,15 @@ bool is_contributor(std::string_view text)
            name.find_first_of("[]-=$/\"'") == std::string_view::npos;
 }
 
-bool frames_entry(std::string_view text)
+// A line that opens an entry or a contributor's items, and is never wrapped.
+bool opens_entry(std::string_view text)
 {
-    return (text.starts_with("-- ") && holds_mail_address(text)) || is_contributor(text) ||
-           is_changelog_heading(text) || is_dated_entry(text);
+    return is_contributor(text) || is_changelog_heading(text) || is_dated_entry(text);
 }
+
+// The sign-off, which a mail program may have wrapped before its date's end:
+// the line after it is its own but when another entry begins there.
+bool is_sign_off(std::string_view text) { return text.starts_with("-- ") && holds_mail_address(text); }
 
 bool is_quoted(std::string_view line)
 {
@@ -76,15 +81,18 @@ bool is_quoted(std::string_view line)
     return first != std::string_view::npos && line[first] == '>';
 }
 
-// What remembered holds while a list item goes on into the next piece: the
-// width of the indentation before its marker.
-std::size_t item_indent(const std::vector<std::string>& remembered) { return remembered.front().size(); }
-
 } // namespace
 
 std::size_t Cleaning_engine::keep_log_entries(Line_list& lines, Repair_span span) const
 {
-    std::vector<std::string>& item = *span.remembered;
+    // What is carried from line to line, and from piece to piece: whether
+    // the line before was text, and the indentation before the marker of the
+    // list item the line belongs to, as that many blanks (none: no item, or
+    // one at the margin, which no line is set out from).
+    std::vector<std::string>& state = *span.remembered;
+    state.resize(2);
+    std::string& after_text = state[0];
+    std::string& item = state[1];
     Line_list& repaired = *span.spare;
     repaired.reserve(lines.size() + lines.size() / 4);
     for (std::size_t j = 0; j < span.from; ++j)
@@ -94,19 +102,27 @@ std::size_t Cleaning_engine::keep_log_entries(Line_list& lines, Repair_span span
     for (; span.decides(i, lines); ++i) {
         std::string& line = lines[i];
         const std::string_view text = mail_text(line);
+        const bool opens_after_text = !after_text.empty();
+        after_text.assign(text.empty() ? "" : "text");
         bool ends = false;
         if (text.empty() || is_quoted(line)) {
             item.clear();
-        } else if (i + 1 < lines.size() && !mail_text(lines[i + 1]).empty()) {
-            const std::string& next = lines[i + 1];
-            const int next_indent = indent_width(next, run_settings.tab_stops);
+        } else {
+            // An item that opens a block of lines is a paragraph's, whose
+            // lines may be set in by chance, as a web page's copy has them.
             if (list_marker_length(line) != 0)
-                item.assign(1, std::string(static_cast<std::size_t>(indent_width(line, run_settings.tab_stops)), ' '));
-            const bool item_ended = !item.empty() && !is_quoted(next) && list_marker_length(next) == 0 &&
-                                    static_cast<std::size_t>(next_indent) < item_indent(item);
-            ends = item_ended || frames_entry(text) || frames_entry(mail_text(next));
-            if (ends || list_marker_length(next) != 0)
-                item.clear();
+                item.assign(opens_after_text ? static_cast<std::size_t>(indent_width(line, run_settings.tab_stops)) : 0,
+                            ' ');
+            if (i + 1 < lines.size() && !mail_text(lines[i + 1]).empty()) {
+                const std::string& next = lines[i + 1];
+                const bool item_ended =
+                    !is_quoted(next) && list_marker_length(next) == 0 &&
+                    static_cast<std::size_t>(indent_width(next, run_settings.tab_stops)) < item.size();
+                const std::string_view next_text = mail_text(next);
+                ends = item_ended || opens_entry(text) || opens_entry(next_text) || is_sign_off(next_text);
+                if (ends)
+                    item.clear();
+            }
         }
         repaired.push_back(std::move(line));
         if (ends)

@@ -462,6 +462,9 @@ TEST_F(Repairs_test, LogEntriesKeepTheirHeadingsItemsAndSignOffsApart)
         // look like an entry's lines.
         {"- an item that wraps\nonto a line as far left as its marker\n  * a nested one\n    going on",
          "- an item that wraps\nonto a line as far left as its marker\n  * a nested one\n    going on"},
+        // An item that opens its block, set in by chance as a web page's copy may have it.
+        {"\n  2. Grant of Licence. Subject to the terms\nLicense, each Contributor grants",
+         "\n  2. Grant of Licence. Subject to the terms\nLicense, each Contributor grants"},
         {"    The first line of a paragraph is set in\nand the paragraph goes on.",
          "    The first line of a paragraph is set in\nand the paragraph goes on."},
         {"  * one\n  * two\n- three", "  * one\n  * two\n- three"},
