@@ -30,12 +30,14 @@ bool holds_mail_address(std::string_view text)
 // brackets, the distributions and then the urgency.
 bool is_changelog_heading(std::string_view text)
 {
-    const std::size_t name_end = text.find(" (");
-    if (name_end == 0 || name_end == std::string_view::npos)
+    // Every line is asked: the name is read up to its first character that
+    // no package name holds, and never on through a long line.
+    std::size_t name_end = 0;
+    while (name_end < text.size() && (is_lower(text[name_end]) || is_digit(text[name_end]) || text[name_end] == '.' ||
+                                      text[name_end] == '+' || text[name_end] == '-'))
+        ++name_end;
+    if (name_end == 0 || !text.substr(name_end).starts_with(" ("))
         return false;
-    for (const char c : text.substr(0, name_end))
-        if (!(is_lower(c) || is_digit(c) || c == '.' || c == '+' || c == '-'))
-            return false;
     const std::size_t version_end = text.find(')', name_end);
     const std::size_t urgency = text.find("; urgency=", version_end);
     return version_end != std::string_view::npos && urgency != std::string_view::npos &&
@@ -110,14 +112,16 @@ std::size_t Cleaning_engine::keep_log_entries(Line_list& lines, Repair_span span
         } else {
             // An item that opens a block of lines is a paragraph's, whose
             // lines may be set in by chance, as a web page's copy has them.
-            if (list_marker_length(line) != 0)
-                item.assign(opens_after_text ? static_cast<std::size_t>(indent_width(line, run_settings.tab_stops)) : 0,
-                            ' ');
+            // (The markers of most lines need not be looked for: a line set
+            // out from an open item has ended it.)
+            const auto indent = static_cast<std::size_t>(indent_width(line, run_settings.tab_stops));
+            if ((!item.empty() || (opens_after_text && indent > 0)) && list_marker_length(line) != 0)
+                item.assign(opens_after_text ? indent : 0, ' ');
             if (i + 1 < lines.size() && !mail_text(lines[i + 1]).empty()) {
                 const std::string& next = lines[i + 1];
                 const bool item_ended =
-                    !is_quoted(next) && list_marker_length(next) == 0 &&
-                    static_cast<std::size_t>(indent_width(next, run_settings.tab_stops)) < item.size();
+                    static_cast<std::size_t>(indent_width(next, run_settings.tab_stops)) < item.size() &&
+                    !is_quoted(next) && list_marker_length(next) == 0;
                 const std::string_view next_text = mail_text(next);
                 ends = item_ended || opens_entry(text) || opens_entry(next_text) || is_sign_off(next_text);
                 if (ends)
