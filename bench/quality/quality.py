@@ -83,7 +83,6 @@ attribution and sign-off lines that no longer stand on a line of their own.
 """
 import argparse
 import gzip
-import hashlib
 import html
 import os
 import random
@@ -365,11 +364,11 @@ def damaged_texts(document):
 def page_elements(document):
     """The document as the blocks of a simple web page: (tag, text), the tag
     h2, p, li or pre. The paragraphs of a manual page, changelog or NEWS
-    file are paragraphs, list items or, in capitals, headings. A plain text's blocks (split as text_truth does)
-    are list items where a list marker opens them, code (pre, its lines
-    kept) where they have two or more short lines of few words set in
-    deeper than the block before, and headings where they are short and end
-    in no mark."""
+    file are paragraphs, list items or, in capitals, headings. A plain
+    text's blocks (split as text_truth does) are list items where a list
+    marker opens them, code (pre, its lines kept) where they have two or
+    more short lines of few words set in deeper than the block before, and
+    headings where they are short and end in no mark."""
     if document["kind"] in ("man", "log"):
         blocks, indents = [[paragraph] for paragraph in document["truth"]], None
     else:
@@ -428,6 +427,9 @@ def chromium(page, name, option, suffix):
         return open(out, "rb").read()
     with open(path, "w") as html_file:
         html_file.write(page)
+    # A profile of its own, so that no run sees another's; no sandbox, which
+    # Chromium refuses to set up for root and in containers without user
+    # namespaces.
     with tempfile.TemporaryDirectory(prefix="quality-chromium-") as profile:
         command = ["chromium", "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
                    "--user-data-dir=" + profile]

@@ -5,10 +5,10 @@
 // Debian changelog's "package (1.2-3) unstable; urgency=medium", the
 // "[ Name ]" over a contributor's items and the "2024-05-01  Name  <mail>" of
 // a GNU ChangeLog; and the sign-off " -- Name <mail>  date" begins a
-// paragraph of its own. And a list item ends at a
-// line set out to the left of its marker, as an item of a changelog ends at
-// its sign-off or a NEWS file's item at the next release's number: the
-// item's own lines are set in at least as far as its marker.
+// paragraph of its own. And a list item ends at a line set out to the left
+// of its marker, as an item of a changelog ends at its sign-off or a NEWS
+// file's item at the next release's number: the item's own lines are set in
+// at least as far as its marker.
 #include "Cleaning_engine.h"
 
 #include "text_chars.h"
@@ -57,14 +57,14 @@ bool is_dated_entry(std::string_view text)
 }
 
 // "[ Name ]": a name begins with a capital (or a letter beyond ASCII), and
-// holds none of the marks of a shell's test, "[ -f file ]".
+// holds none of the marks of a shell's test, "[ -f file ]", "[ "$a" = b ]".
 bool is_contributor(std::string_view text)
 {
     if (text.size() <= 4 || !text.starts_with("[ ") || !text.ends_with(" ]"))
         return false;
     const std::string_view name = text.substr(2, text.size() - 4);
     return (is_upper(name.front()) || static_cast<unsigned char>(name.front()) >= 0x80) &&
-           name.find_first_of("[]-=$/\"'") == std::string_view::npos;
+           name.find_first_of("[]=$/\"'") == std::string_view::npos;
 }
 
 // A line that opens an entry or a contributor's items, and is never wrapped.
@@ -73,8 +73,8 @@ bool opens_entry(std::string_view text)
     return is_contributor(text) || is_changelog_heading(text) || is_dated_entry(text);
 }
 
-// The sign-off, which a mail program may have wrapped before its date's end:
-// the line after it is its own but when another entry begins there.
+// The sign-off, which a mail program may have wrapped before its date's end,
+// so that the line after it may still be part of it.
 bool is_sign_off(std::string_view text) { return text.starts_with("-- ") && holds_mail_address(text); }
 
 bool is_quoted(std::string_view line)

@@ -449,9 +449,9 @@ TEST_F(Repairs_test, LogEntriesKeepTheirHeadingsItemsAndSignOffsApart)
          "bc (1.07.1-2) unstable; urgency=medium\n\n* Fix the watch file\n\n"
          "-- Ryan Kavanagh <rak@debian.org> Thu, 22 Mar 2018 12:20:34 -0400"},
         {"  [ Ond\xC5\x99"
-         "ej Nov\xC3\xBD ]\n  * d/copyright: Use https\n  [ Ryan Kavanagh ]\n  * drop a target",
+         "ej Nov\xC3\xBD ]\n  * d/copyright: Use https\n  [ Anne-Marie Kavanagh ]\n  * drop a target",
          "  [ Ond\xC5\x99"
-         "ej Nov\xC3\xBD ]\n\n  * d/copyright: Use https\n\n  [ Ryan Kavanagh ]\n\n  * drop a target"},
+         "ej Nov\xC3\xBD ]\n\n  * d/copyright: Use https\n\n  [ Anne-Marie Kavanagh ]\n\n  * drop a target"},
         {"2024-05-01  Ada Lovelace  <ada@example.org>\n\t* engine.c (run): Check the size.",
          "2024-05-01  Ada Lovelace  <ada@example.org>\n\n\t* engine.c (run): Check the size."},
         {"43.beta.1\n - build: fix dist tarball creation\n43.beta\n - symbolic: folder icons",
