@@ -3,7 +3,11 @@
 // there the blank line between two paragraphs is gone. The last line of a
 // paragraph is told by being much shorter than the lines of text around it,
 // and an entry of a manual page's option list begins with the option. A
-// blank line sets the paragraphs apart.
+// blank line sets the paragraphs apart. In justified text only a paragraph's
+// last line falls short of the full width: with full_lines_go_on, a line
+// that reaches it goes on into the next, also after a sentence end or a ":"
+// (which the paragraph joining would end the paragraph at), and the two
+// become one line.
 #include "Cleaning_engine.h"
 
 #include "text_chars.h"
@@ -22,6 +26,11 @@ constexpr double short_part = 0.8;
 // The full lines of a text are about as wide as each other: within this
 // part of the widest of them.
 constexpr double full_spread = 0.9;
+// A line at least this part of the text's width reaches the full width: the
+// widths of a justified text's full lines, measured by their letters, spread
+// a few hundredths either side of it, and a paragraph's last line comes as
+// close only now and then.
+constexpr double full_part = 0.97;
 // Fewer lines of text around than this tell no width.
 constexpr std::size_t least_lines = 6;
 
@@ -36,6 +45,17 @@ bool begins_with_option(std::string_view text)
     else
         return false;
     return !text.empty() && is_letter(text.front());
+}
+
+// Whether text may go on a sentence of the line before: it begins with a
+// word of letters that is no label ("Q:", "Note:", "A.") nor a command's
+// option, where a new paragraph, an entry or a heading would begin.
+bool goes_on_with(std::string_view text)
+{
+    if (text.empty() || !is_letter(text.front()))
+        return false;
+    const std::string_view word = text.substr(0, text.find(' '));
+    return !word.ends_with(':') && !word.ends_with('.') && !word.ends_with(')');
 }
 
 // How wide text is printed in a proportional font, in widths of a small
@@ -190,15 +210,63 @@ std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_s
         return window.size() >= least_lines && measured < short_part * text_width(window);
     };
 
+    // A full line that ends a sentence or announces what follows, before a
+    // line that begins no paragraph of its own.
+    auto goes_on = [&](std::size_t i) {
+        if (!run_settings.full_lines_go_on || ahead_widths[i] == 0 || i + 1 == lines.size() ||
+            ahead_widths[i + 1] == 0 || window.size() < least_lines)
+            return false;
+        const std::string_view line = trim(lines[i]);
+        const std::string_view next = trim(lines[i + 1]);
+        if (!line.ends_with(':') && !ends_sentence(line.substr(line.rfind(' ') + 1)))
+            return false;
+        if (!goes_on_with(next) || list_marker_length(lines[i + 1]) != 0)
+            return false;
+        return ahead_widths[i] >= full_part * text_width(window);
+    };
+    // The lines from `joining` on go on into the line being decided; they
+    // become one line with it, measured as one.
+    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    std::size_t joining = none;
+    std::string joined;
+    auto put_joined = [&](std::size_t last) {
+        joined.assign(trim_right(lines[joining]));
+        for (std::size_t k = joining + 1; k <= last; ++k) {
+            joined += ' ';
+            if (run_settings.join_spaces_between_sents == 2 && ends_sentence(joined.substr(joined.rfind(' ') + 1)))
+                joined += ' ';
+            joined += trim_left(lines[k]);
+        }
+        for (std::size_t k = joining; k <= last; ++k)
+            drop(ahead_widths[k]);
+        const double width = printed_width(trim(joined));
+        add(width);
+        put(std::string(joined), width);
+        joining = none;
+    };
+
     std::size_t i = span.from;
     for (; span.decides(i, lines); ++i) {
         move_window_to(i);
+        if (goes_on(i)) {
+            // The line it goes on into waits for the next piece: so does it.
+            if (!span.decides(i + 1, lines))
+                break;
+            if (joining == none)
+                joining = i;
+            continue;
+        }
         const bool ends = ends_paragraph(i);
-        put(std::move(lines[i]), ahead_widths[i]);
+        if (joining != none)
+            put_joined(i);
+        else
+            put(std::move(lines[i]), ahead_widths[i]);
         if (ends)
             put(std::string(), 0);
     }
     const std::size_t undecided = repaired.size();
+    if (joining != none)
+        i = joining;
     repaired.insert(repaired.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(i)),
                     std::make_move_iterator(lines.end()));
     lines.swap(repaired);

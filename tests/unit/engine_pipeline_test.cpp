@@ -353,6 +353,51 @@ TEST_F(Pipeline_test, PdfTextAndWebTextKeepTheSpacingAfterASentenceEnd)
                            "Then it passes.");
 }
 
+// In justified text a line that reaches the full width goes on, whatever
+// its last word: "PDF Text" ended a paragraph at each such line that ended
+// a sentence, also where a word hyphenated across it came together, and at
+// each that ended with ":" before the paragraph's short last line.
+TEST_F(Pipeline_test, PdfTextJoinsAFullLineOfJustifiedTextAcrossItsSentenceEnd)
+{
+    use_preset("PDF Text");
+    const std::string text = "To send us a change, fork the project and open a pull request from\n"
+                             "your copy; for that you need to be able to log in to the GitHub site.\n"
+                             "If you don't already have a GitHub account, make one for free: it\n"
+                             "takes a minute, and the same account works for every other project\n"
+                             "on the site.\n"
+                             "Python is a high-level, general-purpose and dynamic programming lan-\n"
+                             "guage. It incorporates modules, exceptions, dynamic typing, very high\n"
+                             "level dynamic data types, and classes, and it supports several ways\n"
+                             "of programming beyond the object-oriented one, such as the following:\n"
+                             "procedural and functional programming.\n"
+                             "The next paragraph starts here and runs on for a while until its\n"
+                             "last line, which is short.\n";
+    EXPECT_EQ(clean(text), "To send us a change, fork the project and open a pull request from your copy; for that you "
+                           "need to be able to log in to the GitHub site. If you don't already have a GitHub account, "
+                           "make one for free: it takes a minute, and the same account works for every other project "
+                           "on the site.\n\n"
+                           "Python is a high-level, general-purpose and dynamic programming language. It incorporates "
+                           "modules, exceptions, dynamic typing, very high level dynamic data types, and classes, and "
+                           "it supports several ways of programming beyond the object-oriented one, such as the "
+                           "following: procedural and functional programming.\n\n"
+                           "The next paragraph starts here and runs on for a while until its last line, which is "
+                           "short.");
+    // Must not change: a full line before a label, a section number or a
+    // command, which begin a paragraph of their own.
+    const std::string labels = "Q: Why does the program read its whole input before it writes any\n"
+                               "of its output, and how much memory does it take while it does that?\n"
+                               "A: It needs to see the lines around each one before it decides, so\n"
+                               "it keeps as many of them as it looks at, and a few pieces of text.\n"
+                               "1.2. The pieces are about sixty kilobytes each, and never fewer lines.\n"
+                               "$ quillmend-clean -p \"PDF Text\" < input.txt > output.txt\n";
+    EXPECT_EQ(clean(labels), "Q: Why does the program read its whole input before it writes any of its output, and how "
+                             "much memory does it take while it does that?\n\n"
+                             "A: It needs to see the lines around each one before it decides, so it keeps as many of "
+                             "them as it looks at, and a few pieces of text.\n\n"
+                             "1.2. The pieces are about sixty kilobytes each, and never fewer lines.\n\n"
+                             "$ quillmend-clean -p \"PDF Text\" < input.txt > output.txt");
+}
+
 // "PDF Text" and "Web Text" changed the case an author set: "CPython" to
 // "Cpython", "b) use" to "B) use", a sentence's first word in small letters.
 TEST_F(Pipeline_test, PdfTextAndWebTextKeepTheCaseOfEveryLetter)
