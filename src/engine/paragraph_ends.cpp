@@ -31,6 +31,9 @@ constexpr double full_spread = 0.9;
 // a few hundredths either side of it, and a paragraph's last line comes as
 // close only now and then.
 constexpr double full_part = 0.97;
+// Lines that pdftotext glued together in a narrow column are this many times
+// as wide as its full lines or more, three lines or so.
+constexpr double glued_part = 1 / 2.5;
 // Fewer lines of text around than this tell no width.
 constexpr std::size_t least_lines = 6;
 
@@ -109,27 +112,48 @@ double printed_width(std::string_view text)
     return static_cast<double>(halves) / 2;
 }
 
-// The width of the text's full lines, from the widths of the lines around in
-// ascending order: the width that the most lines come close to (the widest
-// of equals). Lines that extraction glued together are wider, each by its
-// own amount, and the last lines of paragraphs shorter.
-double text_width(const std::vector<double>& ascending)
+// The width that the most of the first `end` widths in ascending order come
+// close to (the widest of equals), and how many do.
+struct Densest {
+    double width = 0;
+    std::size_t lines = 0;
+};
+Densest densest(const std::vector<double>& ascending, std::size_t end)
 {
-    double width = ascending.back();
-    std::size_t most = 0;
+    Densest found{ascending[end - 1], 0};
     // Down from the widest; close: the first of the lines close to line k.
     // Line k is close to k + 1 lines at most: once that many are close to a
     // wider one, the lines below change nothing.
-    for (std::size_t k = ascending.size(), close = k; k-- > 0 && most < k + 1;) {
+    for (std::size_t k = end, close = k; k-- > 0 && found.lines < k + 1;) {
         close = std::min(close, k + 1);
         while (close > 0 && ascending[close - 1] >= full_spread * ascending[k])
             --close;
-        if (k + 1 - close > most) {
-            most = k + 1 - close;
-            width = ascending[k];
-        }
+        if (k + 1 - close > found.lines)
+            found = {ascending[k], k + 1 - close};
     }
-    return width;
+    return found;
+}
+
+// The width of the text's full lines, from the widths of the lines around in
+// ascending order: the width that the most lines come close to. Lines that
+// extraction glued together are wider, each by its own amount, and the last
+// lines of paragraphs shorter. In a narrow column, whose full lines spread
+// widely, a few glued lines could outnumber the full lines of any one width:
+// a width of a quarter to glued_part of theirs that half as many lines come
+// close to is the text's, and the wider lines are glued ones. (A manual
+// page's descriptions of options, half as wide as its text, are lines of
+// their own.)
+double text_width(const std::vector<double>& ascending)
+{
+    const Densest most = densest(ascending, ascending.size());
+    const std::size_t narrower = static_cast<std::size_t>(
+        std::upper_bound(ascending.begin(), ascending.end(), most.width * glued_part) - ascending.begin());
+    if (narrower == 0)
+        return most.width;
+    const Densest narrow = densest(ascending, narrower);
+    return narrow.lines == most.lines && narrow.width >= most.width / 4 && 3 * most.lines <= ascending.size()
+               ? narrow.width
+               : most.width;
 }
 
 } // namespace

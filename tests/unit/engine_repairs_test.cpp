@@ -348,6 +348,32 @@ TEST_F(Repairs_test, LostParagraphEndsAreFoundAtShortLinesAndOptions)
     });
 }
 
+// In a narrow column, where a few lines glued together came close to each
+// other as often as the full lines of any one width did, the glued ones were
+// taken for the text's width, and every line of the column for a
+// paragraph's last: "damaged on its way," / "" / "through electronic mail".
+TEST_F(Repairs_test, GluedLinesDoNotSetTheWidthOfANarrowColumn)
+{
+    set("rep-find lost paragraph ends", 1);
+    const std::string column = "the licence is sent with every copy of the programs,\n"
+                               "and it tells you what you may do with it: you may copy it, give it away or sell it and "
+                               "change it as long as you pass the same freedom on to people who get\n"
+                               "it from you, and a copy that was damaged on its way,\n"
+                               "through electronic mail is sent again by its\n"
+                               "sender if it can still be had, and it may be sold together with other programs on one "
+                               "disk as long as each of them is under its own terms and none\n"
+                               "takes away from the others what they grant\n"
+                               "to the people who get them, and this holds,\n"
+                               "for every part of the program and for every copy of it that anyone makes or passes on. "
+                               "patents are a danger to every free program, and the licence\n"
+                               "says that any patent there is must be licensed for\n"
+                               "the free use of everyone or not at all, and\n"
+                               "each version of the licence is given a number that tells it apart from the others, and "
+                               "a program may say which version applies to it and its parts\n"
+                               "too, and a programmer who wants to use it in another\n";
+    EXPECT_EQ(clean(column), column);
+}
+
 // Page furniture goes first, so that the repairs after it see the last line
 // of a page next to the first of the next.
 TEST_F(Repairs_test, RepairsSeeAcrossAPageBreakOnceItsFurnitureIsGone)
