@@ -138,22 +138,22 @@ Densest densest(const std::vector<double>& ascending, std::size_t end)
 // ascending order: the width that the most lines come close to. Lines that
 // extraction glued together are wider, each by its own amount, and the last
 // lines of paragraphs shorter. In a narrow column, whose full lines spread
-// widely, a few glued lines could outnumber the full lines of any one width:
-// a width of a quarter to glued_part of theirs that half as many lines come
-// close to is the text's, and the wider lines are glued ones. (A manual
-// page's descriptions of options, half as wide as its text, are lines of
-// their own.)
+// widely, a few glued lines, a third of the lines around at most, could
+// come close to each other as often as the full lines of any one width do:
+// then a width of a quarter to glued_part of theirs that as many lines come
+// close to is the text's. (A manual page's descriptions of options, half as
+// wide as its text, are lines of their own; it takes no more than a tie.)
 double text_width(const std::vector<double>& ascending)
 {
     const Densest most = densest(ascending, ascending.size());
+    if (3 * most.lines > ascending.size())
+        return most.width;
     const std::size_t narrower = static_cast<std::size_t>(
         std::upper_bound(ascending.begin(), ascending.end(), most.width * glued_part) - ascending.begin());
     if (narrower == 0)
         return most.width;
     const Densest narrow = densest(ascending, narrower);
-    return narrow.lines == most.lines && narrow.width >= most.width / 4 && 3 * most.lines <= ascending.size()
-               ? narrow.width
-               : most.width;
+    return narrow.lines == most.lines && narrow.width >= most.width / 4 ? narrow.width : most.width;
 }
 
 } // namespace
