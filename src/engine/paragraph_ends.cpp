@@ -37,19 +37,6 @@ constexpr double glued_part = 1 / 2.5;
 // Fewer lines of text around than this tell no width.
 constexpr std::size_t least_lines = 6;
 
-// "-a, --archive", "--parents": a command's option that opens an entry of a
-// manual page or of a program's help; a number such as "-5" is none.
-bool begins_with_option(std::string_view text)
-{
-    if (text.starts_with("--"))
-        text.remove_prefix(2);
-    else if (text.starts_with('-'))
-        text.remove_prefix(1);
-    else
-        return false;
-    return !text.empty() && is_letter(text.front());
-}
-
 // Whether text may go on a sentence of the line before: it begins with a
 // word of letters that is no label ("Q:", "Note:", "A.") nor a command's
 // option, where a new paragraph, an entry or a heading would begin.
@@ -229,9 +216,19 @@ std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_s
         // A list item begins a paragraph of its own anyway.
         if (list_marker_length(lines[i + 1]) != 0)
             return false;
-        if (option_next)
-            return true;
-        return window.size() >= least_lines && measured < short_part * text_width(window);
+        if (window.size() < least_lines)
+            return option_next;
+        const double full = text_width(window);
+        // "... of zero bytes. Use" + "--sparse=never to inhibit": a line of
+        // the full width after another, which ends in a word, runs on into
+        // the option, which opens no entry. (In a manual page's list of
+        // options, a line after an option is an entry's first.)
+        if (option_next) {
+            const double before = widths_back.empty() ? 0 : widths_back.back();
+            return !(is_letter(trim_right(lines[i]).back()) && std::min(measured, before) >= short_part * full &&
+                     measured * full_spread <= full);
+        }
+        return measured < short_part * full;
     };
 
     // A full line that ends a sentence or announces what follows, before a

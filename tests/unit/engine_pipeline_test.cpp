@@ -398,6 +398,35 @@ TEST_F(Pipeline_test, PdfTextJoinsAFullLineOfJustifiedTextAcrossItsSentenceEnd)
                              "$ quillmend-clean -p \"PDF Text\" < input.txt > output.txt");
 }
 
+// Hyphens and dashes at a line's end or start: "PDF Text" made "(2021-" +
+// "08-01)" into "(2021- 08-01)", the "-" after an option a list item, and
+// an option that goes on a sentence of a full line an entry of its own.
+TEST_F(Pipeline_test, PdfTextKeepsHyphensAndDashesAtLineEndsInTheirText)
+{
+    use_preset("PDF Text");
+    const std::string text = "The format of the archive was changed in the release of this summer\n"
+                             "and all the files written since then carry their dates, which look\n"
+                             "like this one, the date of the first release of the new format: (2021-\n"
+                             "08-01). Older files are compared with the newer ones by diff --new-file\n"
+                             "- foo, which reads the old file from its input, and writes the lines\n"
+                             "that differ. Empty blocks of a file are made sparse when it is told\n"
+                             "to, and so are blocks of a long enough sequence of zero bytes. Use\n"
+                             "--sparse=never to inhibit the creation of sparse files entirely.\n"
+                             "-a, --archive\n"
+                             "same as -dR --preserve=all\n"
+                             "--attributes-only\n"
+                             "don't copy the file data, just the attributes\n";
+    EXPECT_EQ(clean(text), "The format of the archive was changed in the release of this summer and all the files "
+                           "written since then carry their dates, which look like this one, the date of the first "
+                           "release of the new format: (2021-08-01). Older files are compared with the newer ones by "
+                           "diff --new-file - foo, which reads the old file from its input, and writes the lines that "
+                           "differ. Empty blocks of a file are made sparse when it is told to, and so are blocks of a "
+                           "long enough sequence of zero bytes. Use --sparse=never to inhibit the creation of sparse "
+                           "files entirely.\n\n"
+                           "-a, --archive\n\nsame as -dR --preserve=all\n\n"
+                           "--attributes-only\n\ndon't copy the file data, just the attributes");
+}
+
 // "PDF Text" and "Web Text" changed the case an author set: "CPython" to
 // "Cpython", "b) use" to "B) use", a sentence's first word in small letters.
 TEST_F(Pipeline_test, PdfTextAndWebTextKeepTheCaseOfEveryLetter)

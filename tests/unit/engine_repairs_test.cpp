@@ -204,6 +204,10 @@ TEST_F(Repairs_test, WordHyphenatedAtALineEndComesTogether)
         {"e-\nmail", "email"},
         {"EXCEPT WHEN OTHER-\nWISE STATED", "EXCEPT WHEN OTHERWISE\nSTATED"},
         {"SELF-\nCONTAINED", "SELF-CONTAINED"},
+        // A date or a range of numbers keeps its hyphen; a command's "-"
+        // operand stays with its option.
+        {"on (2021-\n08-01) it", "on (2021-08-01)\nit"},
+        {"run diff --new-file\n- foo", "run diff --new-file -\nfoo"},
         // Must not change: a year, a dash, a capital or a blank line after
         // the hyphen, a word in small letters after one in capitals, a reply
         // mark, the last line.
@@ -215,6 +219,8 @@ TEST_F(Repairs_test, WordHyphenatedAtALineEndComesTogether)
         {"de-\n\nfined", "de-\n\nfined"},
         {"> de-\n> fined", "> de-\n> fined"},
         {"end-", "end-"},
+        {"the list:\n- item", "the list:\n- item"},
+        {"use -a\n-b too", "use -a\n-b too"},
     });
 }
 
