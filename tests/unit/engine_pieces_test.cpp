@@ -308,6 +308,7 @@ std::vector<std::string> repair_texts()
         "\xEF\xBB\xBFstart\xC2\xA0of it\n\xEF\xBB\xBFsecond\xE2\x80\x8B line \xEF\xAC\x81ne\n",
         "Running Title 1\ntext of page one\nends here\n\n- 1 -\n\fRunning Title 2\ntext of page two\n\n"
         "ends here too\n- 2 -\n\fRunning Title 3\nlast page\nPage 3 of 3\n\f",
+        "PREFACE\n\n1\n\nA.1. The maze\ntext\n\fPREFACE\n\n2\n\nmore text\n\fPREFACE\n\n3\n\nlast\n",
         "\xE2\x80\xA2\n\nfirst item\n-\nsecond item\n1.\n\n\n\n\n\n\n\nfar item\nb)\n",
         "On Tue, Sam wrote:\n> quoted\n> more\n\nthanks for it.\n\nCheers,\nRobin\nThe Firm\n-- \nRobin Smith\n"
         "Engineer\n1 Road\nTown\n+1 555 0100\nexample.org\ntext after\n\nBest regards,\nSam\n",

@@ -242,6 +242,10 @@ TEST_F(Repairs_test, PageNumbersHeadersFootersAndFormFeedsGo)
         {"CP(1)\n\nUser Commands\n\nCP(1)\n\nNAME\ncp - copy\n\nGNU coreutils 9.1\n\n2022-09\n\n1\n\n"
          "\fCP(1)\n\nUser Commands\n\nCP(1)\n\nmore text\n\nGNU coreutils 9.1\n\n2022-09\n\n2\n\n\f",
          "NAME\ncp - copy\nmore text"},
+        // The first page's header and its page number stand at the text's
+        // start, pdftotext's lines apart: the number stayed.
+        {"PREFACE\n\n1\n\nA.1. The Debian maze\ntext one\n\fPREFACE\n\n2\n\ntext two\n\fPREFACE\n\n3\n\ntext three\n",
+         "A.1. The Debian maze\ntext one\ntext two\ntext three\n"},
         // A bullet parted from its item's text by the page break stands
         // among the next page's header lines and is no line of the page.
         {"CP(1)\nUser Commands\nCP(1)\ntext\n\fCP(1)\n\xE2\x80\xA2\nUser Commands\nCP(1)\nitem",
@@ -250,6 +254,7 @@ TEST_F(Repairs_test, PageNumbersHeadersFootersAndFormFeedsGo)
         // from page breaks.
         {"Totals:\n12\n\n15\n\n2", "Totals:\n12\n\n15\n\n2"},
         {"Step\n1\nStep\n2\n", "Step\n1\nStep\n2\n"},
+        {"Chapter\n\n1\n\nThe text.\n", "Chapter\n\n1\n\nThe text.\n"},
         {"a list\n1.\n2\n3\n\nlast words\n\fnext", "a list\n1.\n2\n3\n\nlast words\nnext"},
         // Lines of one page that differ only in their digits are no running
         // header: each was taken for one of the line before it.
