@@ -34,18 +34,26 @@ constexpr double full_part = 0.97;
 // Lines that pdftotext glued together in a narrow column are this many times
 // as wide as its full lines or more, three lines or so.
 constexpr double glued_part = 1 / 2.5;
+// A line wider than this part of the text's width is no full line: it holds
+// more than the word that a rejoined hyphenation brought up, and pdftotext
+// glued it together, a paragraph whole in its -raw mode.
+constexpr double full_most = 1.2;
 // Fewer lines of text around than this tell no width.
 constexpr std::size_t least_lines = 6;
 
 // Whether text may go on a sentence of the line before: it begins with a
 // word of letters that is no label ("Q:", "Note:", "A.") nor a command's
-// option, where a new paragraph, an entry or a heading would begin.
-bool goes_on_with(std::string_view text)
+// option, nor, after a line in small letters, a word in capitals
+// ("EXAMPLES", "SEE ALSO"), where a new paragraph, an entry or a heading
+// would begin.
+bool goes_on_with(std::string_view line, std::string_view text)
 {
     if (text.empty() || !is_letter(text.front()))
         return false;
     const std::string_view word = text.substr(0, text.find(' '));
-    return !word.ends_with(':') && !word.ends_with('.') && !word.ends_with(')');
+    const bool heading = word.size() > 1 && std::all_of(word.begin(), word.end(), is_upper) &&
+                         std::any_of(line.begin(), line.end(), is_lower);
+    return !heading && !word.ends_with(':') && !word.ends_with('.') && !word.ends_with(')');
 }
 
 // How wide text is printed in a proportional font, in widths of a small
@@ -241,9 +249,10 @@ std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_s
         const std::string_view next = trim(lines[i + 1]);
         if (!line.ends_with(':') && !ends_sentence(line.substr(line.rfind(' ') + 1)))
             return false;
-        if (!goes_on_with(next) || list_marker_length(lines[i + 1]) != 0)
+        if (!goes_on_with(line, next) || list_marker_length(lines[i + 1]) != 0)
             return false;
-        return ahead_widths[i] >= full_part * text_width(window);
+        const double full = text_width(window);
+        return ahead_widths[i] >= full_part * full && ahead_widths[i] <= full_most * full;
     };
     // The lines from `joining` on go on into the line being decided; they
     // become one line with it, measured as one.
