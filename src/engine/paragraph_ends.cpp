@@ -251,8 +251,12 @@ std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_s
             return false;
         if (!goes_on_with(line, next) || list_marker_length(lines[i + 1]) != 0)
             return false;
-        const double full = text_width(window);
-        return ahead_widths[i] >= full_part * full && ahead_widths[i] <= full_most * full;
+        // Only wrapped text has a full width, which most of its lines come
+        // close to; the lines of a browser's copy or of pdftotext's -raw
+        // mode, a paragraph each, spread.
+        const Densest most = densest(window, window.size());
+        return 3 * most.lines > window.size() && ahead_widths[i] >= full_part * most.width &&
+               ahead_widths[i] <= full_most * most.width;
     };
     // The lines from `joining` on go on into the line being decided; they
     // become one line with it, measured as one.
