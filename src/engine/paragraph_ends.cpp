@@ -135,9 +135,11 @@ Densest densest(const std::vector<double>& ascending, std::size_t end)
 // lines of paragraphs shorter. In a narrow column, whose full lines spread
 // widely, a few glued lines, a third of the lines around at most, could
 // come close to each other as often as the full lines of any one width do:
-// then a width of a quarter to glued_part of theirs that as many lines come
-// close to is the text's. (A manual page's descriptions of options, half as
-// wide as its text, are lines of their own; it takes no more than a tie.)
+// where two thirds of the lines are at most glued_part as wide as they,
+// a width of a quarter to glued_part of theirs that as many lines come
+// close to is the text's. (A manual page's descriptions of options and a
+// browser's copy's short lines, among lines a paragraph each, stand apart:
+// it takes the narrow lines' number and no more than a tie.)
 double text_width(const std::vector<double>& ascending)
 {
     const Densest most = densest(ascending, ascending.size());
@@ -145,7 +147,7 @@ double text_width(const std::vector<double>& ascending)
         return most.width;
     const std::size_t narrower = static_cast<std::size_t>(
         std::upper_bound(ascending.begin(), ascending.end(), most.width * glued_part) - ascending.begin());
-    if (narrower == 0)
+    if (3 * narrower < 2 * ascending.size())
         return most.width;
     const Densest narrow = densest(ascending, narrower);
     return narrow.lines == most.lines && narrow.width >= most.width / 4 ? narrow.width : most.width;
