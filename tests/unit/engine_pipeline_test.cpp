@@ -385,20 +385,20 @@ TEST_F(Pipeline_test, PdfTextJoinsAFullLineOfJustifiedTextAcrossItsSentenceEnd)
     // Must not change: a full line before a label, a section number, a
     // command or a heading in capitals, which begin a paragraph of their own.
     const std::string labels = "Q: Why does the program read its whole input before it writes any\n"
-                               "of its output, and how much memory does it take while it does that?\n"
+                               "of its output, and how much memory does it then take while it does that?\n"
                                "A: It needs to see the lines around each one before it decides, so\n"
-                               "it keeps as many of them as it looks at, and a few pieces of text.\n"
+                               "it keeps as many of them as it looks at, and a few whole pieces of text.\n"
                                "1.2. The pieces are about sixty kilobytes each, and never fewer lines.\n"
                                "$ quillmend-clean -p \"PDF Text\" < input.txt > output.txt\n"
-                               "and its output is written to the file that stands last on the line.\n"
+                               "and its output is then written to the file that stands last on the line.\n"
                                "SEE ALSO\n";
     EXPECT_EQ(clean(labels), "Q: Why does the program read its whole input before it writes any of its output, and how "
-                             "much memory does it take while it does that?\n\n"
+                             "much memory does it then take while it does that?\n\n"
                              "A: It needs to see the lines around each one before it decides, so it keeps as many of "
-                             "them as it looks at, and a few pieces of text.\n\n"
+                             "them as it looks at, and a few whole pieces of text.\n\n"
                              "1.2. The pieces are about sixty kilobytes each, and never fewer lines.\n\n"
                              "$ quillmend-clean -p \"PDF Text\" < input.txt > output.txt\n\n"
-                             "and its output is written to the file that stands last on the line.\n\n"
+                             "and its output is then written to the file that stands last on the line.\n\n"
                              "SEE ALSO");
 }
 
