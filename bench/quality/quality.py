@@ -27,6 +27,21 @@ Damage, made with the real tools from the ground truth:
                filled paragraph per ground-truth paragraph, the document's
                name as running header and "Page N of M" as footer), then
                pdftotext, pdftotext -layout and pdftotext -raw.
+  latex, latex-layout, latex-raw
+               plain text set as a LaTeX article by pdflatex: justified,
+               hyphenated by TeX, one filled paragraph per ground-truth
+               paragraph (indented, no space between paragraphs), the
+               document's name and the page number as running header
+               (\pagestyle{headings}); then pdftotext, -layout and -raw.
+               The truth has the quotes TeX sets for ', " and ` (’ ” ‘);
+               the other characters TeX treats specially are set as they
+               are, in typewriter type.
+  latex-2col, latex-2col-layout, latex-2col-raw
+               the same in two columns with the running header of fancyhdr
+               (name left, page number right). pdftotext's default and
+               -layout modes interleave the lines of the two columns, which
+               no cleaner can undo: these rows stand apart from the
+               one-column ones.
   mail         the paragraphs filled by fmt -w 72, every line quoted with
                "> " (">" when empty), under the attribution line
                "On Tue, 3 Oct 2023, Sam Porter wrote:" and over the sign-off
@@ -66,7 +81,10 @@ Damage, made with the real tools from the ground truth:
                share of the copy's lines that stay whole lines ("lines right").
 
 Documents marked held out are kept out of the tuning of the repairs; their
-figures stand in rows of their own.
+figures stand in rows of their own. The LaTeX damages are made from the
+documents of LATEX_DOCUMENTS only (which may name plain-text documents that
+the other damages do not use), so that the rows of the other damages stay
+comparable from run to run.
 
 Cleaners: the damaged text itself ("none"), every built-in preset that
 quillmend-clean --list-presets names (run with an empty settings folder so
@@ -87,6 +105,7 @@ import html
 import os
 import random
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -114,8 +133,21 @@ DOCUMENTS = [  # name, kind, installed file, Debian package, held out of tuning
     ("apg changelog", "log", "/usr/share/doc/apg/changelog.Debian.gz", "apg", True),
     ("adduser NEWS.Debian", "log", "/usr/share/doc/adduser/NEWS.Debian.gz", "adduser", True),
 ]
-DAMAGES = ["pdf", "pdf-layout", "pdf-raw", "mail", "mail-styles", "web", "browser", "chromium-pdf", "chromium-copy",
-           "log-lines"]
+# The documents set by pdflatex: name, installed file, Debian package, held
+# out of tuning, columns. A name of DOCUMENTS is the same document.
+LATEX_DOCUMENTS = [
+    ("GPL-2", "/usr/share/common-licenses/GPL-2", "base-files", False, 1),
+    ("XZ Utils FAQ", "/usr/share/doc/xz-utils/faq.txt.gz", "xz-utils", False, 1),
+    ("man-db FAQ", "/usr/share/doc/man-db/FAQ", "man-db", False, 1),
+    ("Apache-2.0", "/usr/share/common-licenses/Apache-2.0", "base-files", False, 2),
+    ("base-files README", "/usr/share/doc/base-files/README", "base-files", False, 2),
+    ("MPL-2.0", "/usr/share/common-licenses/MPL-2.0", "base-files", True, 1),
+    ("CC0-1.0", "/usr/share/common-licenses/CC0-1.0", "base-files", True, 1),
+    ("Artistic", "/usr/share/common-licenses/Artistic", "base-files", True, 2),
+]
+LATEX_DAMAGES = ["latex", "latex-layout", "latex-raw", "latex-2col", "latex-2col-layout", "latex-2col-raw"]
+DAMAGES = ["pdf", "pdf-layout", "pdf-raw"] + LATEX_DAMAGES + [
+    "mail", "mail-styles", "web", "browser", "chromium-pdf", "chromium-copy", "log-lines"]
 HELD_OUT = " (held out)"
 CHROMIUM_FOLDER = [""]  # where the pages and Chromium's PDF files and copies are kept (main sets it)
 PDFTOTEXT_MODE = {"pdf": [], "pdf-layout": ["-layout"], "pdf-raw": ["-raw"]}
@@ -232,6 +264,75 @@ def ms_source(name, paragraphs, pages):
     for paragraph in paragraphs:
         body += [".LP", troff_escaped(paragraph)]
     return "\n".join(head + body) + "\n"
+
+
+# The quotes TeX sets for the ASCII ones; a "{}" after each keeps TeX from
+# joining two into one (`` '' !` ?`).
+TEX_QUOTES = {"'": "\u2019", '"': "\u201d", "`": "\u2018"}
+# Characters that TeX takes for commands or sets as other characters: set
+# as they are from the typewriter font, whose table holds every ASCII sign.
+TEX_TYPEWRITER = "\\{}~^_<>|"
+
+
+def tex_escaped(paragraph):
+    out = []
+    for c in paragraph:
+        if c in TEX_TYPEWRITER:
+            out.append("\\texttt{\\char%d}" % ord(c))
+        elif c in "$&%#":
+            out.append("\\" + c)
+        elif c in TEX_QUOTES or c == "-":
+            out.append("{}" + c + "{}")  # no ligature: -- ---, `` '', !` ?`
+        else:
+            out.append(c)
+    return "".join(out)
+
+
+def tex_typeset(paragraph):
+    """A paragraph as a PDF from LaTeX shows it: with TeX's quotes."""
+    return "".join(TEX_QUOTES.get(c, c) for c in paragraph)
+
+
+def latex_source(name, paragraphs, columns):
+    head = ["\\documentclass[11pt,a4paper%s]{article}" % (",twocolumn" if columns == 2 else ""),
+            "\\usepackage[utf8]{inputenc}"]
+    if columns == 2:
+        head += ["\\usepackage{fancyhdr}", "\\pagestyle{fancy}", "\\fancyhf{}",
+                 "\\fancyhead[L]{%s}" % tex_escaped(name), "\\fancyhead[R]{\\thepage}"]
+    else:
+        head += ["\\pagestyle{headings}"]
+    head += ["\\emergencystretch=2em", "\\begin{document}"]
+    if columns == 1:
+        head += ["\\markboth{%s}{%s}" % (tex_escaped(name), tex_escaped(name))]
+    return "\n\n".join(head + [tex_escaped(p) for p in paragraphs] + ["\\end{document}"]) + "\n"
+
+
+def render_latex(name, paragraphs, columns):
+    """The document as a PDF from pdflatex; None when pdflatex failed."""
+    with tempfile.TemporaryDirectory(prefix="quality-latex-") as folder:
+        with open(os.path.join(folder, "document.tex"), "w") as out:
+            out.write(latex_source(name, paragraphs, columns))
+        done = subprocess.run(["pdflatex", "-interaction=batchmode", "-halt-on-error", "document.tex"], cwd=folder,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if done.returncode != 0:
+            return None
+        return open(os.path.join(folder, "document.pdf"), "rb").read()
+
+
+def latex_texts(document, columns):
+    """{damage: (damaged text, truth paragraphs, header and footer lines)}, or
+    {} when pdflatex could not set the document."""
+    pdf = render_latex(document["name"], document["truth"], columns)
+    if pdf is None:
+        return {}
+    truth = [tex_typeset(p) for p in document["truth"]]
+    header = document["name"].upper() if columns == 1 else document["name"]
+    result = {}
+    for mode, option in (("", []), ("-layout", ["-layout"]), ("-raw", ["-raw"])):
+        damage = ("latex-2col" if columns == 2 else "latex") + mode
+        text = run(["pdftotext", "-enc", "UTF-8"] + option + ["-", "-"], pdf).decode()
+        result[damage] = (text, truth, [header] + running_lines(text))
+    return result
 
 
 def page_count(pdf):
@@ -571,29 +672,53 @@ def main():
     parser.add_argument("program", help="quillmend-clean to measure")
     parser.add_argument("out", help="folder for the table (quality.md) and the texts (quality/)")
     parser.add_argument("--only", default="", help="measure only the cleaners whose names this pattern finds")
+    parser.add_argument("--damages", default="", help="measure only the damages whose names this pattern finds")
     args = parser.parse_args()
     started = time.monotonic()
     texts = os.path.join(args.out, "quality")
     os.makedirs(texts, exist_ok=True)
 
     documents, notes = [], []
-    for name, kind, path, package, held_out in DOCUMENTS:
+
+    def read_document(name, kind, path, package, held_out):
         if not os.path.exists(path):
             notes.append("skipped %s: %s is missing (Debian package %s)" % (name, path, package))
-            continue
+            return None
         source = read_source(path)
         truth = {"man": man_truth, "log": log_truth}.get(kind, text_truth)(source)
-        documents.append({"name": name, "kind": kind, "path": path, "source": source, "truth": truth,
-                          "held out": held_out})
         notes.append("%s: %s (%s), %d paragraphs, %d words%s" % (
             name, path, package, len(truth), sum(len(p.split(" ")) for p in truth), HELD_OUT if held_out else ""))
+        return {"name": name, "kind": kind, "path": path, "source": source, "truth": truth, "held out": held_out}
+
+    # (document, its damaged texts): the damages of DOCUMENTS, then those set by pdflatex.
+    work = []
+    for name, kind, path, package, held_out in DOCUMENTS:
+        document = read_document(name, kind, path, package, held_out)
+        if document:
+            documents.append(document)
+            work.append((document, damaged_texts))
+    if shutil.which("pdflatex"):
+        for name, path, package, held_out, columns in LATEX_DOCUMENTS:
+            document = next((d for d in documents if d["name"] == name), None) or read_document(
+                name, "text", path, package, held_out)
+            if document and document not in documents:
+                documents.append(document)
+            if document:
+                work.append((document, lambda d, columns=columns: latex_texts(d, columns)))
+    else:
+        notes.append("skipped the LaTeX damages: pdflatex is missing (Debian package texlive-latex-base)")
 
     settings = tempfile.TemporaryDirectory(prefix="quality-settings-")
     tools = [tool for tool in cleaners(args.program, settings.name) if re.search(args.only, tool[0])]
     totals, copies = {}, {}
     CHROMIUM_FOLDER[0] = os.path.abspath(os.path.join(texts, "chromium-pages"))
-    for document in documents:
-        for damage, (damaged, truth, furniture) in damaged_texts(document).items():
+    for document, texts_of in work:
+        made = texts_of(document)
+        if not made:
+            notes.append("skipped the LaTeX damages of %s: pdflatex could not set it" % document["name"])
+        for damage, (damaged, truth, furniture) in made.items():
+            if not re.search(args.damages, damage):
+                continue
             folder = os.path.join(texts, damage)
             os.makedirs(folder, exist_ok=True)
             base = os.path.join(folder, slug(document["name"]))

@@ -20,6 +20,7 @@ public:
         lost_paragraph_ends_box = 1097,
         keep_unwrapped_lines_box = 1098,
         keep_log_entries_box = 1099,
+        full_lines_go_on_box = 1100,
     };
 
     explicit D_opt_repairs(Program_context& context);
