@@ -11,9 +11,9 @@
 // that "PDF Text" and "Web Text" leave their own output as it is.
 //
 // Input: one byte picks the built-in preset the settings start from; then one
-// choice for each of the 42 number settings and each of the 11 text settings,
+// choice for each of the 44 number settings and each of the 11 text settings,
 // in canonical order; the rest of the input is the text. A choice of 0 keeps
-// the preset's value, so 53 zero bytes followed by a text clean that text
+// the preset's value, so 55 zero bytes followed by a text clean that text
 // under "Full Cleaning".
 
 #include "Cleaning_engine.h"

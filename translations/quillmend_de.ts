@@ -981,6 +981,14 @@ Rückwärts suchen</translation>
         <source>Join only lines that were wrapped, not those of a browser&apos;s copy</source>
         <translation>Nur umbrochene Zeilen verbinden, nicht die einer Kopie aus dem Browser</translation>
     </message>
+    <message>
+        <source>Join a full line of justified text to the next, also after a sentence end</source>
+        <translation>Eine volle Zeile von Text im Blocksatz mit der nächsten verbinden, auch nach einem Satzende</translation>
+    </message>
+    <message>
+        <source>Keep the headings, items and sign-offs of changelogs and NEWS files apart</source>
+        <translation>Überschriften, Einträge und Unterschriften von Änderungsprotokollen und NEWS-Dateien getrennt halten</translation>
+    </message>
 </context>
 <context>
     <name>D_opt_spacing</name>

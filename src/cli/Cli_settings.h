@@ -23,5 +23,5 @@ bool apply_cli_settings(Cleaning_prefs& prefs, const std::optional<std::string>&
 // description in error, when width is not 0 to 999999.
 bool apply_cli_width(Cleaning_prefs& prefs, std::string_view width, std::string& error);
 
-// The 53 settings of record as KEY=VALUE lines, in canonical order.
+// The 55 settings of record as KEY=VALUE lines, in canonical order.
 std::string settings_listing(const Settings_record& record);

@@ -44,17 +44,17 @@ public:
     std::string get_temp_text(Text_key key) const;
     void set_temp_text(Text_key key, std::string_view text);
 
-    // Makes target hold the 53 settings of source; target keeps its own "preset type".
+    // Makes target hold the 55 settings of source; target keeps its own "preset type".
     void copy_prefs(const Settings_record& source, Settings_record& target) const;
     void remove_settings_from_mem(Settings_record& record) const;
 
     const Settings_record& get_preset(std::string_view name) const;
     bool preset_exists(std::string_view name) const;
 
-    // Reads all 53 settings from key (or its subkey) into record; false, with
+    // Reads all 55 settings from key (or its subkey) into record; false, with
     // a warning and record emptied, when one cannot be read.
     bool read_prefs_from_reg(Reg_key key, std::optional<std::string_view> subkey, Settings_record& record);
-    // Stores all 53 settings of record in key (or its subkey); false, with a
+    // Stores all 55 settings of record in key (or its subkey); false, with a
     // warning, when one cannot be stored.
     bool write_prefs_to_reg(const Settings_record& record, Reg_key key, std::optional<std::string_view> subkey);
     void read_preset(const std::string& name);

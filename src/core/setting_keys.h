@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The 53 cleaning settings in their canonical order: every store, read and
+// The 55 cleaning settings in their canonical order: every store, read and
 // copy of a settings record walks them in exactly this order. Code names a
 // setting by its Number_key or Text_key; its text, the key under which it is
 // stored, is written only here.
@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-// The 42 numbers, in canonical order. Flags are numbers with 0 for off.
+// The 44 numbers, in canonical order. Flags are numbers with 0 for off.
 enum class Number_key : std::uint8_t {
     para_remove_line_breaks,
     para_punct_mark_ends_para,
@@ -59,6 +59,8 @@ enum class Number_key : std::uint8_t {
     rep_keep_headings,
     rep_find_lost_paragraph_ends,
     rep_keep_unwrapped_lines,
+    rep_keep_log_entries,
+    rep_full_lines_go_on,
 };
 
 // The 11 texts, in canonical order after the numbers.
@@ -108,14 +110,15 @@ struct Text_setting {
 // The built-in values stand in the order of builtin_preset_names; the
 // built-in presets differ only in their flags and in the spacing after a
 // sentence end. "PDF Text" is "Acrobat PDF" with every repair but that of
-// unwrapped lines, "Web Text" is "Full Cleaning" with the repairs of spaces,
-// list markers, e-mail structure, headings and unwrapped lines; both keep
+// unwrapped lines (a full line of justified text going on with them), "Web Text"
+// is "Full Cleaning" with the repairs of spaces, list markers, e-mail
+// structure, log entries, headings and unwrapped lines; both keep
 // the spacing after a sentence end as the text has it, and put one space
 // there where they join lines, as text from PDF files and web pages has,
 // and keep the case of every letter as the author set it ("CPython", "b)
 // use", "fakeroot works by"), where the capitalisation corrections changed
 // more typeset words than they mended.
-inline constexpr std::array<Number_setting, 42> number_settings = {{
+inline constexpr std::array<Number_setting, 44> number_settings = {{
     // clang-format off
     // setting                                        stored under                           range        built in              fall-back
     {Number_key::para_remove_line_breaks,             "para-remove line breaks",             any_value,   {1, 0, 0, 1, 1, 1},   {}},
@@ -160,6 +163,8 @@ inline constexpr std::array<Number_setting, 42> number_settings = {{
     {Number_key::rep_keep_headings,                   "rep-keep headings",                   {0, 1},      {0, 0, 0, 0, 1, 1},   0},
     {Number_key::rep_find_lost_paragraph_ends,        "rep-find lost paragraph ends",        {0, 1},      {0, 0, 0, 0, 1, 0},   0},
     {Number_key::rep_keep_unwrapped_lines,            "rep-keep unwrapped lines",            {0, 1},      {0, 0, 0, 0, 0, 1},   0},
+    {Number_key::rep_keep_log_entries,                "rep-keep log entries",                {0, 1},      {0, 0, 0, 0, 1, 1},   0},
+    {Number_key::rep_full_lines_go_on,                "rep-full lines go on",                {0, 1},      {0, 0, 0, 0, 1, 0},   0},
     // clang-format on
 }};
 

@@ -83,6 +83,7 @@ Clean_settings Clean_settings::read(const Settings_record& settings)
     s.para_max_length = num(Number_key::para_max_chars_on_para_line);
 
     s.dash_word_not_list_marker = flag(Number_key::rep_dash_word_not_list_marker);
+    s.full_lines_go_on = flag(Number_key::rep_full_lines_go_on);
     for (const Cleaning_engine::Repair_step& step : Cleaning_engine::repair_steps())
         s.*step.on = flag(step.key);
     return s;

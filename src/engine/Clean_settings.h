@@ -58,6 +58,7 @@ struct Clean_settings {
     // read and run from the table of repairs (Cleaning_engine::repair_steps).
     bool normalise_spaces = false;
     bool dash_word_not_list_marker = false;
+    bool full_lines_go_on = false; // with find_lost_paragraph_ends
     bool join_lone_list_markers = false;
     bool keep_email_structure = false;
     bool rejoin_hyphenated_words = false;
@@ -65,6 +66,7 @@ struct Clean_settings {
     bool keep_headings = false;
     bool find_lost_paragraph_ends = false;
     bool keep_unwrapped_lines = false;
+    bool keep_log_entries = false;
     // Whether a repair that mends lines runs (the list-marker one works
     // inside list recognition, and so does a part of keeping headings).
     bool line_repairs() const;

@@ -49,6 +49,8 @@ inline constexpr Repair_reach near_reach{6, 2};
 // Those that look only ahead keep no line of the last piece to look back at.
 inline constexpr Repair_reach ahead_reach{near_reach.ahead, 0};
 inline constexpr Repair_reach page_reach{176, 140};
+// Those that look at the next line only.
+inline constexpr Repair_reach next_line_reach{1, 0};
 // A paragraph's last line is measured against the lines around it.
 inline constexpr Repair_reach paragraph_end_reach{20, 20};
 
@@ -126,6 +128,7 @@ public:
     std::size_t find_lost_paragraph_ends(Line_list& lines, Repair_span span) const;
     std::size_t keep_headings(Line_list& lines, Repair_span span) const;
     std::size_t keep_unwrapped_lines(Line_list& lines, Repair_span span) const;
+    std::size_t keep_log_entries(Line_list& lines, Repair_span span) const;
     // Removes the lines from `from` on that remove_page_furniture marked (it
     // keeps them, marked by a line feed before them, as no line of the text
     // holds one, for the lines after them to see) and the page breaks.

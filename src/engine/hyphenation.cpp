@@ -48,13 +48,49 @@ std::size_t Cleaning_engine::rejoin_hyphenated_words(Line_list& lines, Repair_sp
     // The two pieces of a word in small letters, in memory reused from join to join.
     std::string joined;
     auto decides = [&] { return span.keep < lines.size() - next + 1; };
+    // Takes the first word of lines[next], which ends at word_end, from it:
+    // the line goes when nothing is left of it.
+    auto take_word = [&](std::size_t lead, std::size_t word_end) {
+        std::string& after = lines[next];
+        const std::size_t rest = word_end + leading_blanks_tabs_size(std::string_view(after).substr(word_end));
+        if (rest == after.size())
+            ++next;
+        else
+            after.erase(lead, rest - lead);
+    };
+    // A word of lines[next] that goes on what lines[out] ends with, other
+    // than a word's second piece: "(2021-" + "08-01)", a date or a range of
+    // numbers, comes together with its hyphen; "--new-file" + "- foo" keeps
+    // the "-", a command's operand, with the option, so that it is taken for
+    // no list marker. Brought up, true.
+    auto bring_up_dash = [&](std::string_view end, std::size_t lead) {
+        std::string& after = lines[next];
+        const std::size_t word_end = find_blank_or_tab(after, lead);
+        const std::string_view word = std::string_view(after).substr(lead, word_end - lead);
+        const bool number = end.size() >= 2 && end.back() == '-' && is_digit(end[end.size() - 2]) &&
+                            is_digit(word.front()) && word.find('-') != std::string_view::npos;
+        const bool operand = word == "-" && begins_with_option(end.substr(end.find_last_of(" \t") + 1));
+        if (!number && !operand)
+            return false;
+        std::string& line = lines[out];
+        line.resize(end.size());
+        if (operand)
+            line += ' ';
+        line.append(word);
+        take_word(lead, word_end);
+        return true;
+    };
     // Brings the first word of lines[next] up to the end of lines[out];
     // false when that ends with no hyphenated word.
     auto rejoin = [&] {
         std::string& line = lines[out];
-        const std::string_view first = first_piece(trim_right(line), most);
         std::string& after = lines[next];
         const std::size_t lead = leading_white_size(after);
+        if (lead == after.size())
+            return false;
+        if (bring_up_dash(trim_right(line), lead))
+            return true;
+        const std::string_view first = first_piece(trim_right(line), most);
         // The second piece goes on in small letters, or in capitals after
         // a first piece in capitals ("OTHER-" + "WISE").
         const bool capitals = std::all_of(first.begin(), first.end(), is_upper);
@@ -76,11 +112,7 @@ std::size_t Cleaning_engine::rejoin_hyphenated_words(Line_list& lines, Repair_sp
 
         line.resize(trimmed_right_size(line) - (one_word ? 1 : 0));
         line.append(after, lead, word_end - lead);
-        const std::size_t rest = word_end + leading_blanks_tabs_size(std::string_view(after).substr(word_end));
-        if (rest == after.size())
-            ++next;
-        else
-            after.erase(lead, rest - lead);
+        take_word(lead, word_end);
         return true;
     };
     auto close_gap = [&] {

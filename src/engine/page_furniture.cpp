@@ -291,6 +291,15 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
                 }
         return false;
     };
+    // Whether the line of text before line r, a line already decided, is a
+    // header that opens its page: "PREFACE" / "1" at the text's start,
+    // where the first page's header stands without a page break before it.
+    auto after_header = [&](Offset r) {
+        for (Offset j = r - 1; j < 0 && j > r - margin && exists(j); --j)
+            if (has_text(j))
+                return line(j).starts_with('\n') && opens_page(j, 1, true);
+        return false;
+    };
     // A line of text next to a page break that is a page number right at the
     // break, or a header or footer seen at an earlier page break or at the
     // next, and like no line of a page's body. Only the lines at a page's
@@ -303,7 +312,7 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
         const std::optional<Offset> closing = break_ahead(r, near_lines);
         if (!closing && !opens_page(r, near_lines, true))
             return false;
-        if ((opens_page(r, 1) || closes_page(r, 1)) && is_page_number(text))
+        if (is_page_number(text) && (opens_page(r, 1) || closes_page(r, 1) || after_header(r)))
             return true;
         // Only lines seen at an earlier page break count: lines of one page
         // that differ in their digits alone ("Step 1", "Step 2") are text.

@@ -3,7 +3,11 @@
 // there the blank line between two paragraphs is gone. The last line of a
 // paragraph is told by being much shorter than the lines of text around it,
 // and an entry of a manual page's option list begins with the option. A
-// blank line sets the paragraphs apart.
+// blank line sets the paragraphs apart. In justified text only a paragraph's
+// last line falls short of the full width: with full_lines_go_on, a line
+// that reaches it goes on into the next, also after a sentence end or a ":"
+// (which the paragraph joining would end the paragraph at), and the two
+// become one line.
 #include "Cleaning_engine.h"
 
 #include "text_chars.h"
@@ -22,20 +26,34 @@ constexpr double short_part = 0.8;
 // The full lines of a text are about as wide as each other: within this
 // part of the widest of them.
 constexpr double full_spread = 0.9;
+// A line at least this part of the text's width reaches the full width: the
+// widths of a justified text's full lines, measured by their letters, spread
+// a few hundredths either side of it, and a paragraph's last line comes as
+// close only now and then.
+constexpr double full_part = 0.97;
+// Lines that pdftotext glued together in a narrow column are this many times
+// as wide as its full lines or more, three lines or so.
+constexpr double glued_part = 1 / 2.5;
+// A line wider than this part of the text's width is no full line: it holds
+// more than the word that a rejoined hyphenation brought up, and pdftotext
+// glued it together, a paragraph whole in its -raw mode.
+constexpr double full_most = 1.2;
 // Fewer lines of text around than this tell no width.
 constexpr std::size_t least_lines = 6;
 
-// "-a, --archive", "--parents": a command's option that opens an entry of a
-// manual page or of a program's help; a number such as "-5" is none.
-bool begins_with_option(std::string_view text)
+// Whether text may go on a sentence of the line before: it begins with a
+// word of letters that is no label ("Q:", "Note:", "A.") nor a command's
+// option, nor, after a line in small letters, a word in capitals
+// ("EXAMPLES", "SEE ALSO"), where a new paragraph, an entry or a heading
+// would begin.
+bool goes_on_with(std::string_view line, std::string_view text)
 {
-    if (text.starts_with("--"))
-        text.remove_prefix(2);
-    else if (text.starts_with('-'))
-        text.remove_prefix(1);
-    else
+    if (text.empty() || !is_letter(text.front()))
         return false;
-    return !text.empty() && is_letter(text.front());
+    const std::string_view word = text.substr(0, text.find(' '));
+    const bool heading = word.size() > 1 && std::all_of(word.begin(), word.end(), is_upper) &&
+                         std::any_of(line.begin(), line.end(), is_lower);
+    return !heading && !word.ends_with(':') && !word.ends_with('.') && !word.ends_with(')');
 }
 
 // How wide text is printed in a proportional font, in widths of a small
@@ -89,27 +107,50 @@ double printed_width(std::string_view text)
     return static_cast<double>(halves) / 2;
 }
 
-// The width of the text's full lines, from the widths of the lines around in
-// ascending order: the width that the most lines come close to (the widest
-// of equals). Lines that extraction glued together are wider, each by its
-// own amount, and the last lines of paragraphs shorter.
-double text_width(const std::vector<double>& ascending)
+// The width that the most of the first `end` widths in ascending order come
+// close to (the widest of equals), and how many do.
+struct Densest {
+    double width = 0;
+    std::size_t lines = 0;
+};
+Densest densest(const std::vector<double>& ascending, std::size_t end)
 {
-    double width = ascending.back();
-    std::size_t most = 0;
+    Densest found{ascending[end - 1], 0};
     // Down from the widest; close: the first of the lines close to line k.
     // Line k is close to k + 1 lines at most: once that many are close to a
     // wider one, the lines below change nothing.
-    for (std::size_t k = ascending.size(), close = k; k-- > 0 && most < k + 1;) {
+    for (std::size_t k = end, close = k; k-- > 0 && found.lines < k + 1;) {
         close = std::min(close, k + 1);
         while (close > 0 && ascending[close - 1] >= full_spread * ascending[k])
             --close;
-        if (k + 1 - close > most) {
-            most = k + 1 - close;
-            width = ascending[k];
-        }
+        if (k + 1 - close > found.lines)
+            found = {ascending[k], k + 1 - close};
     }
-    return width;
+    return found;
+}
+
+// The width of the text's full lines, from the widths of the lines around in
+// ascending order: the width that the most lines come close to. Lines that
+// extraction glued together are wider, each by its own amount, and the last
+// lines of paragraphs shorter. In a narrow column, whose full lines spread
+// widely, a few glued lines, a third of the lines around at most, could
+// come close to each other as often as the full lines of any one width do:
+// where two thirds of the lines are at most glued_part as wide as they,
+// a width of a quarter to glued_part of theirs that as many lines come
+// close to is the text's. (A manual page's descriptions of options and a
+// browser's copy's short lines, among lines a paragraph each, stand apart:
+// it takes the narrow lines' number and no more than a tie.)
+double text_width(const std::vector<double>& ascending)
+{
+    const Densest most = densest(ascending, ascending.size());
+    if (3 * most.lines > ascending.size())
+        return most.width;
+    const std::size_t narrower = static_cast<std::size_t>(
+        std::upper_bound(ascending.begin(), ascending.end(), most.width * glued_part) - ascending.begin());
+    if (3 * narrower < 2 * ascending.size())
+        return most.width;
+    const Densest narrow = densest(ascending, narrower);
+    return narrow.lines == most.lines && narrow.width >= most.width / 4 ? narrow.width : most.width;
 }
 
 } // namespace
@@ -185,20 +226,83 @@ std::size_t Cleaning_engine::find_lost_paragraph_ends(Line_list& lines, Repair_s
         // A list item begins a paragraph of its own anyway.
         if (list_marker_length(lines[i + 1]) != 0)
             return false;
-        if (option_next)
-            return true;
-        return window.size() >= least_lines && measured < short_part * text_width(window);
+        if (window.size() < least_lines)
+            return option_next;
+        const double full = text_width(window);
+        // "... of zero bytes. Use" + "--sparse=never to inhibit": a line of
+        // the full width after another, which ends in a word, runs on into
+        // the option, which opens no entry. (In a manual page's list of
+        // options, a line after an option is an entry's first.)
+        if (option_next) {
+            const double before = widths_back.empty() ? 0 : widths_back.back();
+            return !(is_letter(trim_right(lines[i]).back()) && std::min(measured, before) >= short_part * full &&
+                     measured * full_spread <= full);
+        }
+        return measured < short_part * full;
+    };
+
+    // A full line that ends a sentence or announces what follows, before a
+    // line that begins no paragraph of its own.
+    auto goes_on = [&](std::size_t i) {
+        if (!run_settings.full_lines_go_on || ahead_widths[i] == 0 || i + 1 == lines.size() ||
+            ahead_widths[i + 1] == 0 || window.size() < least_lines)
+            return false;
+        const std::string_view line = trim(lines[i]);
+        const std::string_view next = trim(lines[i + 1]);
+        if (!line.ends_with(':') && !ends_sentence(line.substr(line.rfind(' ') + 1)))
+            return false;
+        if (!goes_on_with(line, next) || list_marker_length(lines[i + 1]) != 0)
+            return false;
+        // Only wrapped text has a full width, which most of its lines come
+        // close to; the lines of a browser's copy or of pdftotext's -raw
+        // mode, a paragraph each, spread.
+        const Densest most = densest(window, window.size());
+        return 3 * most.lines > window.size() && ahead_widths[i] >= full_part * most.width &&
+               ahead_widths[i] <= full_most * most.width;
+    };
+    // The lines from `joining` on go on into the line being decided; they
+    // become one line with it, measured as one.
+    constexpr std::size_t none = static_cast<std::size_t>(-1);
+    std::size_t joining = none;
+    std::string joined;
+    auto put_joined = [&](std::size_t last) {
+        joined.assign(trim_right(lines[joining]));
+        for (std::size_t k = joining + 1; k <= last; ++k) {
+            joined += ' ';
+            if (run_settings.join_spaces_between_sents == 2 && ends_sentence(joined.substr(joined.rfind(' ') + 1)))
+                joined += ' ';
+            joined += trim_left(lines[k]);
+        }
+        for (std::size_t k = joining; k <= last; ++k)
+            drop(ahead_widths[k]);
+        const double width = printed_width(trim(joined));
+        add(width);
+        put(std::string(joined), width);
+        joining = none;
     };
 
     std::size_t i = span.from;
     for (; span.decides(i, lines); ++i) {
         move_window_to(i);
+        if (goes_on(i)) {
+            // The line it goes on into waits for the next piece: so does it.
+            if (!span.decides(i + 1, lines))
+                break;
+            if (joining == none)
+                joining = i;
+            continue;
+        }
         const bool ends = ends_paragraph(i);
-        put(std::move(lines[i]), ahead_widths[i]);
+        if (joining != none)
+            put_joined(i);
+        else
+            put(std::move(lines[i]), ahead_widths[i]);
         if (ends)
             put(std::string(), 0);
     }
     const std::size_t undecided = repaired.size();
+    if (joining != none)
+        i = joining;
     repaired.insert(repaired.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(i)),
                     std::make_move_iterator(lines.end()));
     lines.swap(repaired);

@@ -26,6 +26,8 @@ constexpr auto steps = std::to_array<Engine::Repair_step>({
      &Engine::join_lone_list_markers, ahead_reach},
     {"keep email structure", Number_key::rep_keep_email_structure, &Clean_settings::keep_email_structure,
      &Engine::keep_email_structure, near_reach},
+    {"keep log entries", Number_key::rep_keep_log_entries, &Clean_settings::keep_log_entries, &Engine::keep_log_entries,
+     next_line_reach},
     {"rejoin hyphenated words", Number_key::rep_rejoin_hyphenated_words, &Clean_settings::rejoin_hyphenated_words,
      &Engine::rejoin_hyphenated_words, ahead_reach},
     {"keep unwrapped lines", Number_key::rep_keep_unwrapped_lines, &Clean_settings::keep_unwrapped_lines,

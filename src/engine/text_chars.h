@@ -145,5 +145,18 @@ inline std::string_view mail_text(std::string_view line)
     return trim_right(line.substr(at));
 }
 
+// "-a, --archive", "--parents": a command's option, which opens an entry of a
+// manual page or of a program's help; a number such as "-5" is none.
+inline bool begins_with_option(std::string_view text)
+{
+    if (text.starts_with("--"))
+        text.remove_prefix(2);
+    else if (text.starts_with('-'))
+        text.remove_prefix(1);
+    else
+        return false;
+    return !text.empty() && is_letter(text.front());
+}
+
 // The column after a tab that starts at column col.
 inline std::size_t next_tab_stop(std::size_t col, std::size_t tab_stops) { return col + tab_stops - col % tab_stops; }

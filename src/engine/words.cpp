@@ -60,6 +60,21 @@ void Cleaning_engine::clean_words(Line_list& lines, Sentence_state& state) const
 
             char* t = line.data() + t_start;
             const std::size_t t_size = t_end - t_start;
+            // A "word" of white space alone, such as a form feed between two
+            // blanks, is layout spacing where layout characters are repaired:
+            // with extra spaces removed it goes with the blanks after it, so
+            // that the spacing before it stays the only one. (The older
+            // presets keep their output as it always was.)
+            if (s.normalise_spaces && trimmed_right_size(std::string_view(t, t_size)) == 0) {
+                if (s.remove_extra_spaces) {
+                    if (copied == 0)
+                        out.reserve(l_size);
+                    out.append(line, copied, t_start - copied);
+                    copied = t_end;
+                }
+                t_start = t_end;
+                continue;
+            }
             // Two initial capitals: THe -> The (a two-letter word such as OK stays).
             if (s.correct_two_initial_caps && t_size > 2 && is_upper(t[0]) && is_upper(t[1]) && is_lower(t[2]))
                 t[1] = to_lower(t[1]);

@@ -475,7 +475,7 @@ TEST_F(Clean_filter, ListingSettingsReadsNoInput)
     const Run_result result = clean({"--list-settings", (dir / "missing.txt").string()});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(split_lines(result.out).size(), 53u);
+    EXPECT_EQ(split_lines(result.out).size(), 55u);
 }
 
 TEST_F(Clean_filter, AcceptsSignedDecimalNumbersOfThirtyTwoBitsOnly)

@@ -33,7 +33,7 @@ protected:
                 context.g_prefs->set_temp_text(find_text_key(key).value(), std::get<std::string>(value));
         }
     }
-    // The working copy of prefs (the program's unless given), all 53 settings.
+    // The working copy of prefs (the program's unless given), all 55 settings.
     Record temp() const { return temp(*context.g_prefs); }
     static Record temp(const Cleaning_prefs& prefs)
     {
@@ -86,6 +86,8 @@ const Record loaded = {
     {"rep-rejoin hyphenated words", 1}, {"rep-remove page furniture", 0}, {"rep-keep headings", 1},
     {"rep-join lone list markers", 0}, {"rep-normalise spaces", 1}, {"rep-keep email structure", 1},
     {"rep-dash word not list marker", 0}, {"rep-find lost paragraph ends", 1}, {"rep-keep unwrapped lines", 1},
+    {"rep-keep log entries", 0},
+    {"rep-full lines go on", 0},
 };
 
 struct Shown {
@@ -147,7 +149,9 @@ TEST_F(Option_pages, EachPageShowsItsSettingsOfTheWorkingCopyConverted)
         {{Repairs::rejoin_hyphenated_words_box, "[x]"},
          {Repairs::remove_page_furniture_box, "[ ]"},
          {Repairs::lost_paragraph_ends_box, "[x]"},
+         {Repairs::full_lines_go_on_box, "[ ]"},
          {Repairs::keep_unwrapped_lines_box, "[x]"},
+         {Repairs::keep_log_entries_box, "[ ]"},
          {Repairs::keep_headings_box, "[x]"},
          {Repairs::join_lone_list_markers_box, "[ ]"},
          {Repairs::normalise_spaces_box, "[x]"},

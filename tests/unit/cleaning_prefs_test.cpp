@@ -13,7 +13,7 @@ namespace {
 const char* const builtin_names[] = {"Full Cleaning", "Light Cleaning", "Remove Formatting Only",
                                      "Acrobat PDF",   "PDF Text",       "Web Text"};
 
-TEST(CleaningPrefs, EveryBuiltinPresetHoldsTheFiftyThreeKeysAndItsType)
+TEST(CleaningPrefs, EveryBuiltinPresetHoldsTheFiftyFiveKeysAndItsType)
 {
     Cleaning_prefs prefs;
     std::set<std::string_view> distinct;
@@ -21,13 +21,13 @@ TEST(CleaningPrefs, EveryBuiltinPresetHoldsTheFiftyThreeKeysAndItsType)
         distinct.insert(setting.key);
     for (const Text_setting& setting : text_settings)
         distinct.insert(setting.key);
-    EXPECT_EQ(distinct.size(), 53u);
+    EXPECT_EQ(distinct.size(), 55u);
 
     for (const char* name : builtin_names) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(prefs.preset_exists(name));
         const Settings_record& preset = prefs.get_preset(name);
-        EXPECT_EQ(preset.size(), 54u);
+        EXPECT_EQ(preset.size(), 56u);
         ASSERT_NE(preset.find_num(preset_type_key), nullptr);
         EXPECT_EQ(*preset.find_num(preset_type_key), 0);
         for (const Number_setting& setting : number_settings)
@@ -90,6 +90,8 @@ TEST(CleaningPrefs, BuiltinPresetsDifferOnlyInTheirFlags)
         {"rep-keep headings", 0, 0, 0, 0, 1, 1},
         {"rep-find lost paragraph ends", 0, 0, 0, 0, 1, 0},
         {"rep-keep unwrapped lines", 0, 0, 0, 0, 0, 1},
+        {"rep-keep log entries", 0, 0, 0, 0, 1, 1},
+        {"rep-full lines go on", 0, 0, 0, 0, 1, 0},
     };
     for (const Case& c : cases) {
         const int expected[] = {c.full, c.light, c.formatting, c.acrobat, c.pdf_text, c.web_text};
@@ -146,6 +148,8 @@ TEST(CleaningPrefs, KeysStandInTheirStoredOrder)
         "rep-keep headings",
         "rep-find lost paragraph ends",
         "rep-keep unwrapped lines",
+        "rep-keep log entries",
+        "rep-full lines go on",
         "list-id custom",
         "misc-find 0",
         "misc-replace 0",
@@ -172,7 +176,7 @@ TEST(CleaningPrefs, CopyKeepsTheTargetsOwnPresetType)
     prefs.copy_prefs(prefs.get_preset("Light Cleaning"), prefs.temp_prefs);
     EXPECT_EQ(prefs.get_temp_num(Number_key::list_id_roman), 0);
     EXPECT_FALSE(prefs.temp_prefs.contains(preset_type_key));
-    EXPECT_EQ(prefs.temp_prefs.size(), 53u);
+    EXPECT_EQ(prefs.temp_prefs.size(), 55u);
     prefs.copy_prefs(prefs.get_preset("Acrobat PDF"), prefs.temp_prefs);
     EXPECT_EQ(prefs.get_temp_num(Number_key::list_id_roman), 1);
 
@@ -180,7 +184,7 @@ TEST(CleaningPrefs, CopyKeepsTheTargetsOwnPresetType)
     user.set_num(preset_type_key, 1);
     user.set_text("stale key", "gone after the copy");
     prefs.copy_prefs(prefs.temp_prefs, user);
-    EXPECT_EQ(user.size(), 54u);
+    EXPECT_EQ(user.size(), 56u);
     EXPECT_EQ(*user.find_num(preset_type_key), 1);
     EXPECT_FALSE(user.contains("stale key"));
 }

@@ -308,6 +308,7 @@ std::vector<std::string> repair_texts()
         "\xEF\xBB\xBFstart\xC2\xA0of it\n\xEF\xBB\xBFsecond\xE2\x80\x8B line \xEF\xAC\x81ne\n",
         "Running Title 1\ntext of page one\nends here\n\n- 1 -\n\fRunning Title 2\ntext of page two\n\n"
         "ends here too\n- 2 -\n\fRunning Title 3\nlast page\nPage 3 of 3\n\f",
+        "PREFACE\n\n1\n\nA.1. The maze\ntext\n\fPREFACE\n\n2\n\nmore text\n\fPREFACE\n\n3\n\nlast\n",
         "\xE2\x80\xA2\n\nfirst item\n-\nsecond item\n1.\n\n\n\n\n\n\n\nfar item\nb)\n",
         "On Tue, Sam wrote:\n> quoted\n> more\n\nthanks for it.\n\nCheers,\nRobin\nThe Firm\n-- \nRobin Smith\n"
         "Engineer\n1 Road\nTown\n+1 555 0100\nexample.org\ntext after\n\nBest regards,\nSam\n",
@@ -324,9 +325,18 @@ std::vector<std::string> repair_texts()
         "1\nOn Mon, Robin wrote:\n\n>>> x\n",
         "Thanks.\n-----Original Message-----\nFrom: Sam\nSent: Tuesday\nTo: Robin\nCc: Team\nSubject: RE: it\n"
         "Date: today\nbody\n",
+        // Justified: full lines that end a sentence or a ":", one after another.
+        "This is a line of text that runs nearly to the margin of the page.\n"
+        "And this is another line that also runs nearly to the margin here:\n"
+        "A line that follows it and runs on to nearly the margin once more.\n"
+        "Then it goes on for a line that is about as long as the others are\nend.\n"
+        "then a third paragraph with a line that is as long as the others.\nare, with its short end.\n",
         "3. About this document\n3.1. Guiding rules\n\nThe first paragraph of the page, on one line however "
         "long it runs, past the width any text is wrapped at.\nItem one\nItem two\nItem three\nItem four\n"
         "Item five\nItem six\nItem seven\nItem eight\n\nshort\nlines\n",
+        "bc (1.07.1-3) unstable; urgency=medium\n  [ Ryan Kavanagh ]\n  * drop unneeded phony target\n"
+        "    in rules\n  * bump copyright years\n -- Ryan Kavanagh <rak@debian.org>  Wed, 01 Sep 2021 21:47:41 -0400\n"
+        "43.beta.1\n - build: fix dist tarball creation\n43.beta\n",
     };
     // Log lines next to a page break are like those of the page's body, and stay.
     std::string log;
@@ -372,6 +382,7 @@ TEST_F(Pieces_test, EachRepairReadsNoFartherThanItsReach)
         set_list_ids(1);
         for (const Cleaning_engine::Repair_step& other : Cleaning_engine::repair_steps())
             set(key_text(other.key), &other == &step ? 1 : 0);
+        set("rep-full lines go on", 1); // a part of finding lost paragraph ends
         for (const std::string& text : texts) {
             const Line_list input = split_lines(text);
             Line_list whole = input;

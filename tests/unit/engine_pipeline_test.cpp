@@ -353,6 +353,84 @@ TEST_F(Pipeline_test, PdfTextAndWebTextKeepTheSpacingAfterASentenceEnd)
                            "Then it passes.");
 }
 
+// In justified text a line that reaches the full width goes on, whatever
+// its last word: "PDF Text" ended a paragraph at each such line that ended
+// a sentence, also where a word hyphenated across it came together, and at
+// each that ended with ":" before the paragraph's short last line.
+TEST_F(Pipeline_test, PdfTextJoinsAFullLineOfJustifiedTextAcrossItsSentenceEnd)
+{
+    use_preset("PDF Text");
+    const std::string text = "To send us a change, fork the project and open a pull request from\n"
+                             "your copy; for that you need to be able to log in to the GitHub site.\n"
+                             "If you don't already have a GitHub account, make one for free: it\n"
+                             "takes a minute, and the same account works for every other project\n"
+                             "on the site.\n"
+                             "Python is a high-level, general-purpose and dynamic programming lan-\n"
+                             "guage. It incorporates modules, exceptions, dynamic typing, very high\n"
+                             "level dynamic data types, and classes, and it supports several ways\n"
+                             "of programming beyond the object-oriented one, such as the following:\n"
+                             "procedural and functional programming.\n"
+                             "The next paragraph starts here and runs on for a while until its\n"
+                             "last line, which is short.\n";
+    EXPECT_EQ(clean(text), "To send us a change, fork the project and open a pull request from your copy; for that you "
+                           "need to be able to log in to the GitHub site. If you don't already have a GitHub account, "
+                           "make one for free: it takes a minute, and the same account works for every other project "
+                           "on the site.\n\n"
+                           "Python is a high-level, general-purpose and dynamic programming language. It incorporates "
+                           "modules, exceptions, dynamic typing, very high level dynamic data types, and classes, and "
+                           "it supports several ways of programming beyond the object-oriented one, such as the "
+                           "following: procedural and functional programming.\n\n"
+                           "The next paragraph starts here and runs on for a while until its last line, which is "
+                           "short.");
+    // Must not change: a full line before a label, a section number, a
+    // command or a heading in capitals, which begin a paragraph of their own.
+    const std::string labels = "Q: Why does the program read its whole input before it writes any\n"
+                               "of its output, and how much memory does it then take while it does that?\n"
+                               "A: It needs to see the lines around each one before it decides, so\n"
+                               "it keeps as many of them as it looks at, and a few whole pieces of text.\n"
+                               "1.2. The pieces are about sixty kilobytes each, and never fewer lines.\n"
+                               "$ quillmend-clean -p \"PDF Text\" < input.txt > output.txt\n"
+                               "and its output is then written to the file that stands last on the line.\n"
+                               "SEE ALSO\n";
+    EXPECT_EQ(clean(labels), "Q: Why does the program read its whole input before it writes any of its output, and how "
+                             "much memory does it then take while it does that?\n\n"
+                             "A: It needs to see the lines around each one before it decides, so it keeps as many of "
+                             "them as it looks at, and a few whole pieces of text.\n\n"
+                             "1.2. The pieces are about sixty kilobytes each, and never fewer lines.\n\n"
+                             "$ quillmend-clean -p \"PDF Text\" < input.txt > output.txt\n\n"
+                             "and its output is then written to the file that stands last on the line.\n\n"
+                             "SEE ALSO");
+}
+
+// Hyphens and dashes at a line's end or start: "PDF Text" made "(2021-" +
+// "08-01)" into "(2021- 08-01)", the "-" after an option a list item, and
+// an option that goes on a sentence of a full line an entry of its own.
+TEST_F(Pipeline_test, PdfTextKeepsHyphensAndDashesAtLineEndsInTheirText)
+{
+    use_preset("PDF Text");
+    const std::string text = "The format of the archive was changed in the release of this summer\n"
+                             "and all the files written since then carry their dates, which look\n"
+                             "like this one, the date of the first release of the new format: (2021-\n"
+                             "08-01). Older files are compared with the newer ones by diff --new-file\n"
+                             "- foo, which reads the old file from its input, and writes the lines\n"
+                             "that differ. Empty blocks of a file are made sparse when it is told\n"
+                             "to, and so are blocks of a long enough sequence of zero bytes. Use\n"
+                             "--sparse=never to inhibit the creation of sparse files entirely.\n"
+                             "-a, --archive\n"
+                             "same as -dR --preserve=all\n"
+                             "--attributes-only\n"
+                             "don't copy the file data, just the attributes\n";
+    EXPECT_EQ(clean(text), "The format of the archive was changed in the release of this summer and all the files "
+                           "written since then carry their dates, which look like this one, the date of the first "
+                           "release of the new format: (2021-08-01). Older files are compared with the newer ones by "
+                           "diff --new-file - foo, which reads the old file from its input, and writes the lines that "
+                           "differ. Empty blocks of a file are made sparse when it is told to, and so are blocks of a "
+                           "long enough sequence of zero bytes. Use --sparse=never to inhibit the creation of sparse "
+                           "files entirely.\n\n"
+                           "-a, --archive\n\nsame as -dR --preserve=all\n\n"
+                           "--attributes-only\n\ndon't copy the file data, just the attributes");
+}
+
 // "PDF Text" and "Web Text" changed the case an author set: "CPython" to
 // "Cpython", "b) use" to "B) use", a sentence's first word in small letters.
 TEST_F(Pipeline_test, PdfTextAndWebTextKeepTheCaseOfEveryLetter)
@@ -363,6 +441,33 @@ TEST_F(Pipeline_test, PdfTextAndWebTextKeepTheCaseOfEveryLetter)
         use_preset(preset);
         EXPECT_EQ(clean(text), "The interpreter is CPython, built with GLib (tar, ar, .deb etc.) with care.\n\n"
                                "b) use the tool\n\nfakeroot works by replacing the library.")
+            << preset;
+    }
+}
+
+// A changelog without blank lines ran into one paragraph under "PDF Text"
+// and "Web Text": an entry's heading, its items, its sign-off and the next
+// entry's heading.
+constexpr const char* changelog = "bc (1.07.1-2) unstable; urgency=medium\n"
+                                  "  * Fix circular dependency in Makefile\n"
+                                  "    Thanks: Steve Langasek (Closes: #889176)\n"
+                                  "  * Update Vcs-* fields to point to salsa\n"
+                                  " -- Ryan Kavanagh <rak@debian.org>  Thu, 22 Mar 2018 12:20:34 -0400\n"
+                                  "bc (1.07.1-1) unstable; urgency=medium\n"
+                                  "  * New upstream version 1.07.1\n"
+                                  " -- Ryan Kavanagh <rak@debian.org>  Sun, 18 Mar 2018 10:00:00 -0400\n";
+
+TEST_F(Pipeline_test, PdfTextAndWebTextKeepTheEntriesOfAChangelogApart)
+{
+    for (const char* preset : {"PDF Text", "Web Text"}) {
+        use_preset(preset);
+        EXPECT_EQ(clean(changelog), "bc (1.07.1-2) unstable; urgency=medium\n\n"
+                                    "* Fix circular dependency in Makefile Thanks: Steve Langasek (Closes: #889176)\n\n"
+                                    "* Update Vcs-* fields to point to salsa\n\n"
+                                    "-- Ryan Kavanagh <rak@debian.org> Thu, 22 Mar 2018 12:20:34 -0400\n\n"
+                                    "bc (1.07.1-1) unstable; urgency=medium\n\n"
+                                    "* New upstream version 1.07.1\n\n"
+                                    "-- Ryan Kavanagh <rak@debian.org> Sun, 18 Mar 2018 10:00:00 -0400")
             << preset;
     }
 }
@@ -379,6 +484,9 @@ TEST_F(Pipeline_test, PdfTextAndWebTextLeaveTheirOwnOutputAsItIs)
         "\xE2\x80\xA2\n\n\xE2\x80\xA2 compat42\n-\n- item two\n1.\n2. item\nThe text is avail-\nable, as de-\nfined.",
         // A form feed hid the reply mark after it from the first cleaning only.
         "Can we move it?\n\n\f> Thursday works for me.\n\nSounds good.",
+        // A form feed between blanks inside a line went and left both blanks behind.
+        "1. Back up your files \f job 1390\n\f",
+        changelog,
     };
     for (const char* preset : {"PDF Text", "Web Text"}) {
         use_preset(preset);

@@ -204,6 +204,10 @@ TEST_F(Repairs_test, WordHyphenatedAtALineEndComesTogether)
         {"e-\nmail", "email"},
         {"EXCEPT WHEN OTHER-\nWISE STATED", "EXCEPT WHEN OTHERWISE\nSTATED"},
         {"SELF-\nCONTAINED", "SELF-CONTAINED"},
+        // A date or a range of numbers keeps its hyphen; a command's "-"
+        // operand stays with its option.
+        {"on (2021-\n08-01) it", "on (2021-08-01)\nit"},
+        {"run diff --new-file\n- foo", "run diff --new-file -\nfoo"},
         // Must not change: a year, a dash, a capital or a blank line after
         // the hyphen, a word in small letters after one in capitals, a reply
         // mark, the last line.
@@ -215,6 +219,8 @@ TEST_F(Repairs_test, WordHyphenatedAtALineEndComesTogether)
         {"de-\n\nfined", "de-\n\nfined"},
         {"> de-\n> fined", "> de-\n> fined"},
         {"end-", "end-"},
+        {"the list:\n- item", "the list:\n- item"},
+        {"use -a\n-b too", "use -a\n-b too"},
     });
 }
 
@@ -236,6 +242,10 @@ TEST_F(Repairs_test, PageNumbersHeadersFootersAndFormFeedsGo)
         {"CP(1)\n\nUser Commands\n\nCP(1)\n\nNAME\ncp - copy\n\nGNU coreutils 9.1\n\n2022-09\n\n1\n\n"
          "\fCP(1)\n\nUser Commands\n\nCP(1)\n\nmore text\n\nGNU coreutils 9.1\n\n2022-09\n\n2\n\n\f",
          "NAME\ncp - copy\nmore text"},
+        // The first page's header and its page number stand at the text's
+        // start, pdftotext's lines apart: the number stayed.
+        {"PREFACE\n\n1\n\nA.1. The Debian maze\ntext one\n\fPREFACE\n\n2\n\ntext two\n\fPREFACE\n\n3\n\ntext three\n",
+         "A.1. The Debian maze\ntext one\ntext two\ntext three\n"},
         // A bullet parted from its item's text by the page break stands
         // among the next page's header lines and is no line of the page.
         {"CP(1)\nUser Commands\nCP(1)\ntext\n\fCP(1)\n\xE2\x80\xA2\nUser Commands\nCP(1)\nitem",
@@ -244,6 +254,7 @@ TEST_F(Repairs_test, PageNumbersHeadersFootersAndFormFeedsGo)
         // from page breaks.
         {"Totals:\n12\n\n15\n\n2", "Totals:\n12\n\n15\n\n2"},
         {"Step\n1\nStep\n2\n", "Step\n1\nStep\n2\n"},
+        {"Chapter\n\n1\n\nThe text.\n", "Chapter\n\n1\n\nThe text.\n"},
         {"a list\n1.\n2\n3\n\nlast words\n\fnext", "a list\n1.\n2\n3\n\nlast words\nnext"},
         // Lines of one page that differ only in their digits are no running
         // header: each was taken for one of the line before it.
@@ -348,6 +359,32 @@ TEST_F(Repairs_test, LostParagraphEndsAreFoundAtShortLinesAndOptions)
     });
 }
 
+// In a narrow column, where a few lines glued together came close to each
+// other as often as the full lines of any one width did, the glued ones were
+// taken for the text's width, and every line of the column for a
+// paragraph's last: "damaged on its way," / "" / "through electronic mail".
+TEST_F(Repairs_test, GluedLinesDoNotSetTheWidthOfANarrowColumn)
+{
+    set("rep-find lost paragraph ends", 1);
+    const std::string column = "the licence is sent with every copy of the programs,\n"
+                               "and it tells you what you may do with it: you may copy it, give it away or sell it and "
+                               "change it as long as you pass the same freedom on to people who get\n"
+                               "it from you, and a copy that was damaged on its way,\n"
+                               "through electronic mail is sent again by its\n"
+                               "sender if it can still be had, and it may be sold together with other programs on one "
+                               "disk as long as each of them is under its own terms and none\n"
+                               "takes away from the others what they grant\n"
+                               "to the people who get them, and this holds,\n"
+                               "for every part of the program and for every copy of it that anyone makes or passes on. "
+                               "patents are a danger to every free program, and the licence\n"
+                               "says that any patent there is must be licensed for\n"
+                               "the free use of everyone or not at all, and\n"
+                               "each version of the licence is given a number that tells it apart from the others, and "
+                               "a program may say which version applies to it and its parts\n"
+                               "too, and a programmer who wants to use it in another\n";
+    EXPECT_EQ(clean(column), column);
+}
+
 // Page furniture goes first, so that the repairs after it see the last line
 // of a page next to the first of the next.
 TEST_F(Repairs_test, RepairsSeeAcrossAPageBreakOnceItsFurnitureIsGone)
@@ -428,6 +465,52 @@ TEST_F(Repairs_test, LinesThatWereNeverWrappedStandApart)
     set_list_ids(1);
     expect_cleaned({{"The build needs the following packages, which the script installs:\n- cmake\n- ninja-build",
                      "The build needs the following packages, which the script installs:\n- cmake\n- ninja-build"}});
+}
+
+// A changelog or NEWS file without blank lines ran into one paragraph: an
+// entry's heading, its items and its sign-off, a NEWS item and the next
+// release's number.
+TEST_F(Repairs_test, LogEntriesKeepTheirHeadingsItemsAndSignOffsApart)
+{
+    set_list_ids(1);
+    set("rep-dash word not list marker", 1);
+    set("rep-keep log entries", 1);
+    expect_cleaned({
+        {"bash (5.2-3) unstable; urgency=medium\n  * Apply upstream patches.\n    Closes: #1024602.\n"
+         " -- Matthias Klose <doko@debian.org>  Sat, 31 Dec 2022 11:32:01 +0100\nbash (5.2-2) unstable; urgency=low",
+         "bash (5.2-3) unstable; urgency=medium\n\n  * Apply upstream patches.\n    Closes: #1024602.\n\n"
+         " -- Matthias Klose <doko@debian.org>  Sat, 31 Dec 2022 11:32:01 +0100\n\nbash (5.2-2) unstable; urgency=low"},
+        // As pdftotext -raw gives it, without the indentation.
+        {"bc (1.07.1-2) unstable; urgency=medium\n* Fix the watch file\n"
+         "-- Ryan Kavanagh <rak@debian.org> Thu, 22 Mar 2018 12:20:34 -0400",
+         "bc (1.07.1-2) unstable; urgency=medium\n\n* Fix the watch file\n\n"
+         "-- Ryan Kavanagh <rak@debian.org> Thu, 22 Mar 2018 12:20:34 -0400"},
+        {"  [ Ond\xC5\x99"
+         "ej Nov\xC3\xBD ]\n  * d/copyright: Use https\n  [ Anne-Marie Kavanagh ]\n  * drop a target",
+         "  [ Ond\xC5\x99"
+         "ej Nov\xC3\xBD ]\n\n  * d/copyright: Use https\n\n  [ Anne-Marie Kavanagh ]\n\n  * drop a target"},
+        {"2024-05-01  Ada Lovelace  <ada@example.org>\n\t* engine.c (run): Check the size.",
+         "2024-05-01  Ada Lovelace  <ada@example.org>\n\n\t* engine.c (run): Check the size."},
+        {"43.beta.1\n - build: fix dist tarball creation\n43.beta\n - symbolic: folder icons",
+         "43.beta.1\n - build: fix dist tarball creation\n\n43.beta\n - symbolic: folder icons"},
+        // Must not change: an item's lines set in as far as its marker or
+        // farther, an indented first line of a paragraph, items in a row,
+        // quoted lines, an e-mail signature, a shell test and a call that
+        // look like an entry's lines.
+        {"- an item that wraps\nonto a line as far left as its marker\n  * a nested one\n    going on",
+         "- an item that wraps\nonto a line as far left as its marker\n  * a nested one\n    going on"},
+        // An item that opens its block, set in by chance as a web page's copy may have it.
+        {"\n  2. Grant of Licence. Subject to the terms\nLicense, each Contributor grants",
+         "\n  2. Grant of Licence. Subject to the terms\nLicense, each Contributor grants"},
+        {"    The first line of a paragraph is set in\nand the paragraph goes on.",
+         "    The first line of a paragraph is set in\nand the paragraph goes on."},
+        {"  * one\n  * two\n- three", "  * one\n  * two\n- three"},
+        {">   * quoted item\n> and its text", ">   * quoted item\n> and its text"},
+        {"Thanks.\n-- \nRobin Hale <robin@example.org>", "Thanks.\n-- \nRobin Hale <robin@example.org>"},
+        {"if\n  [ -f /etc/profile ]\nthen", "if\n  [ -f /etc/profile ]\nthen"},
+        {"We call run (x, y); urgency=high is the default\nfor it.",
+         "We call run (x, y); urgency=high is the default\nfor it."},
+    });
 }
 
 // "Web Text" ran the lines of a browser's copy (each a paragraph, heading,

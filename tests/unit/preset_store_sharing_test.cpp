@@ -61,7 +61,7 @@ TEST_F(Preset_store_test, TwoCopiesOfTheProgramSavingAtOnceLoseNothing)
                       copy * 1000 + round);
     // The current settings are one copy's last complete write, or a mixture of
     // both copies' values, never a damaged record.
-    EXPECT_EQ(p.current_prefs.size(), 53u);
+    EXPECT_EQ(p.current_prefs.size(), 55u);
 }
 
 TEST_F(Preset_store_test, RenameThatTheStoreRefusesChangesNothing)

@@ -20,7 +20,7 @@ TEST_F(Preset_store_test, FirstRunStoresFullCleaningAsTheCurrentSettings)
 {
     Cleaning_prefs& p = load();
     EXPECT_TRUE(warnings.empty());
-    EXPECT_EQ(p.current_prefs.size(), 53u);
+    EXPECT_EQ(p.current_prefs.size(), 55u);
     Settings_record expected;
     p.copy_prefs(p.get_preset("Full Cleaning"), expected);
     EXPECT_EQ(p.current_prefs, expected);
@@ -62,7 +62,7 @@ TEST_F(Preset_store_test, SavedPresetSurvivesARestartWithItsValues)
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const Settings_record& preset = p.get_preset(name);
-        EXPECT_EQ(preset.size(), 54u);
+        EXPECT_EQ(preset.size(), 56u);
         EXPECT_EQ(*preset.find_num(preset_type_key), 1);
         EXPECT_EQ(*preset.find_num("para-max chars on para line"), 72);
         EXPECT_EQ(*preset.find_text("misc-replace 3"), "color\xe2\x80\x94 'x'");
@@ -107,7 +107,7 @@ TEST_F(Preset_store_test, PresetSavedBeforeTheRepairsLoadsWithEveryRepairOff)
             ++repairs;
             EXPECT_EQ(*p.get_preset("Old").find_num(setting.key), 0) << setting.key;
         }
-    EXPECT_EQ(repairs, 9);
+    EXPECT_EQ(repairs, 11);
 }
 
 // A preset of the user's saved under a name that later became a built-in

@@ -19,6 +19,8 @@ public:
         dash_word_not_list_marker_box = 1096,
         lost_paragraph_ends_box = 1097,
         keep_unwrapped_lines_box = 1098,
+        keep_log_entries_box = 1099,
+        full_lines_go_on_box = 1100,
     };
 
     explicit D_opt_repairs(Program_context& context);
