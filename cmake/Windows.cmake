@@ -40,9 +40,9 @@ if(TARGET quillmend)
   foreach(module Core Gui Widgets Network PrintSupport)
     list(APPEND qt_dlls ${QUILLMEND_QT_WINDOWS}/bin/Qt6${module}.dll)
   endforeach()
-  set(qt_plugins platforms/qwindows.dll platforms/qoffscreen.dll styles/qwindowsvistastyle.dll
-      printsupport/windowsprintersupport.dll)
-  foreach(plugin ${qt_plugins})
+  set(qt_plugins platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+  # The tests' windows need no display: Qt's "minimal" platform.
+  foreach(plugin ${qt_plugins} platforms/qminimal.dll)
     get_filename_component(plugin_folder ${plugin} DIRECTORY)
     file(COPY ${QUILLMEND_QT_WINDOWS}/plugins/${plugin} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/${plugin_folder})
   endforeach()

@@ -3,6 +3,7 @@
 // program cannot go on (a store in memory would lose every change made).
 #include "Settings_store.h"
 
+#include "Cleaning_prefs.h"
 #include "Win32_registry.h"
 #include "diagnostics.h"
 
