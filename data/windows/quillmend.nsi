@@ -8,7 +8,8 @@
 ;   ICON      the program's icon
 ;   LICENSE   the licence the first page shows
 ;   OUTFILE   the installer to write
-Unicode true
+; A 64-bit installer, as the program is: it needs no 32-bit Windows layer.
+Target amd64-unicode
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
 Name "Quillmend"
@@ -22,6 +23,7 @@ VIAddVersionKey /LANG=1033 "ProductName" "Quillmend"
 VIAddVersionKey /LANG=1033 "FileDescription" "Quillmend installer"
 VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "GNU General Public License, version 3 or later"
 
 !include "MUI2.nsh"
 !define MUI_ICON "${ICON}"

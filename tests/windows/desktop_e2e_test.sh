@@ -16,7 +16,8 @@ set -euo pipefail
 installer=$(realpath "$1")
 export CLEAN=$2
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../e2e/x11_driver.sh"
+export X11_DRIVER=$here/../e2e/x11_driver.sh
+source "$X11_DRIVER"
 for tool in wine Xvfb xauth xdotool xclip openbox import; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/setup installs it)"; exit 77; }
 done
@@ -53,9 +54,12 @@ for setting in "Show Welcome Screen=0" "Show Auto Clean Warning=0" "AutoClean=1"
 done
 
 start_program() {
+  main=""
   (cd "$folder" && wine ./quillmend.exe) &
   program=$!
-  main=$(wait_window '- Quillmend$') || { fail "the main window did not appear"; return 1; }
+  # Wine takes a while to start a program the first time.
+  for _ in $(seq 6); do main=$(wait_window '- Quillmend$' 2>/dev/null) && break; done
+  [ -n "$main" ] || { fail "the main window did not appear"; return 1; }
   sleep 1
 }
 exit_program() {
