@@ -27,10 +27,16 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export HOME=$work/home
 mkdir -p "$HOME"
 wine wineboot -i >/dev/null 2>&1
+# Wine keeps its desktop process, made here without a display, for the next
+# program unless its server has ended: then it would make no windows.
+wineserver -w
 
 cat >"$work/drive.sh" <<'EOF'
 set -uo pipefail
 source "$X11_DRIVER"
+# Whatever ends this script ends the programs it started under Wine, which
+# would otherwise keep the display and the output open.
+trap 'wineserver -k 2>/dev/null' EXIT
 openbox >/dev/null 2>&1 &
 for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 
@@ -55,11 +61,15 @@ done
 
 start_program() {
   main=""
-  (cd "$folder" && wine ./quillmend.exe) &
+  (cd "$folder" && exec wine ./quillmend.exe >>"$WORK/program.log" 2>&1) &
   program=$!
   # Wine takes a while to start a program the first time.
-  for _ in $(seq 6); do main=$(wait_window '- Quillmend$' 2>/dev/null) && break; done
-  [ -n "$main" ] || { fail "the main window did not appear"; return 1; }
+  for _ in $(seq 6); do main=$(wait_window '.* - Quillmend$' 2>/dev/null) && break; done
+  if [ -z "$main" ]; then
+    fail "the main window did not appear; windows: $(xdotool search --name . getwindowname %@ 2>/dev/null | tr '\n' ',')"
+    [ -n "${QUILLMEND_E2E_SCREENSHOT:-}" ] && import -window root "$QUILLMEND_E2E_SCREENSHOT"
+    return 1
+  fi
   sleep 1
 }
 exit_program() {
@@ -141,7 +151,7 @@ wine reg query "$key\\Settings" >/dev/null 2>&1 || fail "the silent uninstall re
 echo "failures=$failures"
 EOF
 
-result=$(on_virtual_display bash "$work/drive.sh" 2>&1) || true
-echo "$result"
-grep -qx 'failures=0' <<<"$result" || { echo "FAIL"; exit 1; }
+# The steps' lines as they come, so that a step that hangs shows where.
+on_virtual_display bash -x "$work/drive.sh" 2>&1 | tee "$work/drive.log" || true
+grep -qx 'failures=0' "$work/drive.log" || { echo "FAIL"; exit 1; }
 echo "PASS"
