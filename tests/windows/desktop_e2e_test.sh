@@ -83,6 +83,10 @@ exit_program() {
       sleep 0.1
     done
   done
+  if kill -0 "$program" 2>/dev/null; then
+    fail "File > Exit did not end the program"
+    wineserver -k
+  fi
   wait "$program" || fail "the program ended with status $?"
 }
 
@@ -95,10 +99,11 @@ colours=$(convert "$WORK/shot.png" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage -forma
 [ "$colours" -ge 8 ] || fail "the main window shows $colours colours: it is not drawn"
 [ -n "${QUILLMEND_E2E_SCREENSHOT:-}" ] && cp "$WORK/shot.png" "$QUILLMEND_E2E_SCREENSHOT"
 
-# --- Auto Clean: another program's copy, the program never focused -------------
+# --- Auto Clean: another program's copy, another window focused -------------------
 text='We rejoin lines\nthat were wrapped by\nan e-mail program.\n'
 expected=$(cleaned "$text")
-xdotool windowminimize --sync "$main" 2>/dev/null
+# Another window has the focus: Wine's tray.
+xdotool windowactivate --sync "$(xdotool search --name '^Wine System Tray$' | head -n1)" 2>/dev/null
 copy "$text"
 wait_clip "$expected" || fail "a copy made elsewhere was not cleaned: \"$(clip)\""
 copy 'Größe\nund Maß, 日本.\n'
