@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,6 +23,19 @@ class Settings_record;
 
 // The text as lines without their line ends; passes rewrite, remove and insert lines.
 using Line_list = std::vector<std::string>;
+
+// Ends a repair that rebuilt lines[0, from) into rebuilt: the lines from
+// `from` on follow unchanged, rebuilt becomes lines (and lines the empty spare
+// list, keeping its memory). Returns where the undecided lines now begin.
+inline std::size_t take_rebuilt_lines(Line_list& lines, Line_list& rebuilt, std::size_t from)
+{
+    const std::size_t undecided = rebuilt.size();
+    rebuilt.insert(rebuilt.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(from)),
+                   std::make_move_iterator(lines.end()));
+    lines.swap(rebuilt);
+    rebuilt.clear();
+    return undecided;
+}
 
 // A word-list file that could not be read, and the errno of the failure.
 struct Word_list_failure {

@@ -132,10 +132,5 @@ std::size_t Cleaning_engine::keep_log_entries(Line_list& lines, Repair_span span
         if (ends)
             repaired.emplace_back();
     }
-    const std::size_t undecided = repaired.size();
-    repaired.insert(repaired.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(i)),
-                    std::make_move_iterator(lines.end()));
-    lines.swap(repaired);
-    repaired.clear();
-    return undecided;
+    return take_rebuilt_lines(lines, repaired, i);
 }

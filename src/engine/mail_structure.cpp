@@ -212,10 +212,5 @@ std::size_t Cleaning_engine::keep_email_structure(Line_list& lines, Repair_span 
             take();
         }
     }
-    const std::size_t undecided = out.size();
-    out.insert(out.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(in)),
-               std::make_move_iterator(lines.end()));
-    lines.swap(out);
-    out.clear();
-    return undecided;
+    return take_rebuilt_lines(lines, out, in);
 }

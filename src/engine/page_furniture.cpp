@@ -388,12 +388,7 @@ std::size_t Cleaning_engine::remove_page_furniture(Line_list& lines, Repair_span
             kept.push_back(std::move(lines[i]));
         }
     }
-    const std::size_t undecided = kept.size();
-    kept.insert(kept.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(i)),
-                std::make_move_iterator(lines.end()));
-    lines.swap(kept);
-    kept.clear();
-    return undecided;
+    return take_rebuilt_lines(lines, kept, i);
 }
 
 // The lines marked as furniture go, and the page breaks with them.

@@ -87,10 +87,5 @@ std::size_t Cleaning_engine::keep_unwrapped_lines(Line_list& lines, Repair_span 
         if (block.front() == unwrapped_block && i + 1 < lines.size() && !mail_text(lines[i + 1]).empty())
             kept.emplace_back();
     }
-    const std::size_t undecided = kept.size();
-    kept.insert(kept.end(), std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(i)),
-                std::make_move_iterator(lines.end()));
-    lines.swap(kept);
-    kept.clear();
-    return undecided;
+    return take_rebuilt_lines(lines, kept, i);
 }
