@@ -46,7 +46,9 @@ TEST_F(ControlFunctions, DisableAndEnableActOnTheControlWithThatIdOnly)
 
 TEST_F(ControlFunctions, MissingControlIsAnInternalErrorNamingTheControlFunctions)
 {
-    const char* const report = "internal error has occured.  \\(Error Codes: control_functions\\.cpp, [0-9]+\\)";
+    // Written in the regular expressions GoogleTest takes on every system
+    // (on Windows a simple kind without brackets).
+    const char* const report = "internal error has occured.  \\(Error Codes: control_functions\\.cpp, .+\\)";
     EXPECT_EXIT(enable_control(dialog, missing_id), ::testing::ExitedWithCode(1), report);
     EXPECT_EXIT(disable_control(dialog, missing_id), ::testing::ExitedWithCode(1), report);
     EXPECT_EXIT(is_control_enabled(dialog, missing_id), ::testing::ExitedWithCode(1), report);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -15,8 +16,10 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 // Runs answer on the next modal dialog as soon as it is open (the dialog's
 // own event loop is running then). Gives up after a few seconds, so a missed
 // dialog fails the test instead of hanging it. The watch belongs to the
-// application, so one still waiting when the tests end goes with it.
-inline void when_modal_opens(std::function<void(QWidget*)> answer)
+// application, so one still waiting when the tests end goes with it; a test
+// that expects no dialog ends the watch it returns, which would otherwise
+// answer the next test's dialog.
+inline QPointer<QTimer> when_modal_opens(std::function<void(QWidget*)> answer)
 {
     auto* timer = new QTimer(QCoreApplication::instance());
     QObject::connect(timer, &QTimer::timeout, [timer, answer, waited = 0]() mutable {
@@ -29,6 +32,7 @@ inline void when_modal_opens(std::function<void(QWidget*)> answer)
             answer(modal);
     });
     timer->start(10);
+    return timer;
 }
 
 // The child of within whose object name is id: the program names its

@@ -65,17 +65,18 @@ TEST_F(MessageBoxPresenter, ReportsShowTheirCaptionIconAndMessage)
 // stopped Auto Clean until someone found and closed it.
 TEST_F(MessageBoxPresenter, AWarningOfABackgroundEventIsANoticeAndOpensNoBox)
 {
-    // Shared: the watch goes on after the test when no box opens.
-    auto box_opened = std::make_shared<bool>(false);
-    when_modal_opens([box_opened](QWidget* modal) {
-        *box_opened = true;
+    bool box_opened = false;
+    const QPointer<QTimer> watch = when_modal_opens([&box_opened](QWidget* modal) {
+        box_opened = true;
         modal->close();
     });
     {
         const Background_event copied_elsewhere;
         report_warning("Unable to complete this operation.");
     }
-    EXPECT_FALSE(*box_opened);
+    // A box would have been open, and answered, inside report_warning.
+    delete watch.data();
+    EXPECT_FALSE(box_opened);
     EXPECT_EQ(notices->titles, QStringList{"Quillmend"});
     EXPECT_EQ(notices->texts, QStringList{"Unable to complete this operation."});
 }
