@@ -56,10 +56,13 @@ const char* Win32_hot_key::failure_advice() const
 
 bool Win32_hot_key::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
 {
+    // A hot key registered without a window posts WM_HOTKEY to the thread;
+    // Qt's event dispatcher passes such messages on as "generic" ones.
     const auto* msg = static_cast<const MSG*>(message);
-    if (!held || type != "windows_dispatcher_MSG" || msg->message != WM_HOTKEY ||
+    if (!held || (type != "windows_generic_MSG" && type != "windows_dispatcher_MSG") || msg->message != WM_HOTKEY ||
         msg->wParam != static_cast<WPARAM>(hot_key_id))
         return false;
+    trace("Hot key pressed.\n");
     // Acted on from the event loop, not inside the dispatcher's filter.
     QTimer::singleShot(0, &presses, [this] {
         if (held && on_pressed)

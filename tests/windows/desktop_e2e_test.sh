@@ -74,14 +74,22 @@ start_program() {
 }
 exit_program() {
   xdotool windowactivate --sync "$main" 2>/dev/null
-  for _ in $(seq 10); do
-    xdotool key alt+f
-    sleep 0.5
-    xdotool key x
-    for _ in $(seq 30); do
-      kill -0 "$program" 2>/dev/null || break 2
-      sleep 0.1
-    done
+  xdotool key alt+f
+  sleep 0.5
+  xdotool key x
+  # Auto Paste put the cleaned copies into the editor: the program asks
+  # whether to save them, and No lets it end.
+  if [ "${1:-}" = asks ]; then
+    if prompt=$(wait_window '^Quillmend$'); then
+      xdotool windowactivate --sync "$prompt" 2>/dev/null
+      xdotool key n
+    else
+      fail "File > Exit did not ask to save the changed document"
+    fi
+  fi
+  for _ in $(seq 100); do
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
   done
   if kill -0 "$program" 2>/dev/null; then
     fail "File > Exit did not end the program"
@@ -108,10 +116,11 @@ copy "$text"
 wait_clip "$expected" || fail "a copy made elsewhere was not cleaned: \"$(clip)\""
 copy 'Größe\nund Maß, 日本.\n'
 wait_clip "$(cleaned 'Größe\nund Maß, 日本.\n')" || fail "a non-ASCII copy was not cleaned: \"$(clip)\""
-exit_program
+exit_program asks
 
 [ -n "$(wine reg query "$key\\Settings" /v 'Window Width' 2>/dev/null)" ] || fail "the window's size is not in the registry"
-wine reg query "$key\\Presets" /s 2>/dev/null | grep -q 'PDF Text' || fail "the built-in presets are not in the registry"
+wine reg query "$key\\Current Cleaning Settings" /v 'corr-correct spelling' >/dev/null 2>&1 ||
+  fail "the current cleaning settings are not in the registry"
 
 # --- Ctrl+Alt+C, Auto Clean off ---------------------------------------------------
 wine reg add "$key\\Settings" /v AutoClean /t REG_DWORD /d 0 /f >/dev/null
@@ -126,25 +135,31 @@ done
 [ "$(clip)" = "$expected" ] || fail "Ctrl+Alt+C did not clean the clipboard: \"$(clip)\""
 
 # --- start at login through Program Options ---------------------------------------
-# Options > Program Options... (from View, one menu to the right), the fourth
-# check box, OK.
+# Options > Program Options..., "Start Quillmend when you log in" (Alt+Q), OK.
 toggle_start_at_login() {
   xdotool windowactivate --sync "$main" 2>/dev/null
-  xdotool key alt+v
+  xdotool key alt+o
   sleep 0.5
-  xdotool key Right Down Down Down Return
+  xdotool key p
   dialog=$(wait_window '^Program Options$') || return 1
   xdotool windowactivate --sync "$dialog" 2>/dev/null
-  xdotool key Tab Tab Tab space Return
-  sleep 1
+  xdotool key alt+q
+  sleep 0.5
+  xdotool key Return
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Program Options$' >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "Program Options did not close with OK"
 }
-startup="$menu/Startup/Quillmend.lnk"
+# Wine spells the folder "StartUp".
+startup="$(find "$menu" -maxdepth 1 -type d -iname startup)/Quillmend.lnk"
 toggle_start_at_login || fail "Program Options did not open"
 [ -f "$startup" ] || fail "start at login made no shortcut in the Startup folder"
 [ "$(reg_value 'Run at Startup')" = 0x1 ] || fail "\"Run at Startup\" is not 1 in the registry"
 toggle_start_at_login || fail "Program Options did not open again"
 [ ! -e "$startup" ] || fail "clearing start at login left the shortcut"
-exit_program
+exit_program asks
 
 # --- the silent uninstall -----------------------------------------------------------
 wine "$folder/Uninstall.exe" /S
