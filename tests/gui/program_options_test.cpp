@@ -157,8 +157,8 @@ protected:
 
     std::unique_ptr<D_Program_Opts> open_dialog()
     {
-        auto dialog = std::make_unique<D_Program_Opts>(
-            context, *profile, services->clipboard_monitor().clipboard().watching(), services->hot_key().state());
+        auto dialog = std::make_unique<D_Program_Opts>(context, *profile, services->clipboard_watching(),
+                                                       services->hot_key_state(), services->shell_extension().state());
         // OK is carried out as the program does it.
         QObject::connect(dialog.get(), &D_Program_Opts::options_chosen, [this](const Program_options& chosen) {
             apply_program_options(chosen, *profile, *services, *frame);

@@ -6,9 +6,13 @@
 
 #include "Clipboard.h"
 #include "Hot_key.h"
+#include "Shell_extension.h"
 
 const char* auto_clean_capability(Clipboard_watching watching);
 const char* hot_key_capability(Hot_key::State state);
 // The hot key's line while its check box is checked (wanted) or not: what
 // works now, or what OK is going to do.
 const char* hot_key_choice(Hot_key::State state, bool wanted);
+// How to turn on the desktop shell's extension where it is installed but
+// off; null where there is nothing to turn on.
+const char* shell_extension_advice(Shell_extension::State state);
