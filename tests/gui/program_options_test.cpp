@@ -4,6 +4,7 @@
 #include "Cleaning_prefs.h"
 #include "Cleaning_service.h"
 #include "D_Program_Opts.h"
+#include "fake_shell_extension.h"
 #include "app_fixture.h"
 #include "Hot_key.h"
 #include "CMainFrame.h"
@@ -414,6 +415,42 @@ TEST_F(ProgramOptions, ShowsWhatWorksInThisSessionUnderTheControls)
         EXPECT_EQ(auto_clean->text(), "Auto Clean: not available in this session");
         EXPECT_EQ(key->text(), c.text);
         EXPECT_GT(key->y(), box(*dialog, Options::auto_paste_box)->y());
+    }
+}
+
+// In a GNOME session the shell's extension decides what works; installed
+// but off, the dialog says how to turn it on.
+TEST_F(ProgramOptions, TellsWhatTheShellsExtensionMakesWork)
+{
+    const struct {
+        Shell_extension::State state;
+        const char* auto_clean;
+        const char* hot_key;
+        bool advice;
+    } cases[] = {
+        {Shell_extension::State::present, "Auto Clean: watches every program", "Hot key: works in every program",
+         false},
+        {Shell_extension::State::installed_off, "Auto Clean: not available in this session",
+         "Hot key: not available in this session", true},
+        {Shell_extension::State::absent, "Auto Clean: not available in this session",
+         "Hot key: not available in this session", false},
+    };
+    store({0, 1, 0, 0, 0, 0, "(none)"});
+    hot_key->current = Hot_key::State::unavailable;
+    auto owned = std::make_unique<Fake_shell_extension>();
+    Fake_shell_extension& shell = *owned;
+    services->set_shell_extension(std::move(owned));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.auto_clean + std::string(", advice ") + (c.advice ? "shown" : "not shown"));
+        shell.current = c.state;
+        auto dialog = open_dialog();
+        EXPECT_EQ(dialog->findChild<QLabel*>("auto_clean_capability")->text(), c.auto_clean);
+        EXPECT_EQ(dialog->findChild<QLabel*>("hot_key_capability")->text(), c.hot_key);
+        const auto* advice = dialog->findChild<QLabel*>("shell_extension_advice");
+        ASSERT_EQ(advice != nullptr, c.advice);
+        if (advice)
+            EXPECT_TRUE(advice->text().contains("gnome-extensions enable quillmend@quillmend.org"))
+                << advice->text().toStdString();
     }
 }
 
