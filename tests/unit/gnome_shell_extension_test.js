@@ -105,6 +105,17 @@ for (const moment of ['reads', 'answers']) {
     expectEqual(clipboard.writes, ['new copy'], `the newer copy is cleaned (made while the older one ${moment})`);
 }
 
+// An X11 program's copy the Shell has not announced yet, made while a copy
+// is cleaned, is not overwritten either: the text is read again first.
+{
+    const {clipboard, program} = setUp();
+    clipboard.copy('old  copy');
+    clipboard.reads.splice(0).forEach(done => done());
+    clipboard.text = 'new  copy';
+    settle(clipboard, program);
+    expectEqual(clipboard.writes, [], 'a copy the Shell has not announced yet is overwritten');
+}
+
 // Copies Auto Clean leaves alone are never read; the hot key cleans files' text, never a secret.
 const offers = [
     {what: 'a secret', types: [...TEXT, 'x-kde-passwordManagerHint'], hotKey: false},

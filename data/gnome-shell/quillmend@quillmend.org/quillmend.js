@@ -79,9 +79,16 @@ var CopyCleaner = class {
             if (!text || generation !== this._generation)
                 return;
             this._program.clean(method, text, mimetypes, cleaned => {
-                // A copy made meanwhile wins over the cleaned older one.
-                if (cleaned !== null && generation === this._generation)
-                    this._clipboard.writeText(cleaned);
+                // A copy made meanwhile wins over the cleaned older one. An
+                // X11 program's copy reaches the Shell a moment after it is
+                // made, so the text is read again: the X server hands it
+                // from whichever program owns the clipboard now.
+                if (cleaned === null || generation !== this._generation)
+                    return;
+                this._clipboard.readText(now => {
+                    if (now === text && generation === this._generation)
+                        this._clipboard.writeText(cleaned);
+                });
             });
         });
     }
