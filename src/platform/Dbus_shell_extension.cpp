@@ -3,7 +3,7 @@
 
 #include "diagnostics.h"
 
-#include <QDBusConnectionInterface>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
@@ -114,4 +114,14 @@ void Dbus_shell_extension::set_announced(bool now)
         on_state_changed();
 }
 
-std::unique_ptr<Shell_extension> make_shell_extension() { return std::make_unique<Dbus_shell_extension>(); }
+std::unique_ptr<Shell_extension> make_shell_extension()
+{
+    // Without a session bus there is no shell to serve; asking Qt for the bus
+    // would start its bus thread for nothing (and a process forked then
+    // inherits locks that thread may hold).
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
+        (runtime.isEmpty() || !QFileInfo::exists(runtime + "/bus")))
+        return std::make_unique<Shell_extension>();
+    return std::make_unique<Dbus_shell_extension>();
+}
