@@ -3,6 +3,8 @@
 
 #include "diagnostics.h"
 
+#include <QDBusMessage>
+
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
