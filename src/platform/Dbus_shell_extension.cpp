@@ -4,7 +4,6 @@
 #include "diagnostics.h"
 
 #include <QDBusMessage>
-
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
