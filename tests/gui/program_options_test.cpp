@@ -4,6 +4,7 @@
 #include "Cleaning_prefs.h"
 #include "Cleaning_service.h"
 #include "D_Program_Opts.h"
+#include "Memory_clipboard.h"
 #include "fake_shell_extension.h"
 #include "app_fixture.h"
 #include "Hot_key.h"
@@ -452,6 +453,12 @@ TEST_F(ProgramOptions, TellsWhatTheShellsExtensionMakesWork)
             EXPECT_TRUE(advice->text().contains("gnome-extensions enable quillmend@quillmend.org"))
                 << advice->text().toStdString();
     }
+    // GNOME on X11: the program watches every program and holds the key
+    // itself, and the extension would add nothing.
+    services->set_clipboard(std::make_unique<Memory_clipboard>());
+    hot_key->current = Hot_key::State::registered;
+    shell.current = Shell_extension::State::installed_off;
+    EXPECT_EQ(open_dialog()->findChild<QLabel*>("shell_extension_advice"), nullptr);
 }
 
 // Regression: the hot key's line kept saying what worked when the dialog

@@ -98,7 +98,7 @@ D_Program_Opts::D_Program_Opts(Program_context& context, Profile& profile, Clipb
     layout->addWidget(capability_label(auto_clean_capability(clipboard_watching), "auto_clean_capability"));
     QLabel* hot_key_line = capability_label(hot_key_capability(hot_key_state), "hot_key_capability");
     layout->addWidget(hot_key_line);
-    if (const char* advice = shell_extension_advice(shell_extension)) {
+    if (const char* advice = shell_extension_advice(shell_extension, clipboard_watching, hot_key_state)) {
         QLabel* advice_line = capability_label(advice, "shell_extension_advice");
         advice_line->setWordWrap(true);
         advice_line->setTextInteractionFlags(Qt::TextSelectableByMouse);

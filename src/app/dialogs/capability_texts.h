@@ -14,5 +14,7 @@ const char* hot_key_capability(Hot_key::State state);
 // works now, or what OK is going to do.
 const char* hot_key_choice(Hot_key::State state, bool wanted);
 // How to turn on the desktop shell's extension where it is installed but
-// off; null where there is nothing to turn on.
-const char* shell_extension_advice(Shell_extension::State state);
+// off and Auto Clean or the hot key does not work in every program without
+// it; null where there is nothing to gain.
+const char* shell_extension_advice(Shell_extension::State state, Clipboard_watching watching,
+                                   Hot_key::State hot_key_state);
