@@ -11,10 +11,10 @@
 # RemoteDesktop interface, cleans with Auto Clean off.
 #
 # Usage: gnome_shell_e2e_test.sh BUILD_DIR SEED_SETTINGS OFFER_CLIPBOARD
-# As root the session runs as the user nobody, in mount and network
-# namespaces of its own with a private /tmp, so that the Shell's XWayland
-# takes no display number another test uses. Exits 77 (skipped) when GNOME
-# Shell, xclip or the namespaces are missing, or the Shell cannot start.
+# As root the session runs as the user nobody. It runs in namespaces of its
+# own with a private /tmp, so that the Shell's XWayland takes no display
+# number another test uses. Exits 77 (skipped) when GNOME Shell, xclip or
+# the namespaces are missing, or the Shell cannot start.
 set -euo pipefail
 usage="usage: gnome_shell_e2e_test.sh BUILD_DIR SEED_SETTINGS OFFER_CLIPBOARD"
 build_dir=${1:?$usage}
@@ -206,18 +206,21 @@ kill $system_bus
 echo "failures=$failures"
 DRIVE
 
-run_as=()
+# A private /tmp keeps XWayland's display number and lock file to this
+# session: mount and network namespaces (as root), or a user namespace too.
+user=()
+namespaces=(unshare --user --map-root-user --mount --net --)
 if [ "$(id -u)" = 0 ]; then
     chown -R nobody:nogroup "$home" "$work/offer_clipboard" "$work/seed_settings"
-    run_as=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
-    # A private /tmp keeps XWayland's display number and lock file to this session.
-    if ! unshare --mount --net true 2>/dev/null; then
-        echo "SKIP: no mount and network namespaces here"
-        exit 77
-    fi
-    run_as=(unshare --mount --net -- sh -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp && mkdir -m 1777 /tmp/.X11-unix && exec "$@"' sh
-        "${run_as[@]}")
+    user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+    namespaces=(unshare --mount --net --)
 fi
+if ! "${namespaces[@]}" true 2>/dev/null; then
+    echo "SKIP: no mount and network namespaces here"
+    exit 77
+fi
+run_as=("${namespaces[@]}" sh -c 'mount -t tmpfs -o mode=1777 tmpfs /tmp && mkdir -m 1777 /tmp/.X11-unix && exec "$@"'
+    sh "${user[@]}")
 result=$("${run_as[@]}" env -i PATH="$PATH" HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_STATE_HOME="$home/state" \
     XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/runtime" XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland \
     XDG_DATA_DIRS="$work/prefix/share:/usr/local/share:/usr/share" QUILLMEND="$work/prefix/bin/quillmend" \
