@@ -169,7 +169,7 @@ var ProgramLink = class {
                     reply = connection.call_finish(result).deepUnpack();
                 } catch (e) {
                     // Quillmend ended or does not answer: the copy stays as it is.
-                    log(`Quillmend: ${method} failed: ${e.message}`);
+                    console.warn(`Quillmend: ${method} failed: ${e.message}`);
                 }
                 callback(reply);
             });
@@ -193,9 +193,9 @@ function startQuillmend(settings) {
         () => cleaner.hotKeyPressed());
     const keys = settings.get_strv(HOT_KEY_SETTING).join(', ');
     if (action === Meta.KeyBindingAction.NONE)
-        log(`Quillmend: the hot key ${keys} could not be bound`);
+        console.warn(`Quillmend: the hot key ${keys} could not be bound`);
     else
-        log(`Quillmend: the hot key ${keys} is bound`);
+        console.log(`Quillmend: the hot key ${keys} is bound`);
     return {
         stop() {
             Main.wm.removeKeybinding(HOT_KEY_SETTING);
