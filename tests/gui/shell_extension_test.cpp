@@ -97,6 +97,11 @@ TEST_F(HandedCopies, TheSeventhCopyOfABurstIsLeftAlone)
     for (int i = 0; i < 7; ++i)
         answered += copied(wrapped + QByteArray::number(i)).has_value();
     EXPECT_EQ(answered, 6);
+    // The burst's end looks at the newest copy, which has gone back with its
+    // answer: nothing is there to clean, and no caller waits for a write.
+    QTest::qWait(3500);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(copied(wrapped), cleaned) << "the copy after the burst is not cleaned";
 }
 
 TEST_F(HandedCopies, TheHotKeyCleansWithAutoCleanOffButNotWhenItIsTurnedOff)
