@@ -22,6 +22,10 @@ deb=$(ls "$work"/out/quillmend_*_*.deb)
 [ "$(basename "$deb")" = "quillmend_$(dpkg-deb -f "$deb" Version)_$(dpkg --print-architecture).deb" ] ||
     fail "unexpected package name $(basename "$deb")"
 dpkg-deb -x "$deb" "$work/root"
+extension=$work/root/usr/share/gnome-shell/extensions/quillmend@quillmend.org
+for file in metadata.json extension.js schemas/gschemas.compiled; do
+    [ -s "$extension/$file" ] || fail "the package has no GNOME Shell extension file $file"
+done
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_STATE_HOME=$work/state XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 0700 "$XDG_RUNTIME_DIR"

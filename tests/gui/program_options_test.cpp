@@ -4,6 +4,8 @@
 #include "Cleaning_prefs.h"
 #include "Cleaning_service.h"
 #include "D_Program_Opts.h"
+#include "Memory_clipboard.h"
+#include "fake_shell_extension.h"
 #include "app_fixture.h"
 #include "Hot_key.h"
 #include "CMainFrame.h"
@@ -157,8 +159,8 @@ protected:
 
     std::unique_ptr<D_Program_Opts> open_dialog()
     {
-        auto dialog = std::make_unique<D_Program_Opts>(
-            context, *profile, services->clipboard_monitor().clipboard().watching(), services->hot_key().state());
+        auto dialog = std::make_unique<D_Program_Opts>(context, *profile, services->clipboard_watching(),
+                                                       services->hot_key_state(), services->shell_extension().state());
         // OK is carried out as the program does it.
         QObject::connect(dialog.get(), &D_Program_Opts::options_chosen, [this](const Program_options& chosen) {
             apply_program_options(chosen, *profile, *services, *frame);
@@ -415,6 +417,48 @@ TEST_F(ProgramOptions, ShowsWhatWorksInThisSessionUnderTheControls)
         EXPECT_EQ(key->text(), c.text);
         EXPECT_GT(key->y(), box(*dialog, Options::auto_paste_box)->y());
     }
+}
+
+// In a GNOME session the shell's extension decides what works; installed
+// but off, the dialog says how to turn it on.
+TEST_F(ProgramOptions, TellsWhatTheShellsExtensionMakesWork)
+{
+    const struct {
+        Shell_extension::State state;
+        const char* auto_clean;
+        const char* hot_key;
+        bool advice;
+    } cases[] = {
+        {Shell_extension::State::present, "Auto Clean: watches every program", "Hot key: works in every program",
+         false},
+        {Shell_extension::State::installed_off, "Auto Clean: not available in this session",
+         "Hot key: not available in this session", true},
+        {Shell_extension::State::absent, "Auto Clean: not available in this session",
+         "Hot key: not available in this session", false},
+    };
+    store({0, 1, 0, 0, 0, 0, "(none)"});
+    hot_key->current = Hot_key::State::unavailable;
+    auto owned = std::make_unique<Fake_shell_extension>();
+    Fake_shell_extension& shell = *owned;
+    services->set_shell_extension(std::move(owned));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.auto_clean + std::string(", advice ") + (c.advice ? "shown" : "not shown"));
+        shell.current = c.state;
+        auto dialog = open_dialog();
+        EXPECT_EQ(dialog->findChild<QLabel*>("auto_clean_capability")->text(), c.auto_clean);
+        EXPECT_EQ(dialog->findChild<QLabel*>("hot_key_capability")->text(), c.hot_key);
+        const auto* advice = dialog->findChild<QLabel*>("shell_extension_advice");
+        ASSERT_EQ(advice != nullptr, c.advice);
+        if (advice)
+            EXPECT_TRUE(advice->text().contains("gnome-extensions enable quillmend@quillmend.org"))
+                << advice->text().toStdString();
+    }
+    // GNOME on X11: the program watches every program and holds the key
+    // itself, and the extension would add nothing.
+    services->set_clipboard(std::make_unique<Memory_clipboard>());
+    hot_key->current = Hot_key::State::registered;
+    shell.current = Shell_extension::State::installed_off;
+    EXPECT_EQ(open_dialog()->findChild<QLabel*>("shell_extension_advice"), nullptr);
 }
 
 // Regression: the hot key's line kept saying what worked when the dialog

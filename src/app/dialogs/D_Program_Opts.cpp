@@ -39,7 +39,7 @@ QLabel* capability_label(const char* text, const char* name)
 } // namespace
 
 D_Program_Opts::D_Program_Opts(Program_context& context, Profile& profile, Clipboard_watching clipboard_watching,
-                               Hot_key::State hot_key_state, QWidget* parent)
+                               Hot_key::State hot_key_state, Shell_extension::State shell_extension, QWidget* parent)
     : QDialog(parent), context(context), sound_list(new QComboBox)
 {
     setWindowTitle(tr("Program Options"));
@@ -98,6 +98,12 @@ D_Program_Opts::D_Program_Opts(Program_context& context, Profile& profile, Clipb
     layout->addWidget(capability_label(auto_clean_capability(clipboard_watching), "auto_clean_capability"));
     QLabel* hot_key_line = capability_label(hot_key_capability(hot_key_state), "hot_key_capability");
     layout->addWidget(hot_key_line);
+    if (const char* advice = shell_extension_advice(shell_extension, clipboard_watching, hot_key_state)) {
+        QLabel* advice_line = capability_label(advice, "shell_extension_advice");
+        advice_line->setWordWrap(true);
+        advice_line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(advice_line);
+    }
     layout->addSpacing(10);
     layout->addLayout(button_row(buttons));
     layout->setSizeConstraint(QLayout::SetFixedSize);

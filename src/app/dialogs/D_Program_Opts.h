@@ -7,6 +7,7 @@
 
 #include "Clipboard.h"
 #include "Hot_key.h"
+#include "Shell_extension.h"
 #include "Program_options.h"
 
 #include <QDialog>
@@ -33,9 +34,10 @@ public:
     // Reads the settings (a missing flag is off, a missing sound "(none)")
     // and shows them.
     // clipboard_watching and hot_key_state: what works in this session;
+    // shell_extension: whether to say how to turn on the shell's extension;
     // Play plays through the context's sound player.
     D_Program_Opts(Program_context& context, Profile& profile, Clipboard_watching clipboard_watching,
-                   Hot_key::State hot_key_state, QWidget* parent = nullptr);
+                   Hot_key::State hot_key_state, Shell_extension::State shell_extension, QWidget* parent = nullptr);
 
     // OK: hands the chosen values on, then closes.
     void accept() override;

@@ -41,3 +41,17 @@ const char* hot_key_choice(Hot_key::State state, bool wanted)
         return QT_TRANSLATE_NOOP("capability_texts", "Hot key: asked for when you click OK");
     return hot_key_capability(state);
 }
+
+const char* shell_extension_advice(Shell_extension::State state, Clipboard_watching watching,
+                                   Hot_key::State hot_key_state)
+{
+    // GNOME on X11 lets the program watch and grab the key itself.
+    if (state != Shell_extension::State::installed_off ||
+        (watching == Clipboard_watching::every_program && hot_key_state == Hot_key::State::registered))
+        return nullptr;
+    return QT_TRANSLATE_NOOP("capability_texts",
+                             "Auto Clean and the hot key work in every program once the Quillmend extension for "
+                             "GNOME Shell is on: turn it on in the Extensions app, or run \"gnome-extensions enable "
+                             "quillmend@quillmend.org\".  A newly installed extension shows there after you log in "
+                             "again.");
+}

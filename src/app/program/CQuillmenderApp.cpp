@@ -267,8 +267,8 @@ void CQuillmenderApp::OnGettingStarted() { open_help_page("getting-started.html"
 // Clipboard cleaning goes on while the dialog is open; the tray menu waits.
 void CQuillmenderApp::OnProgramOptions()
 {
-    D_Program_Opts options(state, *profile, cleaning->clipboard_monitor().clipboard().watching(),
-                           cleaning->hot_key().state(), frame);
+    D_Program_Opts options(state, *profile, cleaning->clipboard_watching(), cleaning->hot_key_state(),
+                           cleaning->shell_extension().state(), frame);
     connect(&options, &D_Program_Opts::options_chosen, this,
             [this](const Program_options& chosen) { apply_program_options(chosen, *profile, *cleaning, *frame); });
     state.g_options_open = 1;

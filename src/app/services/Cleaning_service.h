@@ -11,12 +11,14 @@
 
 #include "Clipboard_monitor.h"
 #include "Hot_key.h"
+#include "Shell_extension.h"
 
 #include <QObject>
 
 #include <memory>
 #include <string>
 
+class Handed_clipboard;
 class Profile;
 class Program_context;
 class Text_cleaner;
@@ -39,8 +41,8 @@ public:
     // Reads again the program settings the clipboard cleanings use.
     void read_program_settings();
 
-    bool auto_clean() const { return monitor->auto_clean; }
-    void set_auto_clean(bool on) { monitor->auto_clean = on; }
+    bool auto_clean() const { return auto_clean_on; }
+    void set_auto_clean(bool on);
 
     Text_cleaner& text_cleaner() { return *cleaner; }
 
@@ -53,6 +55,17 @@ public:
     // of registering is reported, whenever it comes.
     Hot_key& hot_key() { return *global_key; }
     void set_hot_key(std::unique_ptr<Hot_key> key);
+
+    // The desktop shell's extension (GNOME Shell), which hands over every
+    // copy and the hot key while it is there; tests put one of their own in
+    // its place. Its copies are cleaned by a monitor of their own, with the
+    // same rules, and the program's own monitor leaves other programs'
+    // copies to it meanwhile.
+    Shell_extension& shell_extension() { return *shell; }
+    void set_shell_extension(std::unique_ptr<Shell_extension> extension);
+    // What works in this session, the shell's extension counted.
+    Clipboard_watching clipboard_watching();
+    Hot_key::State hot_key_state() const;
 
 public slots:
     // Clean Clipboard Text.
@@ -70,11 +83,22 @@ signals:
     void files_or_picture_replaced();
 
 private:
+    // Connects a monitor's outcomes to the sound, Auto Paste and the notices.
+    void follow(Clipboard_monitor& watcher);
+    // Clean Clipboard Text for a user in another program, on the clipboard watcher watches.
+    void clean_for_hot_key(Clipboard_monitor& watcher);
+    // The shell's extension takes other programs' copies while it is there.
+    void share_auto_clean();
+
     Program_context& context;
     Profile& profile;
     std::unique_ptr<Text_cleaner> cleaner;
     std::unique_ptr<Hot_key> global_key;
     std::unique_ptr<Clipboard_monitor> monitor;
+    std::unique_ptr<Shell_extension> shell;
+    Handed_clipboard* handed = nullptr;
+    std::unique_ptr<Clipboard_monitor> shell_monitor;
+    bool auto_clean_on = false;
     qsizetype text_limit;
     bool auto_paste = false;
     std::string cleaning_sound;
