@@ -1340,6 +1340,10 @@ Die Datei in „%2“ umbenennen und mit den Einstellungen des ersten Starts beg
         <source>Hot key: asked for when you click OK</source>
         <translation>Tastenkürzel: wird beim Klick auf OK angefordert</translation>
     </message>
+    <message>
+        <source>Auto Clean and the hot key work in every program once the Quillmend extension for GNOME Shell is on: turn it on in the Extensions app, or run &quot;gnome-extensions enable quillmend@quillmend.org&quot;.  A newly installed extension shows there after you log in again.</source>
+        <translation>Auto-Bereinigung und Tastenkürzel funktionieren in jedem Programm, sobald die Quillmend-Erweiterung für GNOME Shell eingeschaltet ist: Schalten Sie sie in der Anwendung „Erweiterungen“ ein oder führen Sie „gnome-extensions enable quillmend@quillmend.org“ aus.  Eine neu installierte Erweiterung erscheint dort, nachdem Sie sich erneut angemeldet haben.</translation>
+    </message>
 </context>
 <context>
     <name>cleaning_sound</name>

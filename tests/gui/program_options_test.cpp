@@ -449,9 +449,10 @@ TEST_F(ProgramOptions, TellsWhatTheShellsExtensionMakesWork)
         EXPECT_EQ(dialog->findChild<QLabel*>("hot_key_capability")->text(), c.hot_key);
         const auto* advice = dialog->findChild<QLabel*>("shell_extension_advice");
         ASSERT_EQ(advice != nullptr, c.advice);
-        if (advice)
+        if (advice) {
             EXPECT_TRUE(advice->text().contains("gnome-extensions enable quillmend@quillmend.org"))
                 << advice->text().toStdString();
+        }
     }
     // GNOME on X11: the program watches every program and holds the key
     // itself, and the extension would add nothing.
