@@ -4,17 +4,18 @@
 # display with a window manager, in a Wine prefix of the test's own: the
 # silent install, the main window, a copy made by another program (xclip on
 # the X side, whose CLIPBOARD Wine's clipboard follows) cleaned by Auto Clean,
-# Ctrl+Alt+C with the program's window focused (under Wine a hot key fires
+# copies marked by a password manager (made by a Windows program) left alone,
+# a second start handing over to the running copy, Ctrl+Alt+C with the program's window focused (under Wine a hot key fires
 # only while a Wine window has the focus), the settings in the registry, the
 # start-at-login shortcut made and removed through Program Options, File >
 # Exit, and the silent uninstall, which removes the files and keeps the
 # settings.
-#   desktop_e2e_test.sh INSTALLER LINUX_FILTER
+#   desktop_e2e_test.sh INSTALLER LINUX_FILTER OFFER_MARKED_COPY
 # Exits 77 (skipped) when a tool is missing. QUILLMEND_E2E_SCREENSHOT names a
 # file for the screenshot of the main window.
 set -euo pipefail
 installer=$(realpath "$1")
-export CLEAN=$2
+export CLEAN=$2 OFFER_MARKED_COPY=$3
 here=$(cd "$(dirname "$0")" && pwd)
 export X11_DRIVER=$here/../e2e/x11_driver.sh
 source "$X11_DRIVER"
@@ -116,6 +117,11 @@ copy "$text"
 wait_clip "$expected" || fail "a copy made elsewhere was not cleaned: \"$(clip)\""
 copy 'Größe\nund Maß, 日本.\n'
 wait_clip "$(cleaned 'Größe\nund Maß, 日本.\n')" || fail "a non-ASCII copy was not cleaned: \"$(clip)\""
+# Copies a password manager marks are left alone.
+for mark in ExcludeClipboardContentFromMonitorProcessing "Clipboard Viewer Ignore" CanIncludeInClipboardHistory; do
+  wine "$OFFER_MARKED_COPY" "$mark" "$(printf '%b' "$text")" || fail "no copy marked $mark was made"
+  stays_clip "$(printf '%b' "$text")" || fail "a copy marked $mark was changed: \"$(clip)\""
+done
 exit_program asks
 
 [ -n "$(wine reg query "$key\\Settings" /v 'Window Width' 2>/dev/null)" ] || fail "the window's size is not in the registry"
@@ -133,6 +139,12 @@ for _ in $(seq 5); do
   wait_clip "$expected" && break
 done
 [ "$(clip)" = "$expected" ] || fail "Ctrl+Alt+C did not clean the clipboard: \"$(clip)\""
+
+# --- a second start hands over to the running copy -----------------------------------
+(cd "$folder" && timeout 60 wine ./quillmend.exe >>"$WORK/program.log" 2>&1) || fail "a second start ended with status $?"
+windows=$(xdotool search --onlyvisible --name '.* - Quillmend$' 2>/dev/null | wc -l)
+[ "$windows" = 1 ] || fail "after a second start $windows main windows show"
+kill -0 "$program" 2>/dev/null || fail "a second start ended the running copy"
 
 # --- start at login through Program Options ---------------------------------------
 # Options > Program Options..., "Start Quillmend when you log in" (Alt+Q), OK.
@@ -164,7 +176,8 @@ exit_program asks
 # --- the silent uninstall -----------------------------------------------------------
 wine "$folder/Uninstall.exe" /S
 for _ in $(seq 100); do [ -e "$folder/quillmend.exe" ] || break; sleep 0.2; done
-for _ in $(seq 50); do [ -e "$folder" ] || break; sleep 0.2; done
+# The uninstaller works on from a copy of itself in the temporary folder.
+for _ in $(seq 50); do [ -e "$folder" ] || [ -e "$menu/Quillmend" ] || break; sleep 0.2; done
 [ ! -e "$folder" ] || fail "the uninstaller left: $(cd "$folder" && find . | head -5 | tr '\n' ' ')"
 [ ! -e "$menu/Quillmend" ] || fail "the uninstaller left the Start menu folder"
 wine reg query "$key\\Settings" >/dev/null 2>&1 || fail "the silent uninstall removed the settings"
